@@ -13,7 +13,8 @@ set(POMUPIKU_RESOURCE_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Resources)
 set(POMUPIKU_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 
 include_directories(${PROJECT_SOURCE_DIR})
-add_compile_options(-Wall -Wextra -fno-semantic-interposition)
+# Identical-code folding would give two empty handlers one address, and handlers are compared by address.
+add_compile_options(-Wall -Wextra -fno-semantic-interposition -fno-ipa-icf)
 
 set(POMUPIKU_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 if(POMUPIKU_SANITIZERS)

@@ -1,0 +1,64 @@
+#pragma once
+// A map from text or integer keys to counted objects, kept in insertion order (file order for property
+// lists); setting an existing key keeps its place, removing it and setting it again puts it last. One
+// dictionary uses one kind of key: the first key decides, and a key of the other kind logs an assertion.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "Engine/Core/Object.h"
+
+namespace engine {
+
+class Array;
+
+class Dictionary : public Object {
+ public:
+  using Key = std::variant<std::string, intptr_t>;
+
+  static Dictionary* create();
+  static Dictionary* createWithDictionary(const Dictionary* other);  // shallow: the same values retained again
+  bool init() { return true; }
+  ~Dictionary() override;
+
+  size_t count() const { return entries_.size(); }
+  Object* objectForKey(std::string_view key) const;
+  Object* objectForKey(intptr_t key) const;
+  // A String value's text, or null when absent or of another kind.
+  const class String* valueForKey(std::string_view key) const;
+
+  void setObject(Object* object, std::string_view key);  // null removes the key
+  void setObject(Object* object, intptr_t key);
+  void removeObjectForKey(std::string_view key);
+  void removeObjectForKey(intptr_t key);
+  void removeAllObjects();
+
+  // Keys in order, as text or integers; the game walks a snapshot of keys and looks each up again.
+  std::vector<Key> keys() const;
+  Array* allKeys() const;  // boxed: String or Integer
+  bool isIntegerKeyed() const { return kind_ == KeyKind::kInteger; }
+  Object* copyWithZone(Zone* zone) override;
+
+  struct Entry {
+    Key key;
+    Object* value;
+  };
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  enum class KeyKind { kNone, kText, kInteger };
+  Object* find(const Key& key) const;
+  void set(Key key, Object* object);
+  void remove(const Key& key);
+
+  KeyKind kind_ = KeyKind::kNone;
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, size_t> textIndex_;
+  std::unordered_map<intptr_t, size_t> integerIndex_;
+};
+
+}  // namespace engine
