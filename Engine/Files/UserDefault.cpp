@@ -11,6 +11,15 @@
 
 namespace engine {
 
+namespace {
+
+template <typename T>
+T valueOr(const String* value, T (String::*conversion)() const, T defaultValue) {
+  return value ? (value->*conversion)() : defaultValue;
+}
+
+}  // namespace
+
 UserDefault& UserDefault::shared() {
   static UserDefault instance;
   return instance;
@@ -38,23 +47,19 @@ std::string UserDefault::getStringForKey(std::string_view key, std::string_view 
 }
 
 bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) {
-  const String* value = find(key);
-  return value ? value->boolValue() : defaultValue;
+  return valueOr(find(key), &String::boolValue, defaultValue);
 }
 
 int UserDefault::getIntegerForKey(std::string_view key, int defaultValue) {
-  const String* value = find(key);
-  return value ? value->intValue() : defaultValue;
+  return valueOr(find(key), &String::intValue, defaultValue);
 }
 
 float UserDefault::getFloatForKey(std::string_view key, float defaultValue) {
-  const String* value = find(key);
-  return value ? value->floatValue() : defaultValue;
+  return valueOr(find(key), &String::floatValue, defaultValue);
 }
 
 double UserDefault::getDoubleForKey(std::string_view key, double defaultValue) {
-  const String* value = find(key);
-  return value ? value->doubleValue() : defaultValue;
+  return valueOr(find(key), &String::doubleValue, defaultValue);
 }
 
 void UserDefault::setStringForKey(std::string_view key, std::string_view value) {
