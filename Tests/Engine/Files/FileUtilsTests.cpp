@@ -32,6 +32,14 @@ TEST(FileUtils, FoldersAndFullPaths) {
   EXPECT_EQ(files.fullPathForFilename("Document/Datas/config.plist"),
             "/game/Resources/Document/Datas/config.plist");
   EXPECT_EQ(files.fullPathForFilename("/abs/file.png"), "/abs/file.png");
+
+  // Relative folders are taken from the working directory once: full paths built on them stay full.
+  const std::string here = std::filesystem::current_path().string();
+  files.setWritablePath("home2");
+  EXPECT_EQ(files.getWritablePath(), here + "/home2/");
+  files.setResourceRoot("Assets");
+  EXPECT_EQ(files.fullPathForFilename("a.png"), here + "/Assets/a.png");
+  EXPECT_EQ(files.fullPathForFilename(files.getWritablePath() + "x"), here + "/home2/x");
 }
 
 TEST(FileUtils, ReadsRelativeToTheRootAndGivesEmptyOnFailure) {
