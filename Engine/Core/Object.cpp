@@ -1,0 +1,61 @@
+#include "Engine/Core/Object.h"
+
+#include <atomic>
+
+#include "Engine/Core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Ids are handed out from 1 and never reused, so 0 can stand for "no object" in keys and payloads.
+std::atomic<unsigned> nextId{1};
+
+unsigned takeId() { return nextId.fetch_add(1, std::memory_order_relaxed); }
+
+}  // namespace
+
+Object::Object() : id_(takeId()) {}
+
+Object::Object(const Object&) : id_(takeId()) {}
+
+Object& Object::operator=(const Object&) { return *this; }
+
+Object::~Object() = default;
+
+void Object::retain() { ++references_; }
+
+void Object::release() {
+  if (!ENGINE_ASSERT(references_ > 0, "release of an object whose count is already 0")) return;
+  if (--references_ == 0) delete this;
+}
+
+Object* Object::autorelease() {
+  AutoreleasePool::shared().add(this);
+  return this;
+}
+
+void Object::update(float) {}
+
+Object* Object::copyWithZone(Zone*) { return nullptr; }
+
+AutoreleasePool& AutoreleasePool::shared() {
+  // Never destroyed: objects still pooled at exit stay reachable rather than being released after the
+  // singletons they may refer to are gone.
+  static auto* pool = new AutoreleasePool();
+  return *pool;
+}
+
+void AutoreleasePool::add(Object* object) {
+  if (object) objects_.push_back(object);
+}
+
+void AutoreleasePool::drain() {
+  // A release may run a destructor that autoreleases again; those objects land in the fresh list and wait
+  // for the next drain.
+  std::vector<Object*> draining;
+  draining.swap(objects_);
+  for (Object* object : draining) object->release();
+}
+
+}  // namespace engine
