@@ -1,0 +1,61 @@
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Values.h"
+#include "Tests/Support/Engine/LogGuard.h"
+
+namespace engine {
+namespace {
+
+struct Conversion {
+  const char* text;
+  int asInt;
+  int64_t asInt64;
+  double asDouble;
+  bool asBool;
+};
+
+// Property lists hold every scalar as text; the game reads numbers and flags through these.
+constexpr Conversion kConversions[] = {
+    {"8.9", 8, 8, 8.9, true},
+    {" 12abc", 12, 12, 12, true},
+    {"", 0, 0, 0, false},
+    {"true", 0, 0, 0, true},
+    {"yes", 0, 0, 0, true},
+    {"YES", 0, 0, 0, true},
+    {"0", 0, 0, 0, false},
+    {"0.0", 0, 0, 0, false},
+    {"false", 0, 0, 0, false},
+    {"no", 0, 0, 0, false},
+    {"abc", 0, 0, 0, false},
+    {"-3.5", -3, -3, -3.5, true},
+    {"42", 42, 42, 42, true},
+    {"9999999999", INT_MAX, 9999999999, 9999999999, true},
+    {"-9999999999", INT_MIN, -9999999999, -9999999999, true},
+};
+
+TEST(String, LenientConversions) {
+  for (const Conversion& each : kConversions) {
+    SCOPED_TRACE(std::string("\"") + each.text + "\"");
+    const String text(each.text);
+    EXPECT_EQ(text.intValue(), each.asInt);
+    EXPECT_EQ(text.int64Value(), each.asInt64);
+    EXPECT_DOUBLE_EQ(text.doubleValue(), each.asDouble);
+    EXPECT_FLOAT_EQ(text.floatValue(), static_cast<float>(each.asDouble));
+    EXPECT_EQ(text.boolValue(), each.asBool);
+  }
+}
+
+TEST(String, CreateWithFormat) {
+  EXPECT_EQ(String::createWithFormat("%02d:%02d %s", 5, 7, "ok")->getValue(), "05:07 ok");
+  // Longer than any fixed buffer would be.
+  const std::string longText(10000, 'x');
+  EXPECT_EQ(String::createWithFormat("[%s]", longText.c_str())->length(), longText.size() + 2);
+  EXPECT_EQ(String::createWithFormat("%s", "")->getValue(), "");
+}
+
+}  // namespace
+}  // namespace engine
