@@ -159,6 +159,12 @@ void ControlButton::letGo() {
   setHighlighted(false);
 }
 
+void ControlButton::registerWithTouchDispatcher() {
+  // A new registration holds no claim: a touch that pressed the button will not end here.
+  if (pushed_) letGo();
+  Control::registerWithTouchDispatcher();
+}
+
 void ControlButton::onExit() {
   if (pushed_) letGo();
   Control::onExit();

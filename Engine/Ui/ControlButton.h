@@ -46,6 +46,7 @@ class ControlButton : public Control {
   void setEnabled(bool enabled) override;
   void setHighlighted(bool highlighted) override;
 
+  void registerWithTouchDispatcher() override;
   void onExit() override;
   bool onTouchBegan(Touch* touch, Event* event) override;
   void onTouchMoved(Touch* touch, Event* event) override;

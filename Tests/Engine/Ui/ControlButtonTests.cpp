@@ -149,6 +149,16 @@ TEST_F(ControlButtonTest, DisablingAPressedButtonLetsGoOfTheTouch) {
   EXPECT_TRUE(target->calls.empty());
 }
 
+TEST_F(ControlButtonTest, ReprioritisingAPressedButtonLeavesItUsable) {
+  ControlButton* button = addButton(scene(), {200, 200});
+  touches().touchBegan(0, {200, 200});
+  button->setTouchPriority(-1999);
+  touches().touchEnded(0, {200, 200});
+  EXPECT_FALSE(button->isPushed());
+  tap({200, 200});
+  EXPECT_EQ(target->count("pressed"), 1u);
+}
+
 // A popup that closes itself from its own button, the way dialogs do.
 class Popup : public Layer {
  public:
