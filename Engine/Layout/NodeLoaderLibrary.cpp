@@ -1,7 +1,10 @@
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
+#include "Engine/Layout/Loaders/DrawNodeLoader.h"
 #include "Engine/Layout/Loaders/LayerColorLoader.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
+#include "Engine/Layout/Loaders/ProgressTimerLoader.h"
+#include "Engine/Layout/Loaders/Scale9SpriteLoader.h"
 #include "Engine/Layout/Loaders/SceneLoader.h"
 #include "Engine/Layout/Loaders/SpriteLoader.h"
 #include "Engine/Layout/NodeLoader.h"
@@ -22,6 +25,10 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
   registerNodeLoader<LayerColorLoader>("LayerColor");
   registerNodeLoader<SceneLoader>("Scene");
   registerNodeLoader<SpriteLoader>("Sprite");
+  registerNodeLoader<Scale9SpriteLoader>("Scale9Sprite");
+  registerNodeLoader<ProgressTimerLoader>("ProgressTimer");
+  registerNodeLoader<DrawNodeLoader>("DrawNode");
+  registerNodeLoader<ClippingRectNodeLoader>("ClippingRectNode");
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Geometry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/Scene.h"
@@ -23,6 +24,8 @@ class LayoutTest : public ::testing::Test {
 
   // Writes a file under the resource folder, making its folders.
   void write(const std::string& name, const std::string& text) const;
+  // Writes a picture of one colour, w x h pixels.
+  void writePicture(const std::string& name, int width, int height, Color4B color) const;
   // Runs frames of kFrame each (the autorelease pool drains at the end of every frame).
   void step(int frames = 1) const;
   Scene* scene() const { return scene_.get(); }
