@@ -67,10 +67,10 @@ LogSink setLogSink(LogSink sink) {
 
 void setLogToStderr(bool enabled) { state().toStderr.store(enabled, std::memory_order_relaxed); }
 
-bool assertion(bool condition, const char* message, const char* function, int line) {
+bool assertion(bool condition, const char* message, const char* file, const char* function, int line) {
   if (!condition) {
     logLine(LogLevel::kAssertion,
-            fmt::format("{} function:{} line:{}", message ? message : "", function, line));
+            fmt::format("{} {} function:{} line:{}", message ? message : "", file, function, line));
   }
   return condition;
 }

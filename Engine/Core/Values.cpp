@@ -50,6 +50,8 @@ int String::intValue() const {
   return static_cast<int>(std::clamp<int64_t>(int64Value(), INT_MIN, INT_MAX));
 }
 
+unsigned String::uintValue() const { return static_cast<unsigned>(int64Value()); }
+
 int64_t String::int64Value() const { return std::strtoll(getCString(), nullptr, 10); }
 
 float String::floatValue() const { return std::strtof(getCString(), nullptr); }

@@ -49,6 +49,8 @@ class String : public Box<std::string> {
   // Leading number as far as it reads ("8.9" -> 8 as int, 8.9 as float); no number gives 0.
   int intValue() const;
   int64_t int64Value() const;
+  // The leading integer taken modulo 2^32, as C converts it: "-1" gives 4294967295.
+  unsigned uintValue() const;
   float floatValue() const;
   double doubleValue() const;
   // "true", "yes" and any number other than 0 are true; everything else is false.

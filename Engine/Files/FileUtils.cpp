@@ -29,6 +29,13 @@ fs::path executablePath() {
   return error ? fs::current_path(error) / "program" : path;
 }
 
+// Callers build full paths from these folders; a relative one would be read as a resource name.
+std::string absolute(const std::string& folder) {
+  std::error_code error;
+  const fs::path path = fs::absolute(folder, error);
+  return error ? folder : path.string();
+}
+
 std::string withTrailingSlash(std::string folder) {
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
@@ -83,11 +90,12 @@ FileUtils::FileUtils() {
 }
 
 void FileUtils::setResourceRoot(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  resourceRoot_ = std::move(folder);
+  std::string root = absolute(folder);
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  resourceRoot_ = std::move(root);
 }
 
-void FileUtils::setWritablePath(std::string folder) { writablePath_ = withTrailingSlash(std::move(folder)); }
+void FileUtils::setWritablePath(std::string folder) { writablePath_ = withTrailingSlash(absolute(folder)); }
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
   if (name.empty() || name.front() == '/') return std::string(name);

@@ -43,7 +43,7 @@ class CollectingSink {
 
 int failingCheck() { return ENGINE_ASSERT(1 + 1 == 3, "sums are off") ? 1 : 2; }
 
-TEST(Log, AssertionLogsMessageFunctionAndLineAndGoesOn) {
+TEST(Log, AssertionLogsMessageSourceFunctionAndLineAndGoesOn) {
   CollectingSink sink;
   const int line = __LINE__ - 4;  // failingCheck's ENGINE_ASSERT
   EXPECT_EQ(failingCheck(), 2);
@@ -51,7 +51,8 @@ TEST(Log, AssertionLogsMessageFunctionAndLineAndGoesOn) {
   const std::vector<Line> lines = sink.lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, LogLevel::kAssertion);
-  EXPECT_EQ(lines[0].text, "sums are off function:failingCheck line:" + std::to_string(line));
+  EXPECT_EQ(lines[0].text,
+            std::string("sums are off ") + __FILE__ + " function:failingCheck line:" + std::to_string(line));
 }
 
 TEST(Log, MissingResourceNamesTheFileAndPrintfLinesFormat) {

@@ -14,27 +14,28 @@ struct Conversion {
   const char* text;
   int asInt;
   int64_t asInt64;
+  unsigned asUint;
   double asDouble;
   bool asBool;
 };
 
 // Property lists hold every scalar as text; the game reads numbers and flags through these.
 constexpr Conversion kConversions[] = {
-    {"8.9", 8, 8, 8.9, true},
-    {" 12abc", 12, 12, 12, true},
-    {"", 0, 0, 0, false},
-    {"true", 0, 0, 0, true},
-    {"yes", 0, 0, 0, true},
-    {"YES", 0, 0, 0, true},
-    {"0", 0, 0, 0, false},
-    {"0.0", 0, 0, 0, false},
-    {"false", 0, 0, 0, false},
-    {"no", 0, 0, 0, false},
-    {"abc", 0, 0, 0, false},
-    {"-3.5", -3, -3, -3.5, true},
-    {"42", 42, 42, 42, true},
-    {"9999999999", INT_MAX, 9999999999, 9999999999, true},
-    {"-9999999999", INT_MIN, -9999999999, -9999999999, true},
+    {"8.9", 8, 8, 8u, 8.9, true},
+    {" 12abc", 12, 12, 12u, 12, true},
+    {"", 0, 0, 0u, 0, false},
+    {"true", 0, 0, 0u, 0, true},
+    {"yes", 0, 0, 0u, 0, true},
+    {"YES", 0, 0, 0u, 0, true},
+    {"0", 0, 0, 0u, 0, false},
+    {"0.0", 0, 0, 0u, 0, false},
+    {"false", 0, 0, 0u, 0, false},
+    {"no", 0, 0, 0u, 0, false},
+    {"abc", 0, 0, 0u, 0, false},
+    {"-3.5", -3, -3, 4294967293u, -3.5, true},
+    {"42", 42, 42, 42u, 42, true},
+    {"9999999999", INT_MAX, 9999999999, 1410065407u, 9999999999, true},
+    {"-9999999999", INT_MIN, -9999999999, 2884901889u, -9999999999, true},
 };
 
 TEST(String, LenientConversions) {
@@ -43,6 +44,7 @@ TEST(String, LenientConversions) {
     const String text(each.text);
     EXPECT_EQ(text.intValue(), each.asInt);
     EXPECT_EQ(text.int64Value(), each.asInt64);
+    EXPECT_EQ(text.uintValue(), each.asUint);
     EXPECT_DOUBLE_EQ(text.doubleValue(), each.asDouble);
     EXPECT_FLOAT_EQ(text.floatValue(), static_cast<float>(each.asDouble));
     EXPECT_EQ(text.boolValue(), each.asBool);

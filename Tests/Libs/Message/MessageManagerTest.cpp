@@ -1,0 +1,213 @@
+// The bus's delivery order, sender and receiver filtering, and changes made by handlers mid-dispatch.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Values.h"
+#include "Libs/Message/CCMessageManager.h"
+
+using engine::Object;
+using engine::Ref;
+
+namespace {
+
+constexpr unsigned kTypeA = 7;
+constexpr unsigned kTypeB = 8;
+
+std::vector<std::string> calls;
+
+class Listener : public Object {
+ public:
+  explicit Listener(std::string name) : name_(std::move(name)) {}
+  void onA(CCMessage*) { calls.push_back(name_ + ".a"); }
+  void onB(CCMessage*) { calls.push_back(name_ + ".b"); }
+  void onRemoveSelf(CCMessage*) {
+    calls.push_back(name_ + ".self");
+    bus()->removeReceiver(this, kTypeA, MessageSelector(&Listener::onRemoveSelf));
+  }
+  void onRemoveOther(CCMessage*) {
+    calls.push_back(name_ + ".removeOther");
+    if (other) bus()->removeReceiver(other);
+  }
+  void onRegisterLate(CCMessage*) {
+    calls.push_back(name_ + ".late");
+    if (other) bus()->registerReceiver(other, kTypeA, nullptr, &Listener::onA);
+  }
+  static CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
+  Object* other = nullptr;
+
+ private:
+  std::string name_;
+};
+
+// A second class whose virtual handler sits at the same slot as another class's.
+class BaseA : public Object {
+ public:
+  virtual void handle(CCMessage*) { calls.push_back("A"); }
+};
+class BaseB : public Object {
+ public:
+  virtual void handle(CCMessage*) { calls.push_back("B"); }
+};
+
+class MessageManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    calls.clear();
+    previous_ = engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::kAssertion) assertions_.emplace_back(line);
+    });
+  }
+  void TearDown() override { engine::setLogSink(previous_); }
+  CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
+  Ref<Listener> make(const char* name) { return Ref<Listener>::adopt(new Listener(name)); }
+  std::vector<std::string> assertions_;
+  engine::LogSink previous_;
+};
+
+TEST_F(MessageManagerTest, SecondIdenticalRegistrationIsRefusedAndRunsOnce) {
+  auto a = make("a");
+  EXPECT_TRUE(bus()->registerReceiver(a, kTypeA, nullptr, &Listener::onA));
+  EXPECT_FALSE(bus()->registerReceiver(a, kTypeA, nullptr, &Listener::onA));
+  ASSERT_EQ(assertions_.size(), 1u);
+  EXPECT_NE(assertions_[0].find("Handle has register"), std::string::npos);
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"a.a"});
+  bus()->removeReceiver(a);
+}
+
+TEST_F(MessageManagerTest, NullArgumentsAreRefusedWithTheirTexts) {
+  auto a = make("a");
+  EXPECT_FALSE(bus()->registerReceiver(nullptr, kTypeA, nullptr, &Listener::onA, a));
+  EXPECT_FALSE(bus()->registerReceiver(a, kTypeA, nullptr, nullptr, a));
+  EXPECT_FALSE(bus()->registerReceiver(a, kTypeA, nullptr, &Listener::onA, nullptr));
+  bus()->removeReceiver(nullptr);
+  ASSERT_EQ(assertions_.size(), 4u);
+  EXPECT_NE(assertions_[0].find("receiver can't be null"), std::string::npos);
+  EXPECT_NE(assertions_[1].find("MessageManage:registerReceiver:handle"), std::string::npos);
+  EXPECT_NE(assertions_[2].find("handleObject"), std::string::npos);
+  EXPECT_NE(assertions_[3].find("CCMessageManager:removeReceiver:receiver can't be null!"),
+            std::string::npos);
+}
+
+TEST_F(MessageManagerTest, TwoHandlerObjectsAreTwoRegistrationsAndOneRemovalTakesBoth) {
+  auto entity = make("entity");
+  auto first = make("first");
+  auto second = make("second");
+  EXPECT_TRUE(bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, first));
+  EXPECT_TRUE(bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, second));
+  EXPECT_EQ(first->retainCount(), 2u);  // the registration holds its handler object
+  bus()->dispatchMessageWithType(kTypeA, nullptr, entity);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.a", "second.a"}));
+  bus()->removeReceiver(entity, kTypeA, MessageSelector(&Listener::onA));
+  EXPECT_EQ(first->retainCount(), 1u);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, entity);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(MessageManagerTest, SenderSpecificRunsBeforeAnySenderAndFiltersOthers) {
+  auto sender = make("sender");
+  auto stranger = make("stranger");
+  auto specific = make("specific");
+  auto any = make("any");
+  bus()->registerReceiver(any, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(specific, kTypeA, sender, &Listener::onA);
+  bus()->dispatchMessageWithType(kTypeA, sender, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"specific.a", "any.a"}));
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, stranger, nullptr);
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"any.a", "any.a"}));
+  // A form that names a sender leaves the any-sender registrations alone.
+  bus()->removeReceiver(any, kTypeA, sender, MessageSelector(&Listener::onA));
+  EXPECT_TRUE(bus()->isRegisterReceiver(any, kTypeA, nullptr, &Listener::onA));
+  bus()->removeReceiver(any);
+  bus()->removeReceiver(specific);
+}
+
+TEST_F(MessageManagerTest, ReceiverFilteringAndListOrder) {
+  auto a = make("a");
+  auto b = make("b");
+  bus()->registerReceiver(a, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(b, kTypeA, nullptr, &Listener::onA);
+  bus()->dispatchMessageWithType(kTypeA, nullptr, b);
+  EXPECT_EQ(calls, std::vector<std::string>{"b.a"});
+  // Removed and registered again: a's list is made anew and now runs after b's.
+  bus()->removeReceiver(a);
+  bus()->registerReceiver(a, kTypeA, nullptr, &Listener::onA);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.a", "a.a"}));
+  bus()->removeReceiver(a);
+  bus()->removeReceiver(b);
+}
+
+TEST_F(MessageManagerTest, HandlersChangingRegistrationsDuringDispatch) {
+  auto self = make("self");
+  auto remover = make("remover");
+  auto victim = make("victim");
+  auto late = make("late");
+  auto newcomer = make("newcomer");
+  bus()->registerReceiver(self, kTypeA, nullptr, &Listener::onRemoveSelf);
+  bus()->registerReceiver(remover, kTypeA, nullptr, &Listener::onRemoveOther);
+  bus()->registerReceiver(victim, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(late, kTypeA, nullptr, &Listener::onRegisterLate);
+  remover->other = victim;
+  late->other = newcomer;
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  // The victim's list was dropped before the walk reached it; the newcomer's list was made during the walk.
+  EXPECT_EQ(calls, (std::vector<std::string>{"self.self", "remover.removeOther", "late.late"}));
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"remover.removeOther", "late.late", "newcomer.a"}));
+  for (Object* o : {self.get(), remover.get(), late.get(), newcomer.get()}) bus()->removeReceiver(o);
+}
+
+TEST_F(MessageManagerTest, TypeZeroRunsForEveryTypeAndOnceForItself) {
+  auto all = make("all");
+  auto b = make("b");
+  bus()->registerReceiver(all, 0, nullptr, &Listener::onA);
+  bus()->registerReceiver(b, kTypeB, nullptr, &Listener::onB);
+  bus()->dispatchMessageWithType(kTypeB, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"all.a", "b.b"}));
+  calls.clear();
+  bus()->dispatchMessageWithType(0, nullptr, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"all.a"});
+  bus()->removeReceiver(all);
+  bus()->removeReceiver(b);
+}
+
+TEST_F(MessageManagerTest, VirtualHandlersOfUnrelatedClassesStayApart) {
+  auto entity = make("entity");
+  auto a = Ref<BaseA>::adopt(new BaseA());
+  auto b = Ref<BaseB>::adopt(new BaseB());
+  bus()->registerReceiver(entity, kTypeA, nullptr, &BaseA::handle, a);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &BaseB::handle, b);
+  bus()->removeReceiver(entity, kTypeA, MessageSelector(&BaseA::handle));
+  bus()->dispatchMessageWithType(kTypeA, nullptr, entity);
+  EXPECT_EQ(calls, std::vector<std::string>{"B"});
+  bus()->removeReceiver(entity);
+}
+
+TEST_F(MessageManagerTest, PayloadLivesAsLongAsTheMessage) {
+  class Keeper : public Object {
+   public:
+    void keep(CCMessage* message) { kept = message->getData(); }
+    Ref<Object> kept;
+  };
+  auto keeper = Ref<Keeper>::adopt(new Keeper());
+  bus()->registerReceiver(keeper, kTypeA, nullptr, &Keeper::keep);
+  auto* payload = new engine::Integer(5);
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr, payload);
+  payload->release();
+  ASSERT_TRUE(keeper->kept);
+  EXPECT_EQ(static_cast<engine::Integer*>(keeper->kept.get())->getValue(), 5);
+  EXPECT_EQ(keeper->kept->retainCount(), 1u);
+  bus()->removeReceiver(keeper);
+}
+
+}  // namespace
