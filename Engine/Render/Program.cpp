@@ -37,6 +37,7 @@ void Program::addAttribute(const char* name, unsigned index) {
 
 bool Program::link() {
   linkRequested_ = true;
+  if (failed_) return false;
   if (gpu::currentContext() != 0 && (name_ == 0 || context_ != gpu::currentContext())) build();
   return !failed_;
 }

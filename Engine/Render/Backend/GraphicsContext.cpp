@@ -123,6 +123,10 @@ void GraphicsContext::drawableSize(int& width, int& height) const {
   SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
+void GraphicsContext::windowSize(int& width, int& height) const {
+  SDL_GetWindowSize(window_, &width, &height);
+}
+
 void GraphicsContext::swap() { SDL_GL_SwapWindow(window_); }
 
 unsigned GraphicsContext::windowId() const { return SDL_GetWindowID(window_); }

@@ -28,6 +28,8 @@ class GraphicsContext {
 
   // The drawable size in pixels.
   void drawableSize(int& width, int& height) const;
+  // The window's size in the window system's points (the mouse's unit).
+  void windowSize(int& width, int& height) const;
   void swap();
   unsigned windowId() const;
   bool isOffscreen() const { return offscreen_; }
