@@ -16,6 +16,13 @@ namespace engine {
 
 class Node;
 
+// One word a property may take, and what it means: {"bar", ProgressTimer::Type::kBar}.
+template <typename T>
+struct NamedValue {
+  std::string_view name;
+  T value;
+};
+
 class LayoutProperties {
  public:
   struct Context {
@@ -49,6 +56,9 @@ class LayoutProperties {
   std::optional<Rect> takeRect(std::string_view name);
   std::optional<Color3B> takeColor(std::string_view name);
   std::optional<BlendFunc> takeBlend(std::string_view name);
+  // One of the words of a table.
+  template <typename T, size_t N>
+  std::optional<T> takeNamed(std::string_view name, const NamedValue<T> (&table)[N]);
 
   std::vector<std::string> untaken() const;
   // Logs an author's mistake at assertion level with the file and node.
@@ -68,5 +78,19 @@ class LayoutProperties {
   Context context_;
   std::vector<Entry> entries_;
 };
+
+template <typename T, size_t N>
+std::optional<T> LayoutProperties::takeNamed(std::string_view name, const NamedValue<T> (&table)[N]) {
+  const auto text = takeText(name);
+  if (!text) return std::nullopt;
+  for (const NamedValue<T>& named : table) {
+    if (named.name == *text) return named.value;
+  }
+  std::string words;
+  for (const NamedValue<T>& named : table)
+    words += std::string(words.empty() ? "" : ", ") + std::string(named.name);
+  complain(std::string(name) + "=\"" + *text + "\" is not one of " + words);
+  return std::nullopt;
+}
 
 }  // namespace engine

@@ -1,9 +1,5 @@
 #include "Engine/Layout/Loaders/ProgressTimerLoader.h"
 
-#include <algorithm>
-
-#include <fmt/format.h>
-
 #include "Engine/Layout/LayoutProperties.h"
 #include "Engine/Layout/Loaders/SpriteLoader.h"
 #include "Engine/Render/ProgressTimer.h"
@@ -12,11 +8,8 @@
 namespace engine {
 namespace {
 
-struct NamedType {
-  std::string_view name;
-  ProgressTimer::Type type;
-};
-constexpr NamedType kTypes[] = {{"bar", ProgressTimer::Type::kBar}, {"radial", ProgressTimer::Type::kRadial}};
+constexpr NamedValue<ProgressTimer::Type> kTypes[] = {{"bar", ProgressTimer::Type::kBar},
+                                                      {"radial", ProgressTimer::Type::kRadial}};
 
 }  // namespace
 
@@ -32,15 +25,7 @@ void ProgressTimerLoader::onHandleProperties(Node* node, Node* parent, LayoutPro
       SpriteLoader::takePicture(sprite, properties);
       timer->setSprite(sprite);
     }
-    if (auto name = properties.takeText("type")) {
-      const auto* named = std::find_if(std::begin(kTypes), std::end(kTypes),
-                                       [&](const NamedType& candidate) { return candidate.name == *name; });
-      if (named == std::end(kTypes)) {
-        properties.complain(fmt::format("type=\"{}\" is neither bar nor radial", *name));
-      } else {
-        timer->setType(named->type);
-      }
-    }
+    if (auto type = properties.takeNamed("type", kTypes)) timer->setType(*type);
     if (auto midpoint = properties.takePair("midpoint")) timer->setMidpoint(*midpoint);
     if (auto rate = properties.takePair("barChangeRate")) timer->setBarChangeRate(*rate);
     if (auto percentage = properties.takeFloat("percentage")) timer->setPercentage(*percentage);
