@@ -57,8 +57,14 @@ TEST(Utf8, KeepsGoodTextAndMendsWhatItCannotRead) {
   EXPECT_EQ(utf8::sanitise("名前\xE3\x81"), "名前");
   EXPECT_EQ(utf8::sanitise("\xF0\x9F"), "");
   // Stray or malformed bytes elsewhere become U+FFFD.
-  EXPECT_EQ(utf8::sanitise("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
-  EXPECT_EQ(utf8::sanitise("a\xE3\x81" "b"), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+  EXPECT_EQ(utf8::sanitise("a\xFF"
+                           "b"),
+            "a\xEF\xBF\xBD"
+            "b");
+  EXPECT_EQ(utf8::sanitise("a\xE3\x81"
+                           "b"),
+            "a\xEF\xBF\xBD\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(utf8::sanitise("\xC0\xAF"), "\xEF\xBF\xBD\xEF\xBF\xBD");  // overlong "/"
   std::string out;
   utf8::append(out, U'😀');
