@@ -1,6 +1,8 @@
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
 #include "Engine/Layout/Loaders/DrawNodeLoader.h"
+#include "Engine/Layout/Loaders/LabelBMFontLoader.h"
+#include "Engine/Layout/Loaders/LabelTTFLoader.h"
 #include "Engine/Layout/Loaders/LayerColorLoader.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 #include "Engine/Layout/Loaders/ProgressTimerLoader.h"
@@ -29,6 +31,8 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
   registerNodeLoader<ProgressTimerLoader>("ProgressTimer");
   registerNodeLoader<DrawNodeLoader>("DrawNode");
   registerNodeLoader<ClippingRectNodeLoader>("ClippingRectNode");
+  registerNodeLoader<LabelTTFLoader>("LabelTTF");
+  registerNodeLoader<LabelBMFontLoader>("LabelBMFont");
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Layout/LayoutCallbacks.h"
 #include "Engine/Layout/LayoutReader.h"
 #include "Engine/Layout/Loaders/SpriteLoader.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 #include "Engine/Render/ClippingRectNode.h"
+#include "Engine/Render/LabelTTF.h"
 #include "Engine/Render/ProgressTimer.h"
 #include "Engine/Render/Scale9Sprite.h"
 #include "Engine/Render/Sprite.h"
@@ -71,6 +73,36 @@ TEST_F(LoaderTest, PicturesFramesAndShapesTakeTheirProperties) {
   auto* clip = dynamic_cast<ClippingRectNode*>(root->getChildByTag(6));
   ASSERT_TRUE(clip);
   EXPECT_FALSE(clip->isClippingEnabled());
+}
+
+TEST_F(LoaderTest, LabelsWrapTranslatedTextInTheirBox) {
+  write("Label.ccbi", R"(<layout><Node>
+    <LabelTTF tag="1" text="${UILong}" font="M PLUS" fontSize="24" dimensions="200,0" align="left"
+              valign="center" color="#5a3a1e" strokeColor="#ffffff" strokeWidth="2"/>
+  </Node></layout>)");
+  struct Japanese : TextTranslator {
+    std::string translateString(const std::string& text) override {
+      return text == "${UILong}"
+                 ? "くだものをみっつならべるとけせます。よっつならべるととくべつなタイルになります。"
+                 : text;
+    }
+  } translator;
+  auto* reader = LayoutReader::create(NodeLoaderLibrary::createDefault());
+  reader->setTranslator(&translator);
+  Ref<Node> root = reader->readNodeGraphFromFile("Label.ccbi");
+  ASSERT_TRUE(root);
+  auto* label = dynamic_cast<LabelTTF*>(root->getChildByTag(1));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->getString().substr(0, 3), "く");
+  EXPECT_EQ(label->getFontSize(), 24);
+  EXPECT_EQ(label->getDimensions(), Size(200, 0));
+  EXPECT_EQ(label->getHorizontalAlignment(), TextAlignment::kLeft);
+  EXPECT_EQ(label->getVerticalAlignment(), VerticalTextAlignment::kCenter);
+  EXPECT_EQ(label->getColor(), (Color3B{0x5a, 0x3a, 0x1e}));
+  EXPECT_TRUE(label->isStrokeEnabled());
+  label->updateTexture();
+  EXPECT_GT(label->getLines().size(), 1u);
+  EXPECT_LE(label->getContentSize().width, 200);
 }
 
 TEST_F(LoaderTest, AMissingPictureIsLoggedAndTheLayoutStillReads) {
