@@ -28,7 +28,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   std::optional<Image> image = decodeImageFile(full);
   if (!image) {
     state_->unreadable.insert(full);
-    logMissing("picture", path);
+    logMissing("picture", full);
     return nullptr;
   }
   Texture2D* texture = Texture2D::createWithPixels(std::move(image->rgba), image->width, image->height);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "Engine/Render/Backend/Gpu.h"
 
@@ -48,7 +51,26 @@ void fitScreen(int& width, int& height) {
   }
 }
 
+// The GL driver keeps some allocations to the end of the process and is unloaded with the last context;
+// after that a leak checker could not tell its blocks from the program's. Keeping every library loaded
+// by then (the driver among them) for the life of the process lets the suppressions below name it, and
+// spares loading the driver again for a later context.
+void keepLoadedLibraries() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const size_t path = line.find('/');
+    if (path == std::string::npos || line.find(".so", path) == std::string::npos) continue;
+    dlopen(line.c_str() + path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+
 }  // namespace
+
+// Read only by the leak checker of sanitized builds: what the GL driver and its shader compiler leave
+// allocated at exit.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\n";
+}
 
 std::unique_ptr<GraphicsContext> GraphicsContext::create(const ContextOptions& options, Failure& failure,
                                                          std::string& reason) {
@@ -104,6 +126,7 @@ std::unique_ptr<GraphicsContext> GraphicsContext::create(const ContextOptions& o
     return nullptr;
   }
   SDL_GL_MakeCurrent(context->window_, context->context_);
+  keepLoadedLibraries();
   // Frames are paced by the platform loop; a window also waits for the screen's refresh when it can.
   SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
   gpu::beginContext();
