@@ -30,7 +30,7 @@ LayoutProperties::Entry* LayoutProperties::find(std::string_view name) {
 
 std::optional<std::string> LayoutProperties::takeText(std::string_view name) {
   Entry* entry = find(name);
-  if (!entry) return std::nullopt;
+  if (!entry || entry->taken) return std::nullopt;
   entry->taken = true;
   return entry->value;
 }

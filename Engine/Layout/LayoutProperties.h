@@ -40,9 +40,10 @@ class LayoutProperties {
 
   // Replaces an earlier value of the same name and marks it untaken.
   void set(std::string_view name, std::string value);
+  // Given and not yet taken.
   bool has(std::string_view name) const;
 
-  // Each getter marks the property taken.
+  // Each getter marks the property taken; a property already taken (by a derived class's loader) is absent.
   std::optional<std::string> takeText(std::string_view name);
   std::optional<std::string> takeTranslated(std::string_view name);
   std::optional<std::string> takePath(std::string_view name);

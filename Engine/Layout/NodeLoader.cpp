@@ -42,10 +42,8 @@ void NodeLoader::onHandleProperties(Node* node, Node* parent, LayoutProperties& 
   }
   if (auto cascade = properties.takeBool("cascadeColor")) node->setCascadeColorEnabled(*cascade);
   if (auto cascade = properties.takeBool("cascadeOpacity")) node->setCascadeOpacityEnabled(*cascade);
-  if (properties.has("particle")) {
-    const std::string path = *properties.takePath("particle");
-    onHandlePropTypeParticleFile(node, parent, "particle", path, reader);
-  }
+  if (auto path = properties.takePath("particle"))
+    onHandlePropTypeParticleFile(node, parent, "particle", *path, reader);
 }
 
 void NodeLoader::onHandlePropTypeParticleFile(Node* /*node*/, Node* /*parent*/, const std::string& name,

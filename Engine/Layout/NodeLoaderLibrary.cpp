@@ -5,6 +5,7 @@
 #include "Engine/Layout/Loaders/LabelTTFLoader.h"
 #include "Engine/Layout/Loaders/LayerColorLoader.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
+#include "Engine/Layout/Loaders/ParticleSystemQuadLoader.h"
 #include "Engine/Layout/Loaders/ProgressTimerLoader.h"
 #include "Engine/Layout/Loaders/Scale9SpriteLoader.h"
 #include "Engine/Layout/Loaders/SceneLoader.h"
@@ -33,6 +34,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
   registerNodeLoader<ClippingRectNodeLoader>("ClippingRectNode");
   registerNodeLoader<LabelTTFLoader>("LabelTTF");
   registerNodeLoader<LabelBMFontLoader>("LabelBMFont");
+  registerNodeLoader<ParticleSystemQuadLoader>("ParticleSystemQuad");
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

@@ -8,6 +8,7 @@
 #include "Engine/Layout/NodeLoaderLibrary.h"
 #include "Engine/Render/ClippingRectNode.h"
 #include "Engine/Render/LabelTTF.h"
+#include "Engine/Render/ParticleSystemQuad.h"
 #include "Engine/Render/ProgressTimer.h"
 #include "Engine/Render/Scale9Sprite.h"
 #include "Engine/Render/Sprite.h"
@@ -103,6 +104,30 @@ TEST_F(LoaderTest, LabelsWrapTranslatedTextInTheirBox) {
   label->updateTexture();
   EXPECT_GT(label->getLines().size(), 1u);
   EXPECT_LE(label->getContentSize().width, 200);
+}
+
+TEST_F(LoaderTest, AParticleSystemIsMadeFromItsFileAndPlacedByTheLayout) {
+  writePicture("ccb/effect/spark.png", 8, 8, {255, 255, 255, 255});
+  write("ccb/effect/fire.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><string>12</string>
+  <key>duration</key><string>-1</string>
+  <key>particleLifespan</key><string>1</string>
+  <key>sourcePositionx</key><string>300</string>
+  <key>sourcePositiony</key><string>300</string>
+  <key>textureFileName</key><string>spark.png</string>
+</dict></plist>)");
+  write("ccb/effect/Burst.ccbi", R"(<layout><Node>
+    <ParticleSystemQuad tag="1" particle="fire.plist" position="10,20" blend="additive"/>
+  </Node></layout>)");
+  Ref<Node> root = read("ccb/effect/Burst.ccbi", "ccb/effect/");
+  ASSERT_TRUE(root);
+  auto* system = dynamic_cast<ParticleSystemQuad*>(root->getChildByTag(1));
+  ASSERT_TRUE(system);
+  EXPECT_EQ(system->getTotalParticles(), 12u);
+  EXPECT_TRUE(system->getTexture());
+  EXPECT_EQ(system->getPosition(), Point(10, 20));
+  EXPECT_EQ(system->getBlendFunc(), kBlendAdditive);
 }
 
 TEST_F(LoaderTest, AMissingPictureIsLoggedAndTheLayoutStillReads) {
