@@ -7,6 +7,8 @@
 
 #include "Engine/Actions/CallActions.h"
 #include "Engine/Actions/CompositeActions.h"
+#include "Engine/Actions/DelayTime.h"
+#include "Engine/Actions/Ease.h"
 #include "Engine/Actions/MoveActions.h"
 #include "Engine/Actions/TransformActions.h"
 #include "Tests/Engine/Actions/Recorder.h"
@@ -73,6 +75,20 @@ TEST_F(CompositeActionsTest, CallAtTheEndWaitsForTheEnd) {
 TEST_F(CompositeActionsTest, CallAtTheStartRunsOnTheFirstStep) {
   tile->runAction(Sequence::create({call(), MoveTo::create(1, Point(75, 0))}));
   step();
+  EXPECT_EQ(journal->count("tile called"), 1u);
+}
+
+TEST_F(CompositeActionsTest, DelayWaitsBeforeTheNextStep) {
+  // A tile appearing: a short wait, then a scale to 1 with an in-out ease of rate 2, then its notice.
+  tile->setScale(0);
+  tile->runAction(
+      Sequence::create({DelayTime::create(0.2f), EaseInOut::create(ScaleTo::create(0.4f, 1), 2), call()}));
+  step(1 + 12);
+  EXPECT_EQ(tile->getScale(), 0);
+  step(6);
+  EXPECT_NEAR(tile->getScale(), 0.125f, 1e-3);
+  step(18);
+  EXPECT_EQ(tile->getScale(), 1);
   EXPECT_EQ(journal->count("tile called"), 1u);
 }
 

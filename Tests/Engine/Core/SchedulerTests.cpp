@@ -119,6 +119,8 @@ TEST_F(SchedulerTest, WarningRescheduledEverySecondStillFires) {
     run(1);
   }
   EXPECT_EQ(client->firings.size(), 1u);
+  run(60);  // one timer all along: a second one would fire in this second too
+  EXPECT_EQ(client->firings.size(), 2u);
 }
 
 TEST_F(SchedulerTest, CallbackMayUnscheduleOrRestartItselfAndScheduleOthers) {
