@@ -27,15 +27,15 @@ class Touch : public Object {
 
 class Event {};
 
-// Asked in order of priority, lower first. A delegate that claims a touch in `onTouchBegan` gets its moves and
-// its end; a claim by a swallowing delegate stops the touch there.
+// Asked in order of priority, lower first. A delegate that claims a touch in `onTouchBegan` gets its moves
+// and its end; a claim by a swallowing delegate stops the touch there.
 class TouchDelegate {
  public:
   virtual ~TouchDelegate() = default;
-  virtual bool onTouchBegan(Touch* touch, Event* event) { return false; }
-  virtual void onTouchMoved(Touch* touch, Event* event) {}
-  virtual void onTouchEnded(Touch* touch, Event* event) {}
-  virtual void onTouchCancelled(Touch* touch, Event* event) {}
+  virtual bool onTouchBegan(Touch* /*touch*/, Event* /*event*/) { return false; }
+  virtual void onTouchMoved(Touch* /*touch*/, Event* /*event*/) {}
+  virtual void onTouchEnded(Touch* /*touch*/, Event* /*event*/) {}
+  virtual void onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {}
 };
 
 }  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The OpenGL ES 2.0 renderer. Nodes hand it geometry in design space; it collects consecutive geometry with
+// the same texture, program, blend function and clip and sends each run as one draw call. A frame is drawn
+// into a framebuffer of the letterbox's pixel size, then shown in the middle of the window with black bars,
+// so the last frame can be read back at any time. Made and destroyed with the GL context current; the
+// platform loop (or the offscreen test context) owns it.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Engine/Core/Object.h"
+#include "Engine/Render/Backend/ImageFile.h"
+#include "Engine/Render/Letterbox.h"
+#include "Engine/Render/Program.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Texture2D.h"
+
+namespace engine {
+
+class GlRenderer : public Renderer {
+ public:
+  explicit GlRenderer(Size designSize);
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // The window's drawable size in pixels; takes effect from the next frame.
+  void setWindowSize(int width, int height);
+  const Letterbox& letterbox() const { return letterbox_; }
+
+  void addQuads(Texture2D* texture, Program* program, BlendFunc blend, std::span<const Quad> quads) override;
+  void addTriangles(Texture2D* texture, Program* program, BlendFunc blend,
+                    std::span<const Vertex> vertices) override;
+  void pushClip(const Rect& designRect) override;
+  void popClip() override;
+  void beginFrame() override;
+  void endFrame() override;
+  const RenderStats& stats() const override { return stats_; }
+
+  // The last finished frame at the viewport's pixel size; nothing before the first frame.
+  std::optional<Image> readFrame() const;
+  // The renderer of the current context, if any (screen captures read from it).
+  static GlRenderer* active();
+
+ private:
+  struct Batch {
+    Ref<Texture2D> texture;
+    Ref<Program> program;
+    BlendFunc blend{};
+    std::optional<Rect> clip;  // design space
+  };
+  // Starts a new batch unless the geometry continues the current one.
+  void prepare(Texture2D* texture, Program* program, BlendFunc blend);
+  // Sends the batch so far when `vertices` more would not fit its 16-bit indices.
+  void reserve(size_t vertices);
+  void flush();
+  void ensureTarget();
+  void releaseTarget();
+  void present();
+
+  Size design_;
+  Letterbox letterbox_;
+  RenderStats stats_;
+  Batch batch_;
+  std::vector<Vertex> vertices_;
+  std::vector<uint16_t> indices_;
+  std::vector<Rect> clips_;
+  float projection_[16] = {};
+  bool inFrame_ = false;
+  bool hasFrame_ = false;
+  unsigned context_ = 0;
+  unsigned framebuffer_ = 0, frameTexture_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0;
+};
+
+}  // namespace engine
