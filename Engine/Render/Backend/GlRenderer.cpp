@@ -22,6 +22,9 @@ constexpr float kProjectionNear = -1, kProjectionFar = 1;
 
 GlRenderer* current = nullptr;
 
+// GL counts window rows from the bottom, the letterbox from the top.
+GLint viewportBottom(const Letterbox& box) { return box.windowHeight - box.y - box.height; }
+
 void orthographic(float* out, float width, float height) {
   const glm::mat4 projection = glm::ortho(0.f, width, 0.f, height, kProjectionNear, kProjectionFar);
   std::memcpy(out, glm::value_ptr(projection), sizeof(float) * 16);
@@ -52,43 +55,12 @@ GlRenderer::GlRenderer(Size designSize) : design_(designSize), context_(gpu::cur
 }
 
 GlRenderer::~GlRenderer() {
-  releaseTarget();
   if (current == this) current = nullptr;
 }
 
 GlRenderer* GlRenderer::active() { return current; }
 
 void GlRenderer::setWindowSize(int width, int height) { letterbox_ = Letterbox::fit(design_, width, height); }
-
-void GlRenderer::releaseTarget() {
-  if (context_ == gpu::currentContext() && context_ != 0) {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (frameTexture_) glDeleteTextures(1, &frameTexture_);
-  }
-  framebuffer_ = frameTexture_ = 0;
-  targetWidth_ = targetHeight_ = 0;
-  hasFrame_ = false;
-}
-
-void GlRenderer::ensureTarget() {
-  if (framebuffer_ && targetWidth_ == letterbox_.width && targetHeight_ == letterbox_.height) return;
-  releaseTarget();
-  context_ = gpu::currentContext();
-  targetWidth_ = letterbox_.width;
-  targetHeight_ = letterbox_.height;
-  glGenTextures(1, &frameTexture_);
-  glBindTexture(GL_TEXTURE_2D, frameTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, targetWidth_, targetHeight_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
-  ENGINE_ASSERT(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE,
-                "GlRenderer: the frame's framebuffer is incomplete");
-}
 
 void GlRenderer::beginFrame() {
   stats_ = RenderStats();
@@ -98,14 +70,18 @@ void GlRenderer::beginFrame() {
   indices_.clear();
   inFrame_ = letterbox_.width > 0 && letterbox_.height > 0 && gpu::currentContext() != 0;
   if (!inFrame_) return;
-  ensureTarget();
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, targetWidth_, targetHeight_);
+  context_ = gpu::currentContext();
+  frame_ = letterbox_;
+  // The whole window goes black, bars included; the design space is drawn into the viewport, outside
+  // which nothing reaches the window.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  glViewport(0, 0, frame_.windowWidth, frame_.windowHeight);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(frame_.x, viewportBottom(frame_), frame_.width, frame_.height);
   glEnable(GL_BLEND);
   for (unsigned attribute : {Program::kAttribPosition, Program::kAttribColor, Program::kAttribTexCoord}) {
     glEnableVertexAttribArray(attribute);
@@ -120,7 +96,6 @@ void GlRenderer::endFrame() {
   if (!inFrame_) return;
   inFrame_ = false;
   hasFrame_ = true;
-  present();
 }
 
 void GlRenderer::prepare(Texture2D* texture, Program* program, BlendFunc blend) {
@@ -191,10 +166,12 @@ void GlRenderer::flush() {
     // Alpha accumulates as coverage, so the frame stays opaque whatever the colour blend.
     glBlendFuncSeparate(batch_.blend.src, batch_.blend.dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (batch_.clip) {
-      const Rect pixels = letterbox_.toViewportPixels(*batch_.clip);
+      const Rect pixels = frame_.toViewportPixels(*batch_.clip);
       const auto left = GLint(std::lround(pixels.getMinX())), bottom = GLint(std::lround(pixels.getMinY()));
+      // The scissor is in window pixels, the clip in the viewport's.
       glEnable(GL_SCISSOR_TEST);
-      glScissor(left, bottom, std::max(0, GLint(std::lround(pixels.getMaxX())) - left),
+      glScissor(frame_.x + left, viewportBottom(frame_) + bottom,
+                std::max(0, GLint(std::lround(pixels.getMaxX())) - left),
                 std::max(0, GLint(std::lround(pixels.getMaxY())) - bottom));
     } else {
       glDisable(GL_SCISSOR_TEST);
@@ -207,44 +184,17 @@ void GlRenderer::flush() {
   indices_.clear();
 }
 
-void GlRenderer::present() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, letterbox_.windowWidth, letterbox_.windowHeight);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  Program* program = ProgramCache::getInstance()->programForKey(ProgramCache::kPositionTextureColor);
-  if (!program || !program->use()) return;
-  float window[16];
-  orthographic(window, float(letterbox_.windowWidth), float(letterbox_.windowHeight));
-  program->setUniformMVP(window);
-  // The framebuffer's first row is its bottom, so v runs up with y.
-  const auto left = float(letterbox_.x), right = float(letterbox_.x + letterbox_.width);
-  const auto bottom = float(letterbox_.windowHeight - letterbox_.y - letterbox_.height);
-  const auto top = bottom + float(letterbox_.height);
-  const Vertex corners[] = {{left, bottom, 255, 255, 255, 255, 0, 0},
-                            {right, bottom, 255, 255, 255, 255, 1, 0},
-                            {left, top, 255, 255, 255, 255, 0, 1},
-                            {right, top, 255, 255, 255, 255, 1, 1}};
-  glDisable(GL_BLEND);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, frameTexture_);
-  bindVertices(corners);
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, kQuadCorners);
-  glEnable(GL_BLEND);
-}
-
 std::optional<Image> GlRenderer::readFrame() const {
   if (!hasFrame_ || context_ != gpu::currentContext() || context_ == 0) return std::nullopt;
   Image image;
-  image.width = targetWidth_;
-  image.height = targetHeight_;
+  image.width = frame_.width;
+  image.height = frame_.height;
   const size_t row = size_t(image.width) * kBytesPerPixel;
   std::vector<uint8_t> bottomUp(row * size_t(image.height));
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(frame_.x, viewportBottom(frame_), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               bottomUp.data());
   image.rgba.resize(bottomUp.size());
   for (int y = 0; y < image.height; ++y) {
     std::memcpy(image.rgba.data() + row * size_t(y), bottomUp.data() + row * size_t(image.height - 1 - y),

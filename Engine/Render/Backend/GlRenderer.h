@@ -1,9 +1,8 @@
 #pragma once
 // The OpenGL ES 2.0 renderer. Nodes hand it geometry in design space; it collects consecutive geometry with
-// the same texture, program, blend function and clip and sends each run as one draw call. A frame is drawn
-// into a framebuffer of the letterbox's pixel size, then shown in the middle of the window with black bars,
-// so the last frame can be read back at any time. Made and destroyed with the GL context current; the
-// platform loop (or the offscreen test context) owns it.
+// the same texture, program, blend function and clip and sends each run as one draw call. A frame clears the
+// window black and draws the design space into the letterbox's viewport. Made and destroyed with the GL
+// context current; the platform loop (or the offscreen test context) owns it.
 
 #include <memory>
 #include <optional>
@@ -38,7 +37,9 @@ class GlRenderer : public Renderer {
   void endFrame() override;
   const RenderStats& stats() const override { return stats_; }
 
-  // The last finished frame at the viewport's pixel size; nothing before the first frame.
+  // The last finished frame at the viewport's pixel size, read from the window's back buffer: at any time
+  // with an offscreen context, and between drawing and the swap with a window (after it the buffer is the
+  // window system's). Nothing before the first frame.
   std::optional<Image> readFrame() const;
   // The renderer of the current context, if any (screen captures read from it).
   static GlRenderer* active();
@@ -55,9 +56,6 @@ class GlRenderer : public Renderer {
   // Sends the batch so far when `vertices` more would not fit its 16-bit indices.
   void reserve(size_t vertices);
   void flush();
-  void ensureTarget();
-  void releaseTarget();
-  void present();
 
   Size design_;
   Letterbox letterbox_;
@@ -70,8 +68,7 @@ class GlRenderer : public Renderer {
   bool inFrame_ = false;
   bool hasFrame_ = false;
   unsigned context_ = 0;
-  unsigned framebuffer_ = 0, frameTexture_ = 0;
-  int targetWidth_ = 0, targetHeight_ = 0;
+  Letterbox frame_;  // where the frame being drawn (or the last one) lies in the window
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ int64_t microsAfter(int64_t frames) {
 }  // namespace
 
 void EngineTest::SetUp() {
+  // The director ends with each test, and it does not start again.
+  ASSERT_FALSE(director().isEnding()) << "each engine test needs a process of its own";
   Clock::useSteppedClock(kStartWallMicros);
   Random::seed(kSeed);
   director().setDrawingEnabled(false);
