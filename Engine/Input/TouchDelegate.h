@@ -27,8 +27,8 @@ class Touch : public Object {
 
 class Event {};
 
-// Asked in order of priority, lower first. A delegate that claims a touch in `onTouchBegan` gets its moves and
-// its end; a claim by a swallowing delegate stops the touch there.
+// Asked in order of priority, lower first. A delegate that claims a touch in `onTouchBegan` gets its moves
+// and its end; a claim by a swallowing delegate stops the touch there.
 class TouchDelegate {
  public:
   virtual ~TouchDelegate() = default;

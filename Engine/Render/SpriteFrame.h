@@ -15,8 +15,8 @@ class SpriteFrame : public Object {
  public:
   static SpriteFrame* create(const std::string& textureFile, const Rect& rect);
   static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-  static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,
-                                        const Size& originalSize);
+  static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                        const Point& offset, const Size& originalSize);
   ~SpriteFrame() override;
   Texture2D* getTexture() const { return texture_.get(); }
   const Rect& getRect() const { return rect_; }
