@@ -31,7 +31,6 @@ double smoothStep(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std
 struct Oscillator {
   const Instrument& instrument;
   double frequency;
-  double gate;
   uint32_t seed;
 };
 
@@ -145,7 +144,7 @@ double envelopeLevel(const Envelope& envelope, double time, double gate) {
 void renderVoice(const Instrument& instrument, double frequency, double gate, double velocity, uint32_t seed,
                  std::span<float> out) {
   std::vector<float> wave(out.size());
-  kWaveforms[static_cast<size_t>(instrument.timbre)]({instrument, frequency, gate, seed}, wave);
+  kWaveforms[static_cast<size_t>(instrument.timbre)]({instrument, frequency, seed}, wave);
   const double gain = instrument.gain * velocity;
   for (size_t i = 0; i < out.size(); ++i) {
     out[i] += float(gain * wave[i] * envelopeLevel(instrument.envelope, double(i) / kSampleRate, gate));

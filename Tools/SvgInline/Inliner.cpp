@@ -1,6 +1,7 @@
 #include "Tools/SvgInline/Inliner.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <set>
 #include <string>
