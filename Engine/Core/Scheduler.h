@@ -49,6 +49,7 @@ class Scheduler : public Object {
 
   // Timers and the update of the target.
   void unscheduleAllForTarget(Object* target);
+  // Everything but the updates at kPrioritySystem: the actions go on running.
   void unscheduleAll();
 
   void pauseTarget(Object* target);

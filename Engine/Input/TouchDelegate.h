@@ -32,10 +32,10 @@ class Event {};
 class TouchDelegate {
  public:
   virtual ~TouchDelegate() = default;
-  virtual bool onTouchBegan(Touch* touch, Event* event) { return false; }
-  virtual void onTouchMoved(Touch* touch, Event* event) {}
-  virtual void onTouchEnded(Touch* touch, Event* event) {}
-  virtual void onTouchCancelled(Touch* touch, Event* event) {}
+  virtual bool onTouchBegan(Touch* /*touch*/, Event* /*event*/) { return false; }
+  virtual void onTouchMoved(Touch* /*touch*/, Event* /*event*/) {}
+  virtual void onTouchEnded(Touch* /*touch*/, Event* /*event*/) {}
+  virtual void onTouchCancelled(Touch* /*touch*/, Event* /*event*/) {}
 };
 
 }  // namespace engine

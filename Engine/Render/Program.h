@@ -38,6 +38,7 @@ class Program : public Object {
   std::string vertex_, fragment_;
   std::vector<std::pair<std::string, unsigned>> attributes_;
   unsigned name_ = 0;
+  unsigned context_ = 0;  // the GL context that `name_` belongs to
   int mvpLocation_ = -1, textureLocation_ = -1;
   bool linkRequested_ = false, failed_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Geometry.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Node.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ class Sprite : public Node {
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
   const BlendFunc& getBlendFunc() const { return blend_; }
 
+  // The picture's corners in the sprite's own space, with trimming, flips and the displayed colour.
+  Quad localQuad() const;
   void draw(Renderer& renderer, const Transform& transform) override;
 
  protected:

@@ -32,6 +32,11 @@ class SpriteFrame : public Object {
   Size originalSize_;
 };
 
+// A sheet is a property list: "texture" names its picture (relative to the sheet; the sheet's own name with
+// ".png" when absent) and "frames" maps each frame's name to a dictionary of "rect" ("x y width height" in
+// the picture's pixels from its top left, the upright size), "rotated" (stored a quarter turn clockwise),
+// "offset" ("x y", the trimmed rectangle's offset from the centre of the untrimmed picture, y up) and
+// "sourceSize" ("width height", the untrimmed size). Only "rect" is required.
 class SpriteFrameCache {
  public:
   static SpriteFrameCache* getInstance();

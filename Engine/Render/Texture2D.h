@@ -37,6 +37,7 @@ class Texture2D : public Object {
   std::vector<uint8_t> pixels_;
   int width_ = 0, height_ = 0;
   unsigned name_ = 0;
+  unsigned context_ = 0;  // the GL context that `name_` belongs to
   bool dirty_ = true;
   bool smooth_ = true;
   unsigned uploads_ = 0;

@@ -69,6 +69,8 @@ class Director {
   Director();
   void switchScene();
   void drawScene();
+  // What `end` does, once: the running scene exits and every reference the director holds is let go.
+  void purge();
 
   Ref<Scene> running_;
   Ref<Scene> next_;

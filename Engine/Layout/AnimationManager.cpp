@@ -1,0 +1,233 @@
+#include "Engine/Layout/AnimationManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "Engine/Actions/Action.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+namespace {
+
+// The tag of the action that drives a layout's timelines on its root.
+constexpr int kTimelineActionTag = 0x7ae1;
+
+const std::string kNoName;
+
+}  // namespace
+
+// Steps the manager once a frame as an action on the root, so that the timeline waits while the root is
+// not running and goes with the root's clean-up. Its end (other than the one the manager asks for) tells
+// the manager that the root was cleaned up or its actions stopped.
+class TimelineDriver : public Action {
+ public:
+  explicit TimelineDriver(AnimationManager* manager) : manager_(manager) { setTag(kTimelineActionTag); }
+  ~TimelineDriver() override { manager_->driverGone(this); }
+
+  void step(float dt) override {
+    Ref<TimelineDriver> keep(this);  // the callback may remove the root and with it this action
+    done_ = !manager_->tick(this, dt);
+  }
+  bool isDone() const override { return done_ || manager_->driver_ != this; }
+  void update(float) override {}
+
+ private:
+  Ref<AnimationManager> manager_;
+  bool done_ = false;
+};
+
+AnimationManager::AnimationManager() = default;
+
+AnimationManager::~AnimationManager() = default;
+
+int AnimationManager::getSequenceId(const std::string& name) const {
+  for (size_t id = 0; id < timelines_.size(); ++id) {
+    if (timelines_[id].name == name) return int(id);
+  }
+  return kNoSequence;
+}
+
+const std::string& AnimationManager::getSequenceName(int id) const {
+  return id >= 0 && size_t(id) < timelines_.size() ? timelines_[id].name : kNoName;
+}
+
+float AnimationManager::getSequenceDuration(int id) const {
+  return id >= 0 && size_t(id) < timelines_.size() ? timelines_[id].length : 0;
+}
+
+int AnimationManager::addSequence(std::string name, float length) {
+  Timeline timeline;
+  timeline.name = std::move(name);
+  timeline.length = std::max(length, 0.0f);
+  timelines_.push_back(std::move(timeline));
+  return int(timelines_.size()) - 1;
+}
+
+void AnimationManager::setChainedSequenceId(int id, int next) {
+  if (id >= 0 && size_t(id) < timelines_.size()) timelines_[id].next = next;
+}
+
+void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property,
+                                std::vector<Keyframe> keys) {
+  if (sequenceId < 0 || size_t(sequenceId) >= timelines_.size() || !node || keys.empty()) return;
+  auto channel = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& existing) {
+    return existing.node == node && existing.property == &property;
+  });
+  if (channel == channels_.end()) {
+    channels_.push_back({node == root_ ? nullptr : Ref<Node>(node), node, &property, property.read(*node)});
+    channel = channels_.end() - 1;
+  }
+  timelines_[sequenceId].tracks.push_back({size_t(channel - channels_.begin()), std::move(keys)});
+}
+
+const AnimationManager::Track* AnimationManager::findTrack(const Timeline& timeline, size_t channel) const {
+  for (const Track& track : timeline.tracks) {
+    if (track.channel == channel) return &track;
+  }
+  return nullptr;
+}
+
+void AnimationManager::runAnimationsForSequenceNamed(const std::string& name) {
+  runAnimationsForSequenceNamedTweenDuration(name, 0);
+}
+
+void AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tween) {
+  if (!root_) return;  // the layout could not be read, and that was logged
+  const int id = getSequenceId(name);
+  if (id == kNoSequence) {
+    logLine(LogLevel::kAssertion, fmt::format("AnimationManager: no timeline named \"{}\"", name));
+    return;
+  }
+  start(id, tween);
+}
+
+void AnimationManager::runAnimationsForSequenceIdTweenDuration(int id, float tween) {
+  if (!root_) return;
+  if (id < 0 || size_t(id) >= timelines_.size()) {
+    logLine(LogLevel::kAssertion, fmt::format("AnimationManager: no timeline {}", id));
+    return;
+  }
+  start(id, tween);
+}
+
+std::string AnimationManager::getRunningSequenceName() const { return getSequenceName(running_); }
+
+void AnimationManager::start(int id, float tween) {
+  if (!root_) return;
+  running_ = id;
+  elapsed_ = 0;
+  tween_ = std::max(tween, 0.0f);
+  firstTick_ = true;
+  tweenFrom_.clear();
+  for (const Channel& channel : channels_) tweenFrom_.push_back(channel.property->read(*channel.node));
+  phase_.assign(channels_.size(), Phase::kWaiting);
+  applyAt(0);
+  ensureDriver();
+}
+
+void AnimationManager::applyAt(float time) {
+  const Timeline& timeline = timelines_[running_];
+  const float local = time - tween_;
+  for (size_t i = 0; i < channels_.size(); ++i) {
+    if (phase_[i] == Phase::kSettled) continue;
+    const Channel& channel = channels_[i];
+    const TrackProperty& property = *channel.property;
+    const Track* track = findTrack(timeline, i);
+    if (local < 0) {
+      // Tweening from where the node stands to where this timeline begins.
+      const TrackValue& to = track ? track->keys.front().value : channel.base;
+      property.write(*channel.node, mixTrackValues(property, tweenFrom_[i], to, time / tween_));
+      continue;
+    }
+    if (!track) {
+      // Animated only by other timelines: back to the value the layout gave it.
+      property.write(*channel.node, channel.base);
+      phase_[i] = Phase::kSettled;
+      continue;
+    }
+    // The start value is set at once; before the first key the node then keeps it, and past the last key
+    // the track lets go, so that code may change the property afterwards.
+    if (phase_[i] == Phase::kWaiting || local >= track->keys.front().time) {
+      property.write(*channel.node, sampleKeyframes(property, track->keys, local));
+      phase_[i] = local >= track->keys.back().time ? Phase::kSettled : Phase::kFollowing;
+    }
+  }
+}
+
+bool AnimationManager::tick(TimelineDriver* driver, float dt) {
+  if (driver != driver_) return false;
+  Ref<AnimationManager> keep(this);  // the callback may free the root, which owns this manager
+  if (running_ != kNoSequence) {
+    if (firstTick_) {
+      firstTick_ = false;
+      dt = 0;
+    }
+    elapsed_ += dt;
+    const float end = tween_ + timelines_[running_].length;
+    applyAt(std::min(elapsed_, end));
+    if (elapsed_ >= end) finish(elapsed_ - end);
+  }
+  if (driver != driver_) return false;
+  const bool needed = running_ != kNoSequence || holdsTarget();
+  if (!needed) driver_ = nullptr;
+  return needed;
+}
+
+void AnimationManager::finish(float overshoot) {
+  const int next = timelines_[running_].next;
+  running_ = kNoSequence;
+  if (next != kNoSequence) {
+    // A chained timeline goes on from where this one ended, so that a loop keeps its pace.
+    start(next, 0);
+    firstTick_ = false;
+    elapsed_ = overshoot;
+  }
+  Object* target = callbackTarget_ ? callbackTarget_.get() : callbackRoot_;
+  if (!target || !callback_) return;
+  // Held for the call: the callback may remove the root or clear the callback.
+  Ref<Object> holdTarget(target);
+  const CallSelector callback = callback_;
+  callback(holdTarget.get());
+}
+
+void AnimationManager::stopAnimations() {
+  running_ = kNoSequence;
+  setAnimationCompletedCallback(nullptr, nullptr);
+}
+
+void AnimationManager::setAnimationCompletedCallback(Object* target, CallSelector callback) {
+  callbackTarget_.reset();
+  callbackRoot_ = nullptr;
+  callback_ = target ? callback : nullptr;
+  if (!target || !callback) return;
+  if (target == root_) {
+    callbackRoot_ = target;
+    return;
+  }
+  callbackTarget_ = target;
+  // The retained target may hold the root (a call action on it): the driver stays on the root while the
+  // target is held, so that cleaning up the root lets the target go and breaks the cycle.
+  ensureDriver();
+}
+
+void AnimationManager::ensureDriver() {
+  if (!root_) return;
+  if (driver_ && root_->getActionByTag(kTimelineActionTag) == driver_) return;
+  auto* driver = new TimelineDriver(this);
+  driver_ = driver;
+  root_->runAction(driver);
+  driver->release();  // the root's actions hold it
+}
+
+void AnimationManager::driverGone(TimelineDriver* driver) {
+  if (driver != driver_) return;
+  // Removed from the root without the manager asking: the root was cleaned up or its actions stopped.
+  driver_ = nullptr;
+  running_ = kNoSequence;
+  callbackTarget_.reset();
+  if (!callbackRoot_) callback_ = nullptr;
+}
+
+}  // namespace engine

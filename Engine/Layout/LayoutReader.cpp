@@ -1,0 +1,458 @@
+#include "Engine/Layout/LayoutReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Layout/AnimationManager.h"
+#include "Engine/Layout/LayoutCallbacks.h"
+#include "Engine/Layout/LayoutFile.h"
+#include "Engine/Layout/LayoutParse.h"
+#include "Engine/Layout/LayoutProperties.h"
+#include "Engine/Layout/LayoutStyleSheet.h"
+#include "Engine/Layout/NodeLoader.h"
+#include "Engine/Layout/NodeLoaderLibrary.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDocumentElement = "layout";
+constexpr const char* kIncludeElement = "Include";
+// Sub-layouts nest no deeper than this; deeper means a layout that includes itself.
+constexpr int kMaxIncludeDepth = 8;
+
+// Attributes the reader handles itself; everything else on a node element is a property of its class.
+constexpr std::string_view kReservedAttributes[] = {"class", "style", "member", "selector", "bind", "z"};
+
+// Child elements of a node that are not nodes.
+constexpr const char* kAnimateElement = "animate";
+constexpr const char* kCustomElement = "custom";
+
+struct CustomType {
+  const char* attribute;
+  LayoutValue::Type type;
+  bool (*valid)(std::string_view);
+};
+constexpr CustomType kCustomTypes[] = {
+    {"text", LayoutValue::Type::kText, [](std::string_view) { return true; }},
+    {"int", LayoutValue::Type::kInt,
+     [](std::string_view text) { return layout::parseInt(text).has_value(); }},
+    {"float", LayoutValue::Type::kFloat,
+     [](std::string_view text) { return layout::parseFloat(text).has_value(); }},
+    {"bool", LayoutValue::Type::kBool,
+     [](std::string_view text) { return layout::parseBool(text).has_value(); }},
+};
+
+bool isReserved(std::string_view name) {
+  return std::find(std::begin(kReservedAttributes), std::end(kReservedAttributes), name) !=
+         std::end(kReservedAttributes);
+}
+
+bool isNodeElement(const pugi::xml_node& element) {
+  return element.type() == pugi::node_element && std::strcmp(element.name(), kAnimateElement) != 0 &&
+         std::strcmp(element.name(), kCustomElement) != 0;
+}
+
+}  // namespace
+
+// One read of one file: the document, its styles and the manager being filled.
+class LayoutReader::Reading {
+ public:
+  Reading(LayoutReader& reader, Size parentSize)
+      : reader_(reader), rootParentSize_(parentSize), manager_(reader.animationManager_) {}
+
+  Node* read(const std::string& file);
+
+ private:
+  struct Built {
+    Ref<Node> node;
+    NodeLoader* loader = nullptr;
+  };
+
+  void readTimelines(const pugi::xml_node& document);
+  Built readNode(const pugi::xml_node& element, Node* parent, Size parentSize);
+  Built readInclude(const pugi::xml_node& element, Node* parent, Size parentSize);
+  LayoutProperties propertiesOf(const pugi::xml_node& element, bool include, Size parentSize);
+  void reportUntaken(const LayoutProperties& properties) const;
+  Object* bindingTarget(const pugi::xml_node& element) const;
+  void bindSelector(const pugi::xml_node& element, Node* node, NodeLoader* loader);
+  void bindMember(const pugi::xml_node& element, Node* node);
+  void assignCustomProperties(const pugi::xml_node& element, Node* node);
+  void readTracks(const pugi::xml_node& element, Node* node, Size parentSize);
+  void readChildren(const pugi::xml_node& element, Node* node);
+  void notifyLoaded(Node* node, NodeLoader* loader);
+  std::string where(const pugi::xml_node& element) const;
+  void complain(const pugi::xml_node& element, std::string_view message) const;
+
+  LayoutReader& reader_;
+  Size rootParentSize_;
+  std::string file_;
+  LayoutStyleSheet styles_;
+  AnimationManager* manager_;  // the reader's, made for this read
+};
+
+Node* LayoutReader::Reading::read(const std::string& file) {
+  file_ = file;
+  pugi::xml_document document;
+  if (!layout::loadDocument(file, kDocumentElement, document)) return nullptr;
+  const pugi::xml_node layout = document.document_element();
+
+  for (std::string_view styleFile : layout::splitList(layout.attribute("styles").value())) {
+    if (!styleFile.empty()) styles_.addFile(reader_.fullPath(std::string(styleFile)));
+  }
+  styles_.addStyles(layout);
+
+  readTimelines(layout);
+
+  pugi::xml_node rootElement;
+  for (const pugi::xml_node& child : layout.children()) {
+    if (child.type() != pugi::node_element || !std::strcmp(child.name(), "style") ||
+        !std::strcmp(child.name(), "timeline")) {
+      continue;
+    }
+    if (rootElement) {
+      complain(child, "a layout has one root node; this one is ignored");
+      continue;
+    }
+    rootElement = child;
+  }
+  if (!rootElement) {
+    logLine(LogLevel::kMissingResource, fmt::format("damaged layout {}: it has no root node", file));
+    return nullptr;
+  }
+
+  Built root = readNode(rootElement, nullptr, rootParentSize_);
+  if (!root.node) return nullptr;
+  reader_.rootLoader_ = root.loader;
+
+  int autoplay = AnimationManager::kNoSequence;
+  if (reader_.autoplay_ == Autoplay::kFirst && manager_->getSequenceCount() > 0) autoplay = 0;
+  if (reader_.autoplay_ == Autoplay::kAsFile) autoplay = manager_->getAutoPlaySequenceId();
+  if (autoplay != AnimationManager::kNoSequence)
+    manager_->runAnimationsForSequenceIdTweenDuration(autoplay, 0);
+  return root.node.get();
+}
+
+void LayoutReader::Reading::readTimelines(const pugi::xml_node& layout) {
+  std::vector<std::pair<int, std::string>> chains;
+  for (const pugi::xml_node& timeline : layout.children("timeline")) {
+    const std::string name = timeline.attribute("name").value();
+    const auto length = layout::parseFloat(timeline.attribute("length").as_string("0"));
+    if (name.empty() || manager_->getSequenceId(name) != AnimationManager::kNoSequence) {
+      complain(timeline, "a timeline needs a name of its own");
+      continue;
+    }
+    if (!length || *length < 0) complain(timeline, "the length is not a number of seconds");
+    const int id = manager_->addSequence(name, length.value_or(0));
+    if (timeline.attribute("autoplay").as_bool()) manager_->setAutoPlaySequenceId(id);
+    if (const char* next = timeline.attribute("next").value(); *next) chains.emplace_back(id, next);
+  }
+  for (const auto& [id, next] : chains) {
+    const int nextId = manager_->getSequenceId(next);
+    if (nextId == AnimationManager::kNoSequence) {
+      logLine(LogLevel::kAssertion, fmt::format("{}: timeline \"{}\" chains to an unknown timeline \"{}\"",
+                                                file_, manager_->getSequenceName(id), next));
+    }
+    manager_->setChainedSequenceId(id, nextId);
+  }
+}
+
+LayoutReader::Reading::Built LayoutReader::Reading::readNode(const pugi::xml_node& element, Node* parent,
+                                                             Size parentSize) {
+  if (!std::strcmp(element.name(), kIncludeElement)) return readInclude(element, parent, parentSize);
+
+  NodeLoaderLibrary& library = *reader_.library_;
+  const std::string customClass = element.attribute("class").value();
+  NodeLoader* loader = nullptr;
+  if (!customClass.empty()) {
+    loader = library.getNodeLoader(customClass);
+    if (!loader) complain(element, fmt::format("no loader is registered for class {}", customClass));
+  }
+  if (!loader) loader = library.getNodeLoader(element.name());
+  if (!loader) {
+    complain(element,
+             fmt::format("{} is no class the reader knows; skipped with its children", element.name()));
+    return {};
+  }
+
+  Ref<Node> node = loader->createNode(parent, &reader_);
+  if (!node) {
+    logf("{}: the node could not be made; skipped with its children", where(element));
+    return {};
+  }
+  if (!reader_.root_) {
+    reader_.root_ = node;
+    manager_->setRootNode(node);
+    node->setUserObject(manager_);
+  }
+
+  LayoutProperties properties = propertiesOf(element, false, parentSize);
+  loader->onHandleProperties(node, parent, properties, &reader_);
+  reportUntaken(properties);
+  bindSelector(element, node, loader);
+  bindMember(element, node);
+  assignCustomProperties(element, node);
+  readTracks(element, node, parentSize);
+  readChildren(element, node);
+  notifyLoaded(node, loader);
+  return {node, loader};
+}
+
+LayoutReader::Reading::Built LayoutReader::Reading::readInclude(const pugi::xml_node& element, Node* parent,
+                                                                Size parentSize) {
+  const std::string file = element.attribute("file").value();
+  if (file.empty()) {
+    complain(element, "an Include needs a file");
+    return {};
+  }
+  if (reader_.depth_ >= kMaxIncludeDepth) {
+    complain(element, fmt::format("{} is included too deep (does a layout include itself?)", file));
+    return {};
+  }
+  auto sub = Ref<LayoutReader>::adopt(new LayoutReader(
+      reader_.library_, reader_.memberAssigner_, reader_.selectorResolver_, reader_.nodeLoadedListener_));
+  sub->rootPath_ = reader_.rootPath_;
+  sub->translator_ = reader_.translator_;
+  sub->depth_ = reader_.depth_ + 1;
+  Ref<Node> node = sub->readNodeGraphFromFile(reader_.fullPath(file), reader_.owner_, parentSize);
+  if (!node) return {};
+  NodeLoader* loader = sub->rootLoader_;
+
+  // The including layout places the sub-layout's root: its properties replace the sub-layout's own.
+  LayoutProperties properties = propertiesOf(element, true, parentSize);
+  loader->onHandleProperties(node, parent, properties, &reader_);
+  reportUntaken(properties);
+  if (element.attribute("selector"))
+    complain(element, "an Include takes no selector; its buttons carry them");
+  bindMember(element, node);
+  assignCustomProperties(element, node);
+  readTracks(element, node, parentSize);
+  for (const pugi::xml_node& child : element.children()) {
+    if (isNodeElement(child)) complain(child, "an Include has no children of its own; they are ignored");
+  }
+  return {node, loader};
+}
+
+LayoutProperties LayoutReader::Reading::propertiesOf(const pugi::xml_node& element, bool include,
+                                                     Size parentSize) {
+  LayoutProperties::Context context;
+  context.where = [this, element] { return where(element); };
+  context.path = [this](const std::string& file) { return reader_.fullPath(file); };
+  context.translate = [this](const std::string& text) { return reader_.translate(text); };
+  context.parentSize = parentSize;
+  LayoutProperties properties(std::move(context));
+
+  if (const char* style = element.attribute("style").value(); *style) {
+    LayoutStyleSheet::Properties values;
+    if (styles_.resolve(style, values)) {
+      for (auto& [name, value] : values) properties.set(name, std::move(value));
+    } else {
+      complain(element, fmt::format("no style \"{}\" (or styles based on each other in a circle)", style));
+    }
+  }
+  for (const pugi::xml_attribute& attribute : element.attributes()) {
+    const std::string_view name = attribute.name();
+    if (isReserved(name) || (include && name == "file")) continue;
+    properties.set(name, attribute.value());
+  }
+  return properties;
+}
+
+void LayoutReader::Reading::reportUntaken(const LayoutProperties& properties) const {
+  for (const std::string& name : properties.untaken()) {
+    properties.complain(fmt::format("\"{}\" is no property of this class", name));
+  }
+}
+
+Object* LayoutReader::Reading::bindingTarget(const pugi::xml_node& element) const {
+  const std::string_view bind = element.attribute("bind").as_string("root");
+  if (bind == "owner") return reader_.owner_;
+  if (bind != "root") complain(element, fmt::format("bind=\"{}\" is neither \"root\" nor \"owner\"", bind));
+  return reader_.root_;
+}
+
+void LayoutReader::Reading::bindSelector(const pugi::xml_node& element, Node* node, NodeLoader* loader) {
+  const std::string name = element.attribute("selector").value();
+  if (name.empty()) return;
+  const NodeLoader::SelectorKind kind = loader->selectorKind();
+  if (kind == NodeLoader::SelectorKind::kNone) {
+    complain(element, "this class takes no selector");
+    return;
+  }
+  Object* target = bindingTarget(element);
+  if (!target) {
+    complain(element, fmt::format("selector \"{}\" is bound to the owner, and the read has none", name));
+    return;
+  }
+  auto resolve = [&](SelectorResolver* resolver) -> ObjectSelector {
+    if (!resolver) return nullptr;
+    return kind == NodeLoader::SelectorKind::kControl ? resolver->onResolveControlSelector(target, name)
+                                                      : resolver->onResolveMenuItemSelector(target, name);
+  };
+  ObjectSelector selector = resolve(dynamic_cast<SelectorResolver*>(target));
+  if (!selector) selector = resolve(reader_.selectorResolver_);
+  if (!selector) {
+    complain(element, fmt::format("selector \"{}\" is not resolved; the node has no action", name));
+    return;
+  }
+  loader->onBindSelector(node, target, selector);
+}
+
+void LayoutReader::Reading::bindMember(const pugi::xml_node& element, Node* node) {
+  const std::string name = element.attribute("member").value();
+  if (name.empty()) return;
+  Object* target = bindingTarget(element);
+  bool taken = false;
+  if (auto* assigner = dynamic_cast<MemberAssigner*>(target))
+    taken = assigner->onAssignMember(target, name, node);
+  if (!taken && target && reader_.memberAssigner_) {
+    taken = reader_.memberAssigner_->onAssignMember(target, name, node);
+  }
+  if (!taken) complain(element, fmt::format("member \"{}\" is taken by nobody", name));
+}
+
+void LayoutReader::Reading::assignCustomProperties(const pugi::xml_node& element, Node* node) {
+  for (const pugi::xml_node& custom : element.children(kCustomElement)) {
+    const std::string name = custom.attribute("name").value();
+    const CustomType* type = nullptr;
+    for (const CustomType& candidate : kCustomTypes) {
+      if (custom.attribute(candidate.attribute)) type = &candidate;
+    }
+    if (name.empty() || !type) {
+      complain(custom, "a custom property needs a name and one of text, int, float or bool");
+      continue;
+    }
+    std::string text = custom.attribute(type->attribute).value();
+    if (!type->valid(text)) {
+      complain(custom,
+               fmt::format("custom property \"{}\": \"{}\" is not a {}", name, text, type->attribute));
+      continue;
+    }
+    if (type->type == LayoutValue::Type::kText) text = reader_.translate(text);
+    const LayoutValue value(type->type, std::move(text));
+    bool taken = false;
+    if (auto* assigner = dynamic_cast<MemberAssigner*>(node)) {
+      taken = assigner->onAssignCustomProperty(node, name, value);
+    }
+    if (!taken && reader_.memberAssigner_)
+      taken = reader_.memberAssigner_->onAssignCustomProperty(node, name, value);
+    if (!taken) complain(custom, fmt::format("custom property \"{}\" is taken by nobody", name));
+  }
+}
+
+void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node, Size parentSize) {
+  const TrackParseContext context{parentSize,
+                                  [this](const std::string& file) { return reader_.fullPath(file); }};
+  for (const pugi::xml_node& animate : element.children(kAnimateElement)) {
+    const std::string timeline = animate.attribute("timeline").value();
+    const int id = manager_->getSequenceId(timeline);
+    const TrackProperty* property = findTrackProperty(animate.attribute("property").value());
+    if (id == AnimationManager::kNoSequence || !property) {
+      complain(animate, fmt::format("no timeline \"{}\" or no animated property \"{}\"", timeline,
+                                    animate.attribute("property").value()));
+      continue;
+    }
+    std::vector<Keyframe> keys;
+    for (const pugi::xml_node& key : animate.children("key")) {
+      const auto time = layout::parseFloat(key.attribute("time").value());
+      auto value = property->parse(key.attribute("value").value(), context);
+      auto easing = TimelineEasing::parse(key.attribute("easing").as_string("linear"));
+      if (!time || *time < 0 || !value || !easing) {
+        complain(key, "a key needs a time of 0 or more, a value of the property and a known easing");
+        continue;
+      }
+      if (*time > manager_->getSequenceDuration(id))
+        complain(key, "the key lies beyond the end of its timeline");
+      keys.push_back({*time, std::move(*value), *easing});
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    manager_->addTrack(id, node, *property, std::move(keys));
+  }
+}
+
+void LayoutReader::Reading::readChildren(const pugi::xml_node& element, Node* node) {
+  for (const pugi::xml_node& child : element.children()) {
+    if (!isNodeElement(child)) continue;
+    Built built = readNode(child, node, node->getContentSize());
+    if (!built.node) continue;
+    if (const pugi::xml_attribute z = child.attribute("z")) {
+      const auto order = layout::parseInt(z.value());
+      if (!order) complain(child, fmt::format("z=\"{}\" is not a whole number", z.value()));
+      node->addChild(built.node, order.value_or(0));
+    } else {
+      node->addChild(built.node);
+    }
+  }
+}
+
+void LayoutReader::Reading::notifyLoaded(Node* node, NodeLoader* loader) {
+  if (auto* listener = dynamic_cast<NodeLoadedListener*>(node)) {
+    listener->onNodeLoaded(node, loader);
+  } else if (reader_.nodeLoadedListener_) {
+    reader_.nodeLoadedListener_->onNodeLoaded(node, loader);
+  }
+}
+
+std::string LayoutReader::Reading::where(const pugi::xml_node& element) const {
+  std::string text =
+      fmt::format("{}:{}: {}", file_, layout::lineOfOffset(file_, element.offset_debug()), element.name());
+  if (const char* custom = element.attribute("class").value(); *custom)
+    text += fmt::format(" class={}", custom);
+  return text;
+}
+
+void LayoutReader::Reading::complain(const pugi::xml_node& element, std::string_view message) const {
+  logLine(LogLevel::kAssertion, fmt::format("{}: {}", where(element), message));
+}
+
+LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, MemberAssigner* memberAssigner,
+                                   SelectorResolver* selectorResolver,
+                                   NodeLoadedListener* nodeLoadedListener) {
+  auto* reader = new LayoutReader(library, memberAssigner, selectorResolver, nodeLoadedListener);
+  reader->autorelease();
+  return reader;
+}
+
+LayoutReader::LayoutReader(NodeLoaderLibrary* library, MemberAssigner* memberAssigner,
+                           SelectorResolver* selectorResolver, NodeLoadedListener* nodeLoadedListener)
+    : library_(library),
+      memberAssigner_(memberAssigner),
+      selectorResolver_(selectorResolver),
+      nodeLoadedListener_(nodeLoadedListener) {}
+
+LayoutReader::~LayoutReader() = default;
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner) {
+  return readNodeGraphFromFile(file, owner, Director::getInstance()->getWinSize());
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner, const Size& parentSize) {
+  if (!library_) {
+    logLine(LogLevel::kAssertion, fmt::format("layout {}: the reader has no loader library", file));
+    return nullptr;
+  }
+  Ref<Object> keepOwner(owner);
+  Ref<LayoutReader> keep(this);
+  owner_ = owner;
+  root_ = nullptr;
+  rootLoader_ = nullptr;
+  file_ = file;
+  // A read that fails still leaves a manager, without root, which ignores what it is asked.
+  animationManager_ = Ref<AnimationManager>::adopt(new AnimationManager());
+  Node* root = Reading(*this, parentSize).read(file);
+  owner_ = nullptr;
+  root_ = root;
+  return root;
+}
+
+std::string LayoutReader::translate(const std::string& text) const {
+  return translator_ ? translator_->translateString(text) : text;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "Engine/Layout/TimelineTrack.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Layout/LayoutParse.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteFrame.h"
+#include "Engine/Render/Texture2D.h"
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr float kOpacityMax = 255;
+
+std::optional<TrackValue> parsePosition(std::string_view text, const TrackParseContext& context) {
+  const auto point = layout::parsePoint(text, context.parentSize);
+  if (!point) return std::nullopt;
+  return TrackValue::numbers(point->x, point->y);
+}
+
+std::optional<TrackValue> parsePair(std::string_view text, const TrackParseContext&) {
+  const auto pair = layout::parsePair(text);
+  if (!pair) return std::nullopt;
+  return TrackValue::numbers(pair->x, pair->y);
+}
+
+std::optional<TrackValue> parseNumber(std::string_view text, const TrackParseContext&) {
+  const auto number = layout::parseFloat(text);
+  if (!number) return std::nullopt;
+  return TrackValue::numbers(*number);
+}
+
+std::optional<TrackValue> parseOpacity(std::string_view text, const TrackParseContext& context) {
+  auto value = parseNumber(text, context);
+  if (value && (value->x < 0 || value->x > kOpacityMax)) return std::nullopt;
+  return value;
+}
+
+std::optional<TrackValue> parseColor(std::string_view text, const TrackParseContext&) {
+  const auto color = layout::parseColor(text);
+  if (!color) return std::nullopt;
+  return TrackValue::ofColor(*color);
+}
+
+std::optional<TrackValue> parseFlag(std::string_view text, const TrackParseContext&) {
+  const auto flag = layout::parseBool(text);
+  if (!flag) return std::nullopt;
+  return TrackValue::ofFlag(*flag);
+}
+
+std::optional<TrackValue> parseFrameName(std::string_view text, const TrackParseContext&) {
+  SpriteFrame* frame = SpriteFrameCache::getInstance()->spriteFrameByName(std::string(text));
+  if (!frame) {
+    logMissing("sprite frame", text);
+    return std::nullopt;
+  }
+  return TrackValue::ofFrame(frame);
+}
+
+std::optional<TrackValue> parsePicture(std::string_view text, const TrackParseContext& context) {
+  const std::string file = context.path ? context.path(std::string(text)) : std::string(text);
+  Texture2D* texture = TextureCache::getInstance()->addImage(file);
+  if (!texture) return std::nullopt;  // the cache has logged the file
+  return TrackValue::ofFrame(
+      SpriteFrame::createWithTexture(texture, Rect(Point(), texture->getContentSize())));
+}
+
+TrackValue readFrame(const Node& node) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  return TrackValue::ofFrame(sprite ? sprite->displayFrame() : nullptr);
+}
+
+void writeFrame(Node& node, const TrackValue& value) {
+  auto* sprite = dynamic_cast<Sprite*>(&node);
+  if (sprite && value.frame) sprite->setDisplayFrame(value.frame);
+}
+
+const TrackProperty kProperties[] = {
+    {"position", false, parsePosition,
+     [](const Node& node) { return TrackValue::numbers(node.getPositionX(), node.getPositionY()); },
+     [](Node& node, const TrackValue& value) { node.setPosition(value.x, value.y); }},
+    {"scale", false, parsePair,
+     [](const Node& node) { return TrackValue::numbers(node.getScaleX(), node.getScaleY()); },
+     [](Node& node, const TrackValue& value) {
+       node.setScaleX(value.x);
+       node.setScaleY(value.y);
+     }},
+    {"rotation", false, parseNumber, [](const Node& node) { return TrackValue::numbers(node.getRotation()); },
+     [](Node& node, const TrackValue& value) { node.setRotation(value.x); }},
+    {"opacity", false, parseOpacity,
+     [](const Node& node) { return TrackValue::numbers(float(node.getOpacity())); },
+     [](Node& node, const TrackValue& value) { node.setOpacity(uint8_t(std::lround(value.x))); }},
+    {"color", false, parseColor, [](const Node& node) { return TrackValue::ofColor(node.getColor()); },
+     [](Node& node, const TrackValue& value) { node.setColor(value.color); }},
+    {"visible", true, parseFlag, [](const Node& node) { return TrackValue::ofFlag(node.isVisible()); },
+     [](Node& node, const TrackValue& value) { node.setVisible(value.flag); }},
+    {"frame", true, parseFrameName, readFrame, writeFrame},
+    {"picture", true, parsePicture, readFrame, writeFrame},
+};
+
+float mix(float a, float b, float t) { return a + (b - a) * t; }
+
+uint8_t mixChannel(uint8_t a, uint8_t b, float t) { return uint8_t(std::lround(mix(float(a), float(b), t))); }
+
+}  // namespace
+
+TrackValue TrackValue::numbers(float x, float y) {
+  TrackValue value;
+  value.x = x;
+  value.y = y;
+  return value;
+}
+
+TrackValue TrackValue::ofColor(Color3B color) {
+  TrackValue value;
+  value.color = color;
+  return value;
+}
+
+TrackValue TrackValue::ofFlag(bool flag) {
+  TrackValue value;
+  value.flag = flag;
+  return value;
+}
+
+TrackValue TrackValue::ofFrame(SpriteFrame* frame) {
+  TrackValue value;
+  value.frame = frame;
+  return value;
+}
+
+const TrackProperty* findTrackProperty(std::string_view name) {
+  for (const TrackProperty& property : kProperties) {
+    if (property.name == name) return &property;
+  }
+  return nullptr;
+}
+
+TrackValue mixTrackValues(const TrackProperty& property, const TrackValue& a, const TrackValue& b, float t) {
+  if (property.discrete) return t < 1 ? a : b;
+  TrackValue value = a;
+  value.x = mix(a.x, b.x, t);
+  value.y = mix(a.y, b.y, t);
+  value.color = {mixChannel(a.color.r, b.color.r, t), mixChannel(a.color.g, b.color.g, t),
+                 mixChannel(a.color.b, b.color.b, t)};
+  return value;
+}
+
+TrackValue sampleKeyframes(const TrackProperty& property, const std::vector<Keyframe>& keys, float time) {
+  if (keys.empty()) return {};
+  if (time <= keys.front().time) return keys.front().value;
+  // The first key after the time; the segment that contains the time starts one before it.
+  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                     [](float t, const Keyframe& key) { return t < key.time; });
+  if (next == keys.end()) return keys.back().value;
+  const Keyframe& from = *(next - 1);
+  const float span = next->time - from.time;
+  const float progress = span > 0 ? (time - from.time) / span : 1;
+  return mixTrackValues(property, from.value, next->value, from.easing.apply(progress));
+}
+
+}  // namespace engine

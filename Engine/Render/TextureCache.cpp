@@ -1,0 +1,71 @@
+#include <map>
+#include <set>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Files/FileUtils.h"
+#include "Engine/Render/Backend/ImageFile.h"
+#include "Engine/Render/Texture2D.h"
+
+namespace engine {
+
+// Keyed by the resolved path, so two spellings of one file share a texture.
+struct TextureCache::State {
+  std::map<std::string, Ref<Texture2D>, std::less<>> textures;
+  std::set<std::string, std::less<>> unreadable;  // logged once each
+};
+
+TextureCache* TextureCache::getInstance() {
+  static TextureCache cache;
+  return &cache;
+}
+
+TextureCache::TextureCache() : state_(std::make_unique<State>()) {}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+  const std::string full = FileUtils::shared().fullPathForFilename(path);
+  if (Texture2D* cached = textureForKey(full)) return cached;
+  if (state_->unreadable.contains(full)) return nullptr;
+  std::optional<Image> image = decodeImageFile(full);
+  if (!image) {
+    state_->unreadable.insert(full);
+    logMissing("picture", full);
+    return nullptr;
+  }
+  Texture2D* texture = Texture2D::createWithPixels(std::move(image->rgba), image->width, image->height);
+  if (!texture) return nullptr;
+  texture->setPath(full);
+  state_->textures[full] = texture;
+  return texture;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& path) const {
+  const auto found = state_->textures.find(FileUtils::shared().fullPathForFilename(path));
+  return found == state_->textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+  std::erase_if(state_->textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+  state_->textures.erase(FileUtils::shared().fullPathForFilename(path));
+}
+
+void TextureCache::removeUnusedTextures() {
+  std::erase_if(state_->textures, [](const auto& entry) { return entry.second->retainCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() {
+  state_->textures.clear();
+  // A file may have been put in place since.
+  state_->unreadable.clear();
+}
+
+std::vector<Texture2D*> TextureCache::allTextures() const {
+  std::vector<Texture2D*> textures;
+  textures.reserve(state_->textures.size());
+  for (const auto& [path, texture] : state_->textures) textures.push_back(texture.get());
+  return textures;
+}
+
+}  // namespace engine
