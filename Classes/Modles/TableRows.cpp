@@ -1,0 +1,63 @@
+#include "Classes/Modles/TableRows.h"
+
+#include <utility>
+
+namespace kz {
+
+namespace {
+
+DataFactory& data() { return *DataFactory::sharedDataFactory(); }
+
+// A column of the row, or what a missing column reads as.
+template <typename Read>
+auto column(DataTable table, int id, Read read) -> decltype(read(std::declval<const DictionaryData&>())) {
+  const DictionaryData* row = tableRow(table, id);
+  return row ? read(*row) : decltype(read(*row)){};
+}
+
+}  // namespace
+
+DictionaryData* tableRow(DataTable table, int id) { return data().getRow(table, id); }
+
+int rowInt(DataTable table, int id, DataKey key) {
+  return column(table, id, [key](const DictionaryData& row) { return row.getInt(key); });
+}
+
+float rowFloat(DataTable table, int id, DataKey key) {
+  return column(table, id, [key](const DictionaryData& row) { return row.getFloat(key); });
+}
+
+std::string rowText(DataTable table, int id, DataKey key) {
+  return column(table, id, [key](const DictionaryData& row) { return row.getStdString(key); });
+}
+
+int settingInt(DataTable table, DataKey key) {
+  const DictionaryData* settings = data().getDictData(table);
+  return settings ? settings->getInt(key) : 0;
+}
+
+float settingFloat(DataTable table, DataKey key) {
+  const DictionaryData* settings = data().getDictData(table);
+  return settings ? settings->getFloat(key) : 0;
+}
+
+void forEachRow(DataTable table, const std::function<void(DictionaryData& row)>& visit) {
+  const size_t size = tableSize(table);
+  for (size_t i = 0; i < size; ++i) {
+    const int index = static_cast<int>(i);
+    DictionaryData* row = isListTable(table) ? data().getArrayData(table)->getDictionaryData(index)
+                                             : data().getDictData(table)->getDictionaryDataByKeyIndex(index);
+    if (row) visit(*row);
+  }
+}
+
+size_t tableSize(DataTable table) {
+  if (isListTable(table)) {
+    const ArrayData* list = data().getArrayData(table);
+    return list ? list->count() : 0;
+  }
+  const DictionaryData* rows = data().getDictData(table);
+  return rows && rows->getDictionaryObject() ? rows->getDictionaryObject()->count() : 0;
+}
+
+}  // namespace kz

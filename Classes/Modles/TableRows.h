@@ -1,0 +1,31 @@
+#pragma once
+// Reading the data tables the way the models do: a row by id, one column of it, a value of a table of
+// settings, and every row in file order. A row that is not there reads as a column that is not there (0, or
+// the empty text): several ids come from the server, and a table the hot update replaced may lack rows.
+
+#include <functional>
+#include <string>
+
+#include "Classes/Config/DataFactory.h"
+#include "Classes/Config/DataTable.h"
+#include "Classes/Utils/DictionaryData.h"
+
+namespace kz {
+
+// The row of a dictionary table by id, or null; autoreleased.
+DictionaryData* tableRow(DataTable table, int id);
+
+int rowInt(DataTable table, int id, DataKey column);
+float rowFloat(DataTable table, int id, DataKey column);
+std::string rowText(DataTable table, int id, DataKey column);
+
+// A value of a table of settings ("Global", "Race", "Pve", "TaskCommon").
+int settingInt(DataTable table, DataKey key);
+float settingFloat(DataTable table, DataKey key);
+
+// Every row of a table in file order, dictionary or list alike; entries that are not rows are skipped.
+void forEachRow(DataTable table, const std::function<void(DictionaryData& row)>& visit);
+// The number of entries of a table of either kind.
+size_t tableSize(DataTable table);
+
+}  // namespace kz
