@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-// A colour layer that the layout does not colour is clear, so that a backdrop shows only what it is given.
 constexpr Color4B kUncoloured{0, 0, 0, 0};
+constexpr uint8_t kOpaque = 255;
 
 }  // namespace
 
@@ -19,6 +19,8 @@ void LayerColorLoader::onHandleProperties(Node* node, Node* parent, LayoutProper
                                           LayoutReader* reader) {
   if (auto* layer = nodeAs<LayerColor>(node, properties, "LayerColor")) {
     if (auto blend = properties.takeBlend("blend")) layer->setBlendFunc(*blend);
+    // A layer the layout colours is opaque unless the layout says otherwise; one it does not colour is clear.
+    if (properties.has("color") && !properties.has("opacity")) layer->setOpacity(kOpaque);
   }
   LayerLoader::onHandleProperties(node, parent, properties, reader);
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Files/FileUtils.h"
@@ -82,6 +83,7 @@ int Application::run(const PlatformOptions& options) {
   director->setDrawingEnabled(options.drawing && renderer);
 
   const SdlEvents events;
+  AudioEngine::open();
   int exitCode = kExitSuccess;
   {
     PlatformEvents platform(*this, context.get(), renderer.get());
@@ -105,6 +107,7 @@ int Application::run(const PlatformOptions& options) {
     }
   }
   // The director ended and let its scenes go; the GL objects go while their context is still current.
+  AudioEngine::close();
   director->setRenderer(nullptr);
   renderer.reset();
   context.reset();

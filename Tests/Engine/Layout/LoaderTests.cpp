@@ -39,6 +39,8 @@ TEST_F(LoaderTest, PicturesFramesAndShapesTakeTheirProperties) {
       <Scale9Sprite tag="4" picture="panel.png"/>
       <ProgressTimer tag="5" picture="panel.png" type="bar" midpoint="0,0" barChangeRate="1,0" percentage="40"/>
       <ClippingRectNode tag="6" size="50,50" clipping="false"/>
+      <LayerColor tag="7" color="#ff0000"/>
+      <LayerColor tag="8"/>
     </LayerColor>
   </layout>)");
   Ref<Node> root = read("ccb/UI/Panel.ccbi", "ccb/UI/");
@@ -74,6 +76,10 @@ TEST_F(LoaderTest, PicturesFramesAndShapesTakeTheirProperties) {
   auto* clip = dynamic_cast<ClippingRectNode*>(root->getChildByTag(6));
   ASSERT_TRUE(clip);
   EXPECT_FALSE(clip->isClippingEnabled());
+
+  // Coloured by the layout: opaque; not coloured: clear.
+  EXPECT_EQ(root->getChildByTag(7)->getOpacity(), 255);
+  EXPECT_EQ(root->getChildByTag(8)->getOpacity(), 0);
 }
 
 TEST_F(LoaderTest, LabelsWrapTranslatedTextInTheirBox) {
