@@ -42,7 +42,7 @@ void add() {
 }
 
 TEST(ModleFactory, MakesTheModelsInPlaceOrderEachReadyBeforeTheNext) {
-  test::GameFiles files;  // the models filed by the library read their tables
+  test::GameFiles files;
   add<ModleSlot::kEntity>();
   add<ModleSlot::kRace>();
   add<ModleSlot::kInvite>();
