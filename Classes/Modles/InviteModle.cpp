@@ -3,6 +3,7 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/RewardRecord.h"
 #include "Classes/Modles/TableRows.h"
+#include "Classes/Modles/UserModle.h"
 
 namespace kz {
 
@@ -16,10 +17,10 @@ struct UnitReward {
   int type;
   const char* column;
 };
-constexpr UnitReward kExp{kRewardTypeExp, "RewardExp"};
-constexpr UnitReward kGold{kRewardTypeGold, "RewardMoney1"};
-constexpr UnitReward kCrystal{kRewardTypeCrystal, "RewardMoney2"};
-constexpr UnitReward kEnergy{kRewardTypeEnergy, "RewardPower"};
+constexpr UnitReward kExp{kRewardExp, "RewardExp"};
+constexpr UnitReward kGold{kRewardGold, "RewardMoney1"};
+constexpr UnitReward kCrystal{kRewardCrystal, "RewardMoney2"};
+constexpr UnitReward kEnergy{kRewardEnergy, "RewardPower"};
 
 }  // namespace
 
@@ -40,7 +41,7 @@ engine::Array* InviteModle::getMyRewardData() const {
   addUnits(kCrystal);
   const int book = row->getInt("RewardSkillBookId");
   if (book > 0) {
-    rewards->addObject(createRewardRecord(kRewardTypeSkillBook, book, row->getInt("RewardSkillBookCount")));
+    rewards->addObject(createRewardRecord(kRewardSkillBook, book, row->getInt("RewardSkillBookCount")));
   }
   addUnits(kEnergy);
   return rewards;

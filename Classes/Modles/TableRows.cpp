@@ -1,35 +1,12 @@
 #include "Classes/Modles/TableRows.h"
 
-#include <utility>
-
 namespace kz {
 
 namespace {
 
 DataFactory& data() { return *DataFactory::sharedDataFactory(); }
 
-// A column of the row, or what a missing column reads as.
-template <typename Read>
-auto column(DataTable table, int id, Read read) -> decltype(read(std::declval<const DictionaryData&>())) {
-  const DictionaryData* row = tableRow(table, id);
-  return row ? read(*row) : decltype(read(*row)){};
-}
-
 }  // namespace
-
-DictionaryData* tableRow(DataTable table, int id) { return data().getRow(table, id); }
-
-int rowInt(DataTable table, int id, DataKey key) {
-  return column(table, id, [key](const DictionaryData& row) { return row.getInt(key); });
-}
-
-float rowFloat(DataTable table, int id, DataKey key) {
-  return column(table, id, [key](const DictionaryData& row) { return row.getFloat(key); });
-}
-
-std::string rowText(DataTable table, int id, DataKey key) {
-  return column(table, id, [key](const DictionaryData& row) { return row.getStdString(key); });
-}
 
 int settingInt(DataTable table, DataKey key) {
   const DictionaryData* settings = data().getDictData(table);

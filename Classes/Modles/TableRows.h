@@ -12,12 +12,20 @@
 
 namespace kz {
 
-// The row of a dictionary table by id, or null; autoreleased.
-DictionaryData* tableRow(DataTable table, int id);
-
-int rowInt(DataTable table, int id, DataKey column);
-float rowFloat(DataTable table, int id, DataKey column);
-std::string rowText(DataTable table, int id, DataKey column);
+// The row of a dictionary table by id, or null; autoreleased. One column of it, where a missing row reads as
+// a missing column does.
+inline DictionaryData* tableRow(DataTable table, int id) {
+  return DataFactory::sharedDataFactory()->getRow(table, id);
+}
+inline int rowInt(DataTable table, int id, const char* column) {
+  return DataFactory::sharedDataFactory()->getRowInt(table, id, column);
+}
+inline float rowFloat(DataTable table, int id, const char* column) {
+  return DataFactory::sharedDataFactory()->getRowFloat(table, id, column);
+}
+inline std::string rowText(DataTable table, int id, const char* column) {
+  return DataFactory::sharedDataFactory()->getRowString(table, id, column);
+}
 
 // A value of a table of settings ("Global", "Race", "Pve", "TaskCommon").
 int settingInt(DataTable table, DataKey key);

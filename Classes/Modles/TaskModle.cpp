@@ -8,6 +8,7 @@
 #include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/RewardRecord.h"
 #include "Classes/Modles/TableRows.h"
+#include "Classes/Modles/UserModle.h"
 #include "Engine/Core/Clock.h"
 
 namespace kz {
@@ -20,7 +21,7 @@ namespace {
 constexpr int kSecondsPerMinute = 60;
 
 // The reward type of a task's money column, by its money kind (gold, crystal); other kinds give no reward.
-constexpr std::array<int, 2> kMoneyRewardTypes = {kRewardTypeGold, kRewardTypeCrystal};
+constexpr std::array<int, 2> kMoneyRewardTypes = {kRewardGold, kRewardCrystal};
 int moneyRewardType(int moneyType) {
   return moneyType >= 0 && moneyType < static_cast<int>(kMoneyRewardTypes.size())
              ? kMoneyRewardTypes[moneyType]
@@ -44,12 +45,12 @@ engine::Array* TaskModle::getTaskRewards(int taskId) const {
   const auto add = [rewards](int type, int value, int number) {
     if (type != 0 && number != 0) rewards->addObject(createRewardRecord(type, value, number));
   };
-  add(kRewardTypeExp, 1, row->getInt("RewardExp"));
+  add(kRewardExp, 1, row->getInt("RewardExp"));
   add(moneyRewardType(row->getInt("RewardMoneyType1")), 1, row->getInt("RewardMoney1"));
   add(moneyRewardType(row->getInt("RewardMoneyType2")), 1, row->getInt("RewardMoney2"));
   const int book = row->getInt("RewardSkillBookId");
   if (book != 0) {
-    rewards->addObject(createRewardRecord(kRewardTypeSkillBook, book, row->getInt("RewardSkillBookCount")));
+    rewards->addObject(createRewardRecord(kRewardSkillBook, book, row->getInt("RewardSkillBookCount")));
   }
   return rewards;
 }
