@@ -19,13 +19,21 @@ float settingFloat(DataTable table, DataKey key) {
 }
 
 void forEachRow(DataTable table, const std::function<void(DictionaryData& row)>& visit) {
+  findRow(table, [&visit](DictionaryData& row) {
+    visit(row);
+    return false;
+  });
+}
+
+DictionaryData* findRow(DataTable table, const std::function<bool(DictionaryData& row)>& test) {
   const size_t size = tableSize(table);
   for (size_t i = 0; i < size; ++i) {
     const int index = static_cast<int>(i);
     DictionaryData* row = isListTable(table) ? data().getArrayData(table)->getDictionaryData(index)
                                              : data().getDictData(table)->getDictionaryDataByKeyIndex(index);
-    if (row) visit(*row);
+    if (row && test(*row)) return row;
   }
+  return nullptr;
 }
 
 size_t tableSize(DataTable table) {

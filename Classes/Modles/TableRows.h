@@ -33,6 +33,8 @@ float settingFloat(DataTable table, DataKey key);
 
 // Every row of a table in file order, dictionary or list alike; entries that are not rows are skipped.
 void forEachRow(DataTable table, const std::function<void(DictionaryData& row)>& visit);
+// The first row in file order that passes the test, or null.
+DictionaryData* findRow(DataTable table, const std::function<bool(DictionaryData& row)>& test);
 // The number of entries of a table of either kind.
 size_t tableSize(DataTable table);
 
