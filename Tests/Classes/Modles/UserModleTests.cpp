@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Modles/ClientDataModle.h"
+#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Systems/RandomSystem.h"
@@ -340,6 +342,45 @@ TEST_F(UserRecord, PvpLevelHidesTheLadderAtTheSameLevel) {
   ASSERT_EQ(splashes->messages.size(), 1u);
   EXPECT_EQ(dynamic_cast<engine::Integer*>(splashes->messages[0]->getData())->getValue(), 1);
   splashes->stop();
+}
+
+}  // namespace
+}  // namespace kz
+
+namespace kz {
+namespace {
+
+TEST(UserAndClientData, CrystalSwitchIsKeptInClientData) {
+  test::GameFiles files;
+  std::vector<std::vector<int>> sent;
+  ModleHooks::shared().sendUpdateClientData = [&sent](const std::vector<int>& values) {
+    sent.push_back(values);
+  };
+  ModleFactory::shardModleFactory()->registerModle();
+  auto* clientData = ModleFactory::shardModleFactory()->modle<ClientDataModle>();
+  auto* user = ModleFactory::shardModleFactory()->modle<UserModle>();
+  clientData->initClientData();
+  user->setusecrystal(true);
+  EXPECT_TRUE(user->useCrystal);
+  EXPECT_EQ(clientData->getDataValue(kClientDataUseCrystal), 1);
+  user->setusecrystal(true);  // unchanged: not sent again
+  EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST(UserAndScenes, DailyLoginSceneOnlyForDaysOneToSeven) {
+  test::GameFiles files;
+  std::vector<bool> shown;
+  int switchResets = 0;
+  ModleHooks::shared().showSceneAfterLogin = [&shown](bool dailyLogin) { shown.push_back(dailyLogin); };
+  ModleHooks::shared().resetSceneSwitch = [&switchResets] { ++switchResets; };
+  UserModle user;
+  for (int day : {0, 1, 7, 8, -1}) {
+    user.dayLoginIndex = day;
+    user.TodoshowDayLoginOrNot();
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false, false}));
+  user.ShowRanklayer();
+  EXPECT_EQ(switchResets, 1);
 }
 
 }  // namespace
