@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Render/BitmapFont.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/Texture2D.h"
@@ -101,6 +102,7 @@ void Director::end() {
 
 void Director::purgeCachedData() {
   SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+  BitmapFont::purgeUnused();
   TextureCache::getInstance()->removeUnusedTextures();
 }
 

@@ -11,6 +11,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Backend/Gpu.h"
+#include "Engine/Render/PixelScale.h"
 
 namespace engine {
 namespace {
@@ -60,7 +61,11 @@ GlRenderer::~GlRenderer() {
 
 GlRenderer* GlRenderer::active() { return current; }
 
-void GlRenderer::setWindowSize(int width, int height) { letterbox_ = Letterbox::fit(design_, width, height); }
+void GlRenderer::setWindowSize(int width, int height) {
+  letterbox_ = Letterbox::fit(design_, width, height);
+  // Text is rasterised at the window's scale so that it stays crisp when the window grows.
+  setPixelScale(letterbox_.scale());
+}
 
 void GlRenderer::beginFrame() {
   stats_ = RenderStats();

@@ -42,6 +42,13 @@ TEST_F(Caches, OneTexturePerFileUploadedOnlyWhenItChanges) {
   offscreen.draw(sprite);
   offscreen.draw(sprite);
   EXPECT_EQ(apple->uploads(), 1u);
+  // A frame cut from the file by a rectangle shares its texture: the white bottom right quarter.
+  Sprite* cut = Sprite::createWithSpriteFrame(SpriteFrame::create("apple.png", Rect(20, 10, 20, 10)));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->getTexture(), apple);
+  cut->setPosition(Point(300, 300));
+  EXPECT_EQ(offscreen.draw(cut).count(290, 295, 310, 305, kWhite), 200);
+  EXPECT_EQ(apple->uploads(), 1u);
   EXPECT_EQ(offscreen.renderer().stats().textUploads, 0u);
 
   Texture2D* text = texture(solid(8, 8, kWhite));
