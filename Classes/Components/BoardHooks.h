@@ -55,6 +55,17 @@ struct BoardHooks {
 
   // Attaching a component of another source to a piece, in the fixed order of GameObjectFactory (construct,
   // init, owner, what it needs, registerMessages, then filed): GameObjectFactory::attach does exactly that.
+  // Each maker also does what its component needs around the filing:
+  // - tileEffect: after filing, the effect of a non-zero `effectId` is created; aiTileEffect creates none.
+  // - wrap: the board and the held fruit, and the body drawing the fruit, before it registers.
+  // - skillEffect, multiFunctional, skillMultiFunctional, aiSkillMultiFunctional: the board before it
+  //   registers.
+  // - singleFunctional, aiSingleFunctional: the piece's `effectId` before it registers, its `entityId` after;
+  //   after filing the functional of the id, wired to the piece, the board and the component (the computer's
+  //   also flagged as such); an id that makes no functional leaves the component without one, and then a run
+  //   or a completion does nothing.
+  // - itemMultiFunctional (a TargetMultiFunctionalComponent), aiItemMultiFunctional: after filing, the
+  //   functionals of the item's row and its effect id, and for the player's item its need-target flag.
   struct Makers {
     std::function<void(GameEntity* entity)> tileEffect;
     std::function<void(GameEntity* entity)> aiTileEffect;

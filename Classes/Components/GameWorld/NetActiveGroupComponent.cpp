@@ -51,7 +51,6 @@ void NetActiveGroupComponent::notifyCreateSpecialTile(GameEntity* tile, int colu
 }
 
 void NetActiveGroupComponent::notifyCreateSkill(GameEntity* tile, int, int, int) {
-  engine::Ref<GameEntity> held = tile;
   GameObjectFactory::sharedGameObjectFactory()->setupSkillComponents(tile, getBoard());
   const int slot = board::battle()->getEmptySkillSlot();
   const int skillId = static_cast<int>(tile->entityId);
