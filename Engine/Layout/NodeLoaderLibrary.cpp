@@ -1,5 +1,6 @@
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
+#include "Engine/Layout/Loaders/ControlButtonLoader.h"
 #include "Engine/Layout/Loaders/DrawNodeLoader.h"
 #include "Engine/Layout/Loaders/LabelBMFontLoader.h"
 #include "Engine/Layout/Loaders/LabelTTFLoader.h"
@@ -35,6 +36,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
   registerNodeLoader<LabelTTFLoader>("LabelTTF");
   registerNodeLoader<LabelBMFontLoader>("LabelBMFont");
   registerNodeLoader<ParticleSystemQuadLoader>("ParticleSystemQuad");
+  registerNodeLoader<ControlButtonLoader>("ControlButton");
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {
