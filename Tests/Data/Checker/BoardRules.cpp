@@ -10,7 +10,7 @@ namespace datacheck {
 namespace {
 
 constexpr long kLargestFruitId = 127;    // fruit ids travel in 7 bits of a board word
-constexpr long kLargestWrapId = 4095;    // wrap ids travel in 12 bits
+constexpr long kLargestEntityId = 4095;  // wrap and item ids travel in 12 bits
 constexpr long kBlackLookPicture = 901;  // "Entities/901.png" is the look of a burnt tile
 
 // The sounds the game plays by number; 1 to 4 are music, 21 and 53 are stopped by their handle.
@@ -51,7 +51,7 @@ void checkWraps(Context& context) {
   int plainSoils = 0;
   int fruitSoils = 0;
   for (const Row& wrap : context.data.rows("Wrap")) {
-    if (wrap.id() < 1 || wrap.id() > kLargestWrapId)
+    if (wrap.id() < 1 || wrap.id() > kLargestEntityId)
       context.fail(wrap.place(), "a wrap id must be 1 to 4095");
     if (context.data.row("Fruit", wrap.id()))
       context.fail(wrap.place(), "shares its id with a fruit (groups compare ids without the category)");
@@ -111,7 +111,8 @@ void checkItems(Context& context) {
   const std::set<long> itemFunctionals = {10, 22, 23, 24};
   std::set<long> covered;
   for (const Row& item : context.data.rows("Item")) {
-    if (item.id() < 1) context.fail(item.place(), "an item id must be above 0");
+    if (item.id() < 1 || item.id() > kLargestEntityId)
+      context.fail(item.place(), "an item id must be 1 to 4095");
     std::set<long> functionals;
     for (const char* column : {"Functional1", "Functional2", "Functional3"}) {
       const long functional = item.integer(column);

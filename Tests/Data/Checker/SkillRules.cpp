@@ -22,7 +22,8 @@ const std::set<long> kIgnoredByComputer = {102, 103, 104, 107, 110};
 constexpr long kOpponent = 1;
 constexpr long kSelf = 2;
 constexpr long kBoth = 3;
-constexpr long kNoTarget = 2;  // "ExecuteType" without a target cell
+constexpr long kNoTarget = 2;           // "ExecuteType" without a target cell
+constexpr long kLargestSkillId = 4095;  // skill ids travel in 12 bits of a board word
 
 long largestLevel(const DataSet& data) {
   long largest = 0;
@@ -75,7 +76,8 @@ void checkParameters(Context& context, const Row& skill, long functional, int fi
 
 void checkSkill(Context& context, const Row& skill, long maxLevel) {
   const DataSet& data = context.data;
-  if (skill.id() < 1) context.fail(skill.place(), "a skill id must be above 0");
+  if (skill.id() < 1 || skill.id() > kLargestSkillId)
+    context.fail(skill.place(), "a skill id must be 1 to 4095");
   const long trigger = skill.integer("Trigger");
   if (trigger < 1) {
     context.fail(at(skill, "Trigger"), "must be a fruit id (the skill is created by that fruit's groups)");
