@@ -1,5 +1,5 @@
 #pragma once
-// The shipped data loaded for a test, with small helpers to change a value in place.
+// The shipped data loaded for a test, and a way to change one of its values in place.
 
 #include <memory>
 #include <string>
