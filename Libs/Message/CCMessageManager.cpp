@@ -257,48 +257,52 @@ void CCMessageManager::dispatchMessage(CCMessage* message) {
 
 void CCMessageManager::dispatchMessage(CCMessage* message, Object* receiver) {
   Ref<CCMessage> hold(message);
+  const unsigned newest = Object().id();  // ids only grow: every list made from now on has a later one
   if (message->getType() != kEveryType) {
     if (auto* everyType =
             static_cast<Dictionary*>(typeMap_->objectForKey(static_cast<intptr_t>(kEveryType)))) {
-      deliver(everyType, message, receiver);
+      deliver(everyType, message, receiver, newest);
     }
   }
   if (auto* senderMap =
           static_cast<Dictionary*>(typeMap_->objectForKey(static_cast<intptr_t>(message->getType())))) {
-    deliver(senderMap, message, receiver);
+    deliver(senderMap, message, receiver, newest);
   }
 }
 
-void CCMessageManager::deliver(Dictionary* senderMap, CCMessage* message, Object* receiver) {
+void CCMessageManager::deliver(Dictionary* senderMap, CCMessage* message, Object* receiver, unsigned newest) {
   Ref<Dictionary> hold(senderMap);
   if (Object* sender = message->getSender()) {
     if (auto* bySender = static_cast<Dictionary*>(senderMap->objectForKey(keyOf(sender)))) {
-      runReceiverMap(bySender, message, receiver);
+      runReceiverMap(bySender, message, receiver, newest);
     }
   }
   if (auto* anySender = static_cast<Dictionary*>(senderMap->objectForKey(kAnySender))) {
-    runReceiverMap(anySender, message, receiver);
+    runReceiverMap(anySender, message, receiver, newest);
   }
 }
 
-void CCMessageManager::runReceiverMap(Dictionary* receiverMap, CCMessage* message, Object* receiver) {
+void CCMessageManager::runReceiverMap(Dictionary* receiverMap, CCMessage* message, Object* receiver,
+                                      unsigned newest) {
   Ref<Dictionary> hold(receiverMap);
   if (receiver) {
     if (auto* handlers = static_cast<Array*>(receiverMap->objectForKey(keyOf(receiver)))) {
-      runHandlerList(handlers, message);
+      runHandlerList(handlers, message, newest);
     }
     return;
   }
-  // Handlers add and remove lists while this walk goes on: walk the keys as they were, and look each list up
-  // again when its turn comes. A list made during the walk is not reached by it.
+  // Handlers add and remove lists while this walk goes on: look each list up again when its turn comes.
   for (const Dictionary::Key& key : receiverMap->keys()) {
     if (auto* handlers = static_cast<Array*>(receiverMap->objectForKey(std::get<intptr_t>(key)))) {
-      runHandlerList(handlers, message);
+      runHandlerList(handlers, message, newest);
     }
   }
 }
 
-void CCMessageManager::runHandlerList(Array* handlers, CCMessage* message) {
+void CCMessageManager::runHandlerList(Array* handlers, CCMessage* message, unsigned newest) {
+  // A list made during this dispatch, in any of its stages, is not reached by it (a handler that registers
+  // again for what it handles would otherwise run without end).
+  if (handlers->id() > newest) return;
   // The copy holds every registration, and so every handler object, until the whole list has run.
   for (const Ref<Object>& entry : handlers->snapshot()) {
     static_cast<CCMessageHandler*>(entry.get())->execute(message);

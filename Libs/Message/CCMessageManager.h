@@ -103,9 +103,12 @@ class CCMessageManager : public engine::Object {
 
  private:
   CCMessageManager();
-  void deliver(engine::Dictionary* senderMap, CCMessage* message, engine::Object* receiver);
-  void runReceiverMap(engine::Dictionary* receiverMap, CCMessage* message, engine::Object* receiver);
-  void runHandlerList(engine::Array* handlers, CCMessage* message);
+  // `newest` is the last object id that existed when the dispatch began: handler lists made during the
+  // dispatch have later ids and are not reached by it.
+  void deliver(engine::Dictionary* senderMap, CCMessage* message, engine::Object* receiver, unsigned newest);
+  void runReceiverMap(engine::Dictionary* receiverMap, CCMessage* message, engine::Object* receiver,
+                      unsigned newest);
+  void runHandlerList(engine::Array* handlers, CCMessage* message, unsigned newest);
   // Removes the handler (or, with a null handler, every registration) from one receiver map.
   void removeFromReceiverMap(engine::Dictionary* receiverMap, engine::Object* receiver,
                              MessageSelector handler);

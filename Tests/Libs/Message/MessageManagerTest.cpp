@@ -167,6 +167,33 @@ TEST_F(MessageManagerTest, HandlersChangingRegistrationsDuringDispatch) {
   for (Object* o : {self.get(), remover.get(), late.get(), newcomer.get()}) bus()->removeReceiver(o);
 }
 
+TEST_F(MessageManagerTest, ListsMadeInAnEarlierStageOfTheDispatchAreNotReached) {
+  // The every-type stage and the sender's own stage run before the any-sender stage of the message's type:
+  // a list that a handler makes there is new to this dispatch all the same.
+  auto sender = make("sender");
+  auto early = make("early");
+  auto first = make("first");
+  auto newcomer = make("newcomer");
+  bus()->registerReceiver(first, kTypeA, nullptr, &Listener::onA);  // the any-sender map exists
+  bus()->registerReceiver(early, 0, nullptr, &Listener::onRegisterLate);
+  early->other = newcomer;
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"early.late", "first.a"}));
+  bus()->removeReceiver(early);
+
+  calls.clear();
+  bus()->removeReceiver(newcomer);
+  // Addressed: the every-type stage makes the receiver's own list for the type.
+  bus()->registerReceiver(newcomer, 0, sender, &Listener::onRegisterLate, early);
+  bus()->dispatchMessageWithType(kTypeA, sender, newcomer);
+  EXPECT_EQ(calls, std::vector<std::string>{"early.late"});
+  bus()->removeReceiver(newcomer, 0u);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, sender, newcomer);
+  EXPECT_EQ(calls, std::vector<std::string>{"newcomer.a"});
+  for (Object* o : {early.get(), first.get(), newcomer.get()}) bus()->removeReceiver(o);
+}
+
 TEST_F(MessageManagerTest, TypeZeroRunsForEveryTypeAndOnceForItself) {
   auto all = make("all");
   auto b = make("b");
