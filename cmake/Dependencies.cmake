@@ -20,3 +20,6 @@ pkg_check_modules(CryptoPP REQUIRED IMPORTED_TARGET libcrypto++)
 pkg_check_modules(Minizip REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(B64_LIBRARY b64 REQUIRED)
+
+# Optional: the sound tool writes Ogg Vorbis where libvorbis is found, and WAV otherwise.
+pkg_check_modules(Vorbis QUIET IMPORTED_TARGET GLOBAL vorbisenc vorbisfile vorbis ogg)

@@ -34,7 +34,7 @@ class Action : public Object {
   void setTag(int tag) { tag_ = tag; }
 
  protected:
-  Node* target_ = nullptr;          // not retained: the action manager keeps the node
+  Node* target_ = nullptr;  // not retained: the action manager keeps the node
   Node* originalTarget_ = nullptr;
   int tag_ = kInvalidTag;
 };

@@ -21,7 +21,8 @@ class Dictionary : public Object {
   using Key = std::variant<std::string, intptr_t>;
 
   static Dictionary* create();
-  static Dictionary* createWithDictionary(const Dictionary* other);  // shallow: the same values retained again
+  static Dictionary* createWithDictionary(
+      const Dictionary* other);  // shallow: the same values retained again
   bool init() { return true; }
   ~Dictionary() override;
 

@@ -29,10 +29,12 @@ LogSink setLogSink(LogSink sink);
 // When false, lines go only to the sink. `--verbose` turns the standard error copy on in the game.
 void setLogToStderr(bool enabled);
 
-// Logs "<message> <source path> function:<function> line:<line>" at assertion level and returns the condition.
+// Logs "<message> <source path> function:<function> line:<line>" at assertion level and returns the
+// condition.
 bool assertion(bool condition, const char* message, const char* file, const char* function, int line);
 
 }  // namespace engine
 
 // Logs and goes on; never aborts.
-#define ENGINE_ASSERT(condition, message) ::engine::assertion(static_cast<bool>(condition), message, __FILE__, __func__, __LINE__)
+#define ENGINE_ASSERT(condition, message) \
+  ::engine::assertion(static_cast<bool>(condition), message, __FILE__, __func__, __LINE__)

@@ -18,8 +18,8 @@ struct Zone {
 class Object {
  public:
   Object();
-  // A copy is a new object with a count of 1 and an id of its own; assignment keeps this object's count and id.
-  // Counted records are also copied by value into vectors, and neither must disturb the original's count.
+  // A copy is a new object with a count of 1 and an id of its own; assignment keeps this object's count and
+  // id. Counted records are also copied by value into vectors, and neither must disturb the original's count.
   Object(const Object& other);
   Object& operator=(const Object& other);
   virtual ~Object();
@@ -97,8 +97,8 @@ class AutoreleasePool {
   std::vector<Object*> objects_;
 };
 
-// Constructs a T, runs its `init(args...)` and autoreleases it; null (and the object deleted) when init fails.
-// This is the shape of every `create` in the engine and the game.
+// Constructs a T, runs its `init(args...)` and autoreleases it; null (and the object deleted) when init
+// fails. This is the shape of every `create` in the engine and the game.
 template <typename T, typename... Args>
 T* createAutoreleased(Args&&... args) {
   T* object = new T();

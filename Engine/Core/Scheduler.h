@@ -2,7 +2,8 @@
 // Per-frame updates and interval timers on any counted object, node or not. Owned by the director; ticked
 // once a frame on the main thread.
 //
-// - A timer is keyed by (target, selector). It first fires one interval after it was scheduled, at most once a
+// - A timer is keyed by (target, selector). It first fires one interval after it was scheduled, at most once
+// a
 //   frame, and is passed the time accumulated since it last fired (never less than the interval). An interval
 //   of 0 fires every frame.
 // - Scheduling a key that is already scheduled only renews its interval (and repeat and delay) and keeps its

@@ -24,8 +24,7 @@ class Selector {
   Selector() = default;
   Selector(std::nullptr_t) {}
   template <typename T>
-    requires std::is_base_of_v<Object, T>
-  Selector(void (T::*method)(Args...))
+  requires std::is_base_of_v<Object, T> Selector(void (T::*method)(Args...))
       : method_(static_cast<Method>(method)), owner_(&typeid(T)) {}
 
   explicit operator bool() const { return method_ != nullptr; }
@@ -43,10 +42,10 @@ class Selector {
   const std::type_info* owner_ = nullptr;
 };
 
-using CallSelector = Selector<>;                    // f()
-using UpdateSelector = Selector<float>;             // f(dt): timers
-using ObjectSelector = Selector<Object*>;           // f(sender): buttons, menu items, messages
-using NodeSelector = Selector<class Node*>;         // f(node): call actions
+using CallSelector = Selector<>;                        // f()
+using UpdateSelector = Selector<float>;                 // f(dt): timers
+using ObjectSelector = Selector<Object*>;               // f(sender): buttons, menu items, messages
+using NodeSelector = Selector<class Node*>;             // f(node): call actions
 using NodeDataSelector = Selector<class Node*, void*>;  // f(node, data)
 
 }  // namespace engine

@@ -43,7 +43,8 @@ class Program : public Object {
   bool linkRequested_ = false, failed_ = false;
 };
 
-// Programs by key. The standard ones are "PositionTextureColor" (pictures and text) and "PositionColor" (shapes).
+// Programs by key. The standard ones are "PositionTextureColor" (pictures and text) and "PositionColor"
+// (shapes).
 class ProgramCache {
  public:
   static constexpr const char* kPositionTextureColor = "PositionTextureColor";

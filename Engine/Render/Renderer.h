@@ -14,9 +14,9 @@ class Program;
 class Texture2D;
 
 struct Vertex {
-  float x, y;           // design units, after the node's transform
-  uint8_t r, g, b, a;   // straight colour, multiplied with the texel
-  float u, v;           // texture coordinates (0..1); ignored without a texture
+  float x, y;          // design units, after the node's transform
+  uint8_t r, g, b, a;  // straight colour, multiplied with the texel
+  float u, v;          // texture coordinates (0..1); ignored without a texture
 };
 
 // Corners in the order bottom left, bottom right, top left, top right.
@@ -36,7 +36,8 @@ class Renderer {
   virtual ~Renderer() = default;
 
   // A null program is the default textured (or, without a texture, the plain colour) program.
-  virtual void addQuads(Texture2D* texture, Program* program, BlendFunc blend, std::span<const Quad> quads) = 0;
+  virtual void addQuads(Texture2D* texture, Program* program, BlendFunc blend,
+                        std::span<const Quad> quads) = 0;
   // Triangle list: every three vertices one triangle.
   virtual void addTriangles(Texture2D* texture, Program* program, BlendFunc blend,
                             std::span<const Vertex> vertices) = 0;

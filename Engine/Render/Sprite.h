@@ -57,7 +57,7 @@ class Sprite : public Node {
   Ref<Texture2D> texture_;
   Rect rect_;
   bool rotated_ = false;
-  Point offset_;          // from a trimmed frame
+  Point offset_;  // from a trimmed frame
   Size untrimmedSize_;
   bool flipX_ = false, flipY_ = false;
   BlendFunc blend_ = kBlendAlpha;

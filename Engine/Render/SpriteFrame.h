@@ -15,8 +15,8 @@ class SpriteFrame : public Object {
  public:
   static SpriteFrame* create(const std::string& textureFile, const Rect& rect);
   static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-  static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,
-                                        const Size& originalSize);
+  static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                        const Point& offset, const Size& originalSize);
   ~SpriteFrame() override;
   Texture2D* getTexture() const { return texture_.get(); }
   const Rect& getRect() const { return rect_; }
@@ -33,8 +33,8 @@ class SpriteFrame : public Object {
 };
 
 // A sheet is a property list: "texture" names its picture (relative to the sheet; the sheet's own name with
-// ".png" when absent) and "frames" maps each frame's name to a dictionary of "rect" ("x y width height" in the
-// picture's pixels from its top left, the upright size), "rotated" (stored a quarter turn clockwise),
+// ".png" when absent) and "frames" maps each frame's name to a dictionary of "rect" ("x y width height" in
+// the picture's pixels from its top left, the upright size), "rotated" (stored a quarter turn clockwise),
 // "offset" ("x y", the trimmed rectangle's offset from the centre of the untrimmed picture, y up) and
 // "sourceSize" ("width height", the untrimmed size). Only "rect" is required.
 class SpriteFrameCache {

@@ -8,9 +8,9 @@ namespace engine {
 
 struct PlatformOptions {
   std::string title = "Pomupiku";
-  std::string resourceDir;   // read-only resources, as the game names them
-  std::string writableDir;   // ends with "/"
-  bool headless = false;     // no window: an offscreen context, or none with drawing off
+  std::string resourceDir;  // read-only resources, as the game names them
+  std::string writableDir;  // ends with "/"
+  bool headless = false;    // no window: an offscreen context, or none with drawing off
   bool drawing = true;
   bool verbose = false;
 };

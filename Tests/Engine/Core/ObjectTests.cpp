@@ -64,7 +64,8 @@ TEST(Object, ReleaseAtZeroLogsInsteadOfDeletingTwice) {
   struct SelfReleasing : Object {
     ~SelfReleasing() override { release(); }
   };
-  ExpectLogged expected("release of an object whose count is already 0 .*Object.cpp function:release line:[0-9]+");
+  ExpectLogged expected(
+      "release of an object whose count is already 0 .*Object.cpp function:release line:[0-9]+");
   (new SelfReleasing())->release();
   EXPECT_EQ(expected.count(), 1);
 }
