@@ -70,6 +70,21 @@ DictionaryData* DataFactory::getRow(DataTable table, int id) const {
   return rows ? rows->getDictionaryData(BaseModle::idToStringKey(id)) : nullptr;
 }
 
+int DataFactory::getRowInt(DataTable table, int id, const char* column) const {
+  const DictionaryData* row = getRow(table, id);
+  return row ? row->getInt(column) : 0;
+}
+
+float DataFactory::getRowFloat(DataTable table, int id, const char* column) const {
+  const DictionaryData* row = getRow(table, id);
+  return row ? row->getFloat(column) : 0;
+}
+
+std::string DataFactory::getRowString(DataTable table, int id, const char* column) const {
+  const DictionaryData* row = getRow(table, id);
+  return row ? row->getStdString(column) : std::string();
+}
+
 engine::Ref<DictionaryData> DataFactory::newDictData(const std::string& name) const {
   engine::Ref<DictionaryData> data = DictionaryData::create();
   data->loadFromFile(findDataFile(name));

@@ -29,6 +29,10 @@ class DataFactory : public engine::Object {
   ArrayData* getArrayData(DataTable table) const;
   // The row of a dictionary table by id (its key is the id in decimal), or null; autoreleased.
   DictionaryData* getRow(DataTable table, int id) const;
+  // One column of a row by id; a missing row reads like a missing column, as 0 or the empty text.
+  int getRowInt(DataTable table, int id, const char* column) const;
+  float getRowFloat(DataTable table, int id, const char* column) const;
+  std::string getRowString(DataTable table, int id, const char* column) const;
 
   // A table by its name ("Fruit"), from the hot-updated copy when there is one, else from the package.
   engine::Ref<DictionaryData> newDictData(const std::string& name) const;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Engine/Core/Dictionary.h"
 
@@ -15,9 +16,9 @@ class DataKey {
   DataKey(const char* text) : text_(text ? text : "") {}
   DataKey(const std::string& text) : text_(text) {}
   DataKey(std::string_view text) : text_(text) {}
-  DataKey(int number) : number_(number), isNumber_(true) {}
-  DataKey(unsigned number) : number_(number), isNumber_(true) {}
-  DataKey(long number) : number_(number), isNumber_(true) {}
+  template <typename T>
+  requires std::is_integral_v<T> DataKey(T number)
+      : number_(static_cast<intptr_t>(number)), isNumber_(true) {}
 
   engine::Object* lookUp(const engine::Dictionary* dictionary) const {
     if (!dictionary) return nullptr;

@@ -8,6 +8,7 @@
 
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/ModleHooks.h"
+#include "Tests/Support/Classes/GameFiles.h"
 #include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz {
@@ -41,6 +42,7 @@ void add() {
 }
 
 TEST(ModleFactory, MakesTheModelsInPlaceOrderEachReadyBeforeTheNext) {
+  test::GameFiles files;
   add<ModleSlot::kEntity>();
   add<ModleSlot::kRace>();
   add<ModleSlot::kInvite>();
@@ -59,6 +61,7 @@ TEST(ModleFactory, MakesTheModelsInPlaceOrderEachReadyBeforeTheNext) {
 }
 
 TEST(ModleFactory, AccountResetRunsInItsOwnOrderAndCanRepeat) {
+  test::GameFiles files;
   add<ModleSlot::kInvite>();
   add<ModleSlot::kPve>();
   add<ModleSlot::kMail>();

@@ -168,6 +168,7 @@ TEST(PayloadUtil, BoxesAreReadWithoutConversion) {
   DictionaryUtil rows(byId);
   EXPECT_EQ(rows.getDictionaryUtil(1041)->getInt("count"), 7);
   EXPECT_EQ(rows.getDictionaryUtil(5), nullptr);
+  EXPECT_EQ(rows.getDictionaryUtil(size_t{1041})->getInt("count"), 7);
 }
 
 TEST_F(PropertyListData, ConfigSafeGettersKeepDefaultsForMissingKeys) {
