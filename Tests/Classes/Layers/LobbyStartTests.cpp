@@ -21,6 +21,7 @@
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
+#include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
@@ -210,6 +211,32 @@ TEST_F(LobbyStartTest, TheBarTurnsSurplusExperienceIntoLevelsUpToThirty) {
     EXPECT_EQ(user()->level, c.wantLevel) << c.level << " " << c.exp;
     EXPECT_EQ(user()->exp, c.wantExp) << c.level << " " << c.exp;
   }
+}
+
+}  // namespace
+}  // namespace kz
+
+namespace kz {
+namespace {
+
+// The title screen drawn for a person to look at, with the bar half way and with the buttons.
+TEST_F(LobbyStartTest, TheTitleScreenIsDrawn) {
+  engine::test::OffscreenRenderer offscreen;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-lobby";
+  std::filesystem::create_directories(folder);
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  login->unscheduleUpdate();
+  login->didDownloadUpdate(12, 30);
+  runFor(1.0f);
+  const engine::test::Pixels updating = offscreen.draw(scene());
+  engine::test::writePicture((folder / "title-updating.png").string(), updating.image());
+  login->didDownloadComplete();
+  runFor(1.0f);
+  const engine::test::Pixels buttons = offscreen.draw(scene());
+  engine::test::writePicture((folder / "title.png").string(), buttons.image());
+  // The login button on the sign stands where the path was (rows counted from the bottom).
+  EXPECT_NE(updating.at(320, 370), buttons.at(320, 370));
 }
 
 }  // namespace
