@@ -153,7 +153,7 @@ TEST_F(BaseSceneTest, TheDefaultLibraryKnowsTheLevelBadgeAndTheInformationBar) {
   engine::NodeLoaderLibrary* library = BaseScene::getDefaultLoaderLibrary();
   EXPECT_NE(library->getNodeLoader("LevelWidget"), nullptr);
   EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
-  EXPECT_EQ(library->getNodeLoader("TileInfoLayer"), nullptr);  // until the lobby provides it
+  EXPECT_NE(library->getNodeLoader("TileInfoLayer"), nullptr);  // the lobby screens provide it
   AppHooks::shared().makeTileInfoLayerLoader = [] {
     return autoreleased(new engine::LoaderOf<engine::Layer, engine::LayerLoader>());
   };
