@@ -23,6 +23,7 @@ Connection::Connection(asio::ip::tcp::socket socket, const Oro::Game::Protocol::
       stallTimer_(socket_.get_executor()) {
   asio::error_code ignored;
   socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+  socket_.set_option(asio::socket_base::send_buffer_size(limits.socketSendBuffer), ignored);
 }
 
 Connection::~Connection() = default;

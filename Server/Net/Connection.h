@@ -26,6 +26,9 @@ struct ConnectionLimits {
   std::chrono::milliseconds writeStall{30'000};
   // Bytes queued for the peer beyond which it is dropped, however fresh the write.
   size_t sendLimit = 256 * 1024;
+  // The socket's own send buffer: bounded, so that a peer that stops reading shows soon, whatever the
+  // system would grow it to.
+  int socketSendBuffer = 64 * 1024;
 };
 
 // One TCP peer of any of the three ports: reads frames and hands each decoded message to its owner, queues
