@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
   try {
     server::SystemClock clock;
     server::ServerApp app(options, clock);
+    app.stopOnSignals();
     std::cout << "pomupiku-server listening: " << app.addresses() << std::endl;
-    app.run(true);
+    app.run();
   } catch (const std::exception& error) {
     std::cerr << "pomupiku-server: " << error.what() << std::endl;
     return 1;

@@ -62,17 +62,14 @@ std::string ServerApp::addresses() const {
                      loginPort(), gamePort(), httpPort());
 }
 
-void ServerApp::run(bool signals) {
-  asio::signal_set stopSignals(context_);
-  if (signals) {
-    stopSignals.add(SIGTERM);
-    stopSignals.add(SIGINT);
-    stopSignals.async_wait([this](const asio::error_code& error, int) {
-      if (!error) stop();
-    });
-  }
-  context_.run();
+void ServerApp::stopOnSignals() {
+  signals_ = std::make_unique<asio::signal_set>(context_, SIGTERM, SIGINT);
+  signals_->async_wait([this](const asio::error_code& error, int) {
+    if (!error) stop();
+  });
 }
+
+void ServerApp::run() { context_.run(); }
 
 void ServerApp::stop() {
   asio::post(context_, [this] {

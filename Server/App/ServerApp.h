@@ -50,8 +50,10 @@ class ServerApp {
   int loginPort() const;
   int gamePort() const;
   int httpPort() const;
-  // Serves until stop(); with `signals`, SIGTERM and SIGINT stop it too.
-  void run(bool signals = false);
+  // From now on SIGTERM and SIGINT stop the servers (call it before announcing that they listen).
+  void stopOnSignals();
+  // Serves until stop().
+  void run();
   void stop();
 
  private:
@@ -63,6 +65,7 @@ class ServerApp {
   std::unique_ptr<Game> game_;
   std::unique_ptr<Listener> agent_, login_, gameListener_;
   std::unique_ptr<UpdateServer> http_;
+  std::unique_ptr<asio::signal_set> signals_;
 };
 
 }  // namespace server

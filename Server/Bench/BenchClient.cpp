@@ -1,13 +1,13 @@
 #include "Server/Bench/BenchClient.h"
 
+#include <stdexcept>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <stdexcept>
 
 #include "Server/Net/Frame.h"
 
@@ -63,7 +63,8 @@ std::optional<BenchClient::Frame> BenchClient::waitFor(int id, std::chrono::mill
     while (auto frame = nextBuffered()) {
       if (frame->id == id) return frame;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return std::nullopt;
     pollfd poller{socket_, POLLIN, 0};
     if (::poll(&poller, 1, static_cast<int>(left.count())) > 0) readAvailable();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <google/protobuf/message_lite.h>
-
 #include <chrono>
 #include <optional>
 #include <string>
+
+#include <google/protobuf/message_lite.h>
 
 namespace server::bench {
 

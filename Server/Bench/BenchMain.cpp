@@ -4,14 +4,14 @@
 // messages a second for `seconds`, and reports how long the server took to relay them to the opponent.
 // Bounded: each phase has a deadline, and a lost or late message fails the run.
 
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
-#include <poll.h>
-
 #include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <poll.h>
 
 #include "Libs/Protocol/Message/AgentAuthTokenAck.pb.h"
 #include "Libs/Protocol/Message/AgentAuthTokenReq.pb.h"
@@ -52,7 +52,8 @@ std::unique_ptr<BenchClient> loggedIn(const Options& options, int index) {
   agent.send(kAgentRequest, request);
   AgentAuthTokenAck agentAnswer;
   const auto agentFrame = agent.waitFor(kAgentAnswer, kStepWait);
-  if (!agentFrame || !agentAnswer.ParseFromString(agentFrame->body)) throw std::runtime_error("no agent answer");
+  if (!agentFrame || !agentAnswer.ParseFromString(agentFrame->body))
+    throw std::runtime_error("no agent answer");
   BenchClient login(options.address, options.loginPort);
   LoginByAuthTokenReq byToken;
   byToken.set_authtoken(agentAnswer.authtokenresult());
@@ -70,7 +71,8 @@ std::unique_ptr<BenchClient> loggedIn(const Options& options, int index) {
 }
 
 void expect(BenchClient& client, int id, const char* what) {
-  if (!client.waitFor(id, kStepWait)) throw std::runtime_error(fmt::format("no {} (message {}) came", what, id));
+  if (!client.waitFor(id, kStepWait))
+    throw std::runtime_error(fmt::format("no {} (message {}) came", what, id));
 }
 
 }  // namespace
@@ -117,7 +119,8 @@ int main(int argc, char** argv) {
     while (relayMs.size() < static_cast<size_t>(players) * perPlayer) {
       const auto now = Clock::now();
       if (now > deadline) throw std::runtime_error("relayed moves are missing at the deadline");
-      // Player i's move n is due at begin + n * interval, offset by i to spread the players over the interval.
+      // Player i's move n is due at begin + n * interval, offset by i to spread the players over the
+      // interval.
       while (sent < players * perPlayer) {
         const int n = sent / players, i = sent % players;
         const auto due = begin + n * interval + interval * i / players;
@@ -140,7 +143,8 @@ int main(int argc, char** argv) {
           relayed.ParseFromString(frame->body);
           const int from = relayed.position(0), n = relayed.position(1);
           if ((from ^ 1) != i) throw std::runtime_error("a move reached the wrong board");
-          relayMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt[from][n]).count());
+          relayMs.push_back(
+              std::chrono::duration<double, std::milli>(Clock::now() - sentAt[from][n]).count());
         }
       }
     }
