@@ -12,6 +12,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/LevelUpPopup.h"
+#include "Classes/Widgets/FrameHooks.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
@@ -127,6 +128,14 @@ TEST_F(BaseSceneTest, LoadsOnEntryAndLetsEverythingGoOnExit) {
                                                                       &BaseScene::getMessageByLevelUp, kept));
   const std::vector<std::string> expected = {"load not loaded", "did load", "will unload 4", "did unload 0"};
   EXPECT_EQ(journal(), expected);
+}
+
+TEST_F(BaseSceneTest, WidgetsFloatOnTheRunningScenesLayers) {
+  engine::Scene* plain = run(engine::Scene::create());
+  EXPECT_EQ(runningFrontLayer(), plain);  // a scene of the engine's own serves itself
+  BaseScene* scene = run(engine::createAutoreleased<BaseScene>());
+  EXPECT_EQ(runningFrontLayer(), scene->getFrontLayer());
+  EXPECT_EQ(runningContentLayer(), scene->getContentLayer());
 }
 
 TEST_F(BaseSceneTest, TheBackgroundIsTheNightOrchardOnlyInTheLadder) {
