@@ -1,11 +1,14 @@
 #include "Engine/Layout/AnimationManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "Engine/Actions/Action.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/Node.h"
 
 namespace engine {
@@ -18,13 +21,55 @@ const std::string kNoName;
 
 }  // namespace
 
+class TimelineDriver;
+
+// Actions keep their node alive, and a timeline waits while its root is not in a scene: a layout read,
+// started and dropped without ever being added would live for ever. Once a frame this looks for roots that
+// only their actions hold (no parent, not running, no reference but the action manager's) and stops their
+// timelines, which frees them.
+class UnreachableRoots : public Object {
+ public:
+  static UnreachableRoots& shared() {
+    static UnreachableRoots* instance = [] {
+      auto* roots = new UnreachableRoots();
+      Director::getInstance()->getScheduler()->scheduleUpdate(roots, 0);
+      return roots;
+    }();
+    return *instance;
+  }
+  void watch(TimelineDriver* driver) { drivers_.insert(driver); }
+  void forget(TimelineDriver* driver) { drivers_.erase(driver); }
+  void update(float dt) override;
+
+ private:
+  std::unordered_set<TimelineDriver*> drivers_;
+};
+
 // Steps the manager once a frame as an action on the root, so that the timeline waits while the root is
 // not running and goes with the root's clean-up. Its end (other than the one the manager asks for) tells
 // the manager that the root was cleaned up or its actions stopped.
 class TimelineDriver : public Action {
  public:
   explicit TimelineDriver(AnimationManager* manager) : manager_(manager) { setTag(kTimelineActionTag); }
-  ~TimelineDriver() override { manager_->driverGone(this); }
+  ~TimelineDriver() override {
+    UnreachableRoots::shared().forget(this);
+    manager_->driverGone(this);
+  }
+
+  // Runs the driver on the root. `rootHold_` is how many references the root's actions add to it (0 when
+  // the root already had actions, and so cannot be told apart from a root someone holds).
+  void start(Node* root) {
+    const unsigned before = root->retainCount();
+    root->runAction(this);
+    root_ = root;
+    rootHold_ = root->retainCount() - before;
+    UnreachableRoots::shared().watch(this);
+  }
+  // No one can reach the root any more: it has no parent, is not running, and only its actions hold it.
+  bool isRootUnreachable() const {
+    return rootHold_ > 0 && root_->retainCount() == rootHold_ && !root_->getParent() && !root_->isRunning();
+  }
+  Node* root() const { return root_; }
 
   void step(float dt) override {
     Ref<TimelineDriver> keep(this);  // the callback may remove the root and with it this action
@@ -35,8 +80,21 @@ class TimelineDriver : public Action {
 
  private:
   Ref<AnimationManager> manager_;
+  Node* root_ = nullptr;  // alive while this action is registered on it
+  unsigned rootHold_ = 0;
   bool done_ = false;
 };
+
+void UnreachableRoots::update(float /*dt*/) {
+  std::vector<TimelineDriver*> unreachable;
+  for (TimelineDriver* driver : drivers_) {
+    if (driver->isRootUnreachable()) unreachable.push_back(driver);
+  }
+  // Stopping a driver frees its root and the driver, which leaves the set; nothing else is touched.
+  for (TimelineDriver* driver : unreachable) {
+    if (drivers_.contains(driver)) driver->root()->stopAction(driver);
+  }
+}
 
 AnimationManager::AnimationManager() = default;
 
@@ -217,7 +275,7 @@ void AnimationManager::ensureDriver() {
   if (driver_ && root_->getActionByTag(kTimelineActionTag) == driver_) return;
   auto* driver = new TimelineDriver(this);
   driver_ = driver;
-  root_->runAction(driver);
+  driver->start(root_);
   driver->release();  // the root's actions hold it
 }
 

@@ -6,7 +6,8 @@
 //
 // - A timeline runs as an action on the root: it waits while the root is not in the running scene (so it
 //   can be started right after reading), runs with drawing off, stops when the root is cleaned up and can be
-//   started again when the root is added back.
+//   started again when the root is added back. A root that nobody holds or shows any more (read, started
+//   and dropped) has its timeline stopped and is freed.
 // - Starting a timeline sets its first values at once (or tweens to them); its end is seen on a later frame,
 //   never inside the call that starts it, even for a timeline of length 0.
 // - One completion callback, set after the start, is called each time a timeline ends (after a chained

@@ -1,14 +1,17 @@
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
+#include "Engine/Layout/Loaders/ControlButtonLoader.h"
 #include "Engine/Layout/Loaders/DrawNodeLoader.h"
 #include "Engine/Layout/Loaders/LabelBMFontLoader.h"
 #include "Engine/Layout/Loaders/LabelTTFLoader.h"
 #include "Engine/Layout/Loaders/LayerColorLoader.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
+#include "Engine/Layout/Loaders/MenuLoader.h"
 #include "Engine/Layout/Loaders/ParticleSystemQuadLoader.h"
 #include "Engine/Layout/Loaders/ProgressTimerLoader.h"
 #include "Engine/Layout/Loaders/Scale9SpriteLoader.h"
 #include "Engine/Layout/Loaders/SceneLoader.h"
+#include "Engine/Layout/Loaders/ScrollViewLoader.h"
 #include "Engine/Layout/Loaders/SpriteLoader.h"
 #include "Engine/Layout/NodeLoader.h"
 
@@ -35,6 +38,11 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
   registerNodeLoader<LabelTTFLoader>("LabelTTF");
   registerNodeLoader<LabelBMFontLoader>("LabelBMFont");
   registerNodeLoader<ParticleSystemQuadLoader>("ParticleSystemQuad");
+  registerNodeLoader<ControlButtonLoader>("ControlButton");
+  registerNodeLoader<MenuLoader>("Menu");
+  registerNodeLoader<MenuItemImageLoader>("MenuItemImage");
+  registerNodeLoader<ScrollViewLoader>("ScrollView");
+  registerNodeLoader<TableViewCellLoader>("TableViewCell");
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {

@@ -223,6 +223,19 @@ TEST_F(AnimationTest, TheRootAsItsOwnTargetIsNotKeptAlive) {
   EXPECT_THAT(events(), ::testing::ElementsAre("destroyed screen"));
 }
 
+TEST_F(AnimationTest, APlayingLayoutThatNobodyAddsOrHoldsIsFreed) {
+  read();  // plays as the file says, and is dropped at once
+  reader_.reset();
+  step(2);
+  EXPECT_THAT(events(), ::testing::ElementsAre("destroyed screen"));
+  // One that is held goes on waiting for its scene.
+  Ref<Node> root = read();
+  reader_.reset();
+  step(kSecond);
+  EXPECT_TRUE(events().empty());
+  EXPECT_EQ(manager_->getRunningSequenceName(), "Default Timeline");
+}
+
 TEST_F(AnimationTest, TheFirstTimelineRunsAgainAfterTheRootWasCleanedUpAndAddedBack) {
   Ref<Node> root = read(LayoutReader::Autoplay::kOff);
   Node* sprite = root->getChildByTag(1);
