@@ -52,8 +52,15 @@ struct ModleHooks {
   std::function<void(bool dailyLogin)> showSceneAfterLogin;
   std::function<void()> resetSceneSwitch;
 
-  // The tutorial guiders, all released when the connection is lost (Guider::clearGuides).
+  // The tutorial guiders, all released when the connection is lost (Guider::clearGuides); the current step of
+  // the guider of a guide id (Guider::getGuiderById), 0 when it has none.
   std::function<void()> clearGuides;
+  std::function<int(int guideId)> guiderCurrentStep;
+
+  // The task requests (TaskRequest::sendAcceptTask, sendCancelTask, sendGetReward).
+  std::function<void(int taskId)> sendAcceptTask;
+  std::function<void(int taskId)> sendCancelTask;
+  std::function<void(int taskId)> sendGetReward;
 
   // The device id from the Java bridge (InterfaceAndroid::getMacAddress); empty when the device gave none.
   std::function<std::string()> deviceId;
