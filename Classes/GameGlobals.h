@@ -11,8 +11,6 @@ inline constexpr const char* kLanguage = "jp";
 // The version shown on the login screen, and the one sent with the login by token.
 inline constexpr const char* kClientVersion = "V1.0.8";
 inline constexpr const char* kClinetVersionToServer = "1.0.0";
-// The number of fruit kinds a player's board uses.
-inline constexpr int kUserFruitCount = 6;
 
 // The two sound switches: written by the sound model, read when the application pauses and resumes.
 inline bool kMusicBackground = true;
