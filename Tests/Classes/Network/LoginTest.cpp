@@ -16,6 +16,7 @@
 #include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/LoadingWidget.h"
 #include "Engine/Files/FileUtils.h"
+#include "Engine/Scene/Director.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/Message/AgentAuthTokenAck.pb.h"
 #include "Libs/Protocol/Message/AgentAuthTokenReq.pb.h"
@@ -68,9 +69,8 @@ void LoginTest::SetUp() {
   InterfaceAndroid::setJavaPart(std::make_unique<RecordingJavaPart>(java));
   ModleFactory::shardModleFactory()->registerModle();
 
-  front = engine::Layer::create();
-  scene()->addChild(front);
-  FrameHooks::shared().frontLayer = [this] { return front; };
+  scene()->addChild(engine::Layer::create());
+  FrameHooks::shared().frontLayer = [this] { return front(); };
 
   NetworkSettings& settings = NetworkSettings::shared();
   settings.serverHost = "127.0.0.1";
@@ -82,15 +82,15 @@ void LoginTest::SetUp() {
   hooks.sendGameLogin = [this](const std::string& token) { account->send(token); };
   hooks.makeLoginScene = [this] {
     ++loginScenes;
-    return engine::Ref<engine::Scene>(engine::Scene::create());
+    return withFrontLayer();
   };
   hooks.makeHomeScene = [this] {
     ++homeScenes;
-    return engine::Ref<engine::Scene>(engine::Scene::create());
+    return withFrontLayer();
   };
   hooks.makeCreationScene = [this] {
     ++creationScenes;
-    return engine::Ref<engine::Scene>(engine::Scene::create());
+    return withFrontLayer();
   };
   KZNetwork::sharedKZNetwork()->registerMessage(kLoginRspId, account, &GameLoginStandIn::onLoginRsp);
 
@@ -192,9 +192,25 @@ void LoginTest::logIn(const std::string& name, const std::string& password) {
   ASSERT_TRUE(frameUntil([&] { return bus->count(kMsgLoggedIn) > before; }));
 }
 
+engine::Ref<engine::Scene> LoginTest::withFrontLayer() {
+  engine::Scene* made = engine::Scene::create();
+  made->addChild(engine::Layer::create());
+  return made;
+}
+
+engine::Layer* LoginTest::front() const {
+  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  if (!running) return nullptr;
+  for (engine::Node* child : running->getChildren()) {
+    if (auto* layer = dynamic_cast<engine::Layer*>(child)) return layer;
+  }
+  return nullptr;
+}
+
 std::vector<Dialog*> LoginTest::dialogs() const {
   std::vector<Dialog*> found;
-  for (engine::Node* child : front->getChildren()) {
+  if (!front()) return found;
+  for (engine::Node* child : front()->getChildren()) {
     if (auto* dialog = dynamic_cast<Dialog*>(child)) found.push_back(dialog);
   }
   return found;

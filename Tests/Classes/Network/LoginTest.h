@@ -49,6 +49,9 @@ class LoginTest : public NetworkTest {
   // The whole chain from the login screen, up to bus 67.
   void logIn(const std::string& name = "", const std::string& password = "");
 
+  // A new scene with a front layer, as the screens' scenes have; and the running scene's.
+  static engine::Ref<engine::Scene> withFrontLayer();
+  engine::Layer* front() const;
   // The dialogs over the running scene, newest last.
   std::vector<Dialog*> dialogs() const;
   bool spinnerShown() const;
@@ -60,7 +63,6 @@ class LoginTest : public NetworkTest {
   ScriptedPeer gameServer;
   engine::Ref<BusLog> bus;
   engine::Ref<GameLoginStandIn> account;
-  engine::Layer* front = nullptr;
   // What the last requests carried.
   std::string agentName, agentPassword, agentDevice;
   int agentLoginState = -1;
