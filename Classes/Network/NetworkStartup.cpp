@@ -1,7 +1,6 @@
 // What the application frame calls of the network client, filled in while the library loads.
 
 #include "Classes/AppHooks.h"
-#include "Classes/GameGlobals.h"
 #include "Classes/Network/ConnectLoadingSystem.h"
 #include "Classes/Network/DNSCache.h"
 #include "Classes/Network/ErrorSystem.h"
@@ -15,19 +14,15 @@ namespace {
 [[maybe_unused]] const bool kFilled = [] {
   AppHooks& hooks = AppHooks::shared();
   hooks.closeServer = [] { KZNetwork::sharedKZNetwork()->closeServer(); };
-  // Coming back to the foreground: only a player who has logged in has a connection to keep alive; the
-  // frame then posts the time-out that logs in again.
-  hooks.startHeartbeat = [] {
-    if (gLoginState) HeartPackRequest::sharedHeartPackRequest()->start();
-  };
+  hooks.startHeartbeat = [] { HeartPackRequest::sharedHeartPackRequest()->start(); };
   hooks.stopHeartbeat = [] { HeartPackRequest::sharedHeartPackRequest()->stop(); };
   hooks.loadDNSCache = [] { loadDNSCache(); };
-  hooks.registerNetworkSystems = [] {
-    ErrorSystem::sharedErrorSystem()->registerMessages();
+  hooks.registerErrorSystem = [] { ErrorSystem::sharedErrorSystem()->registerMessages(); };
+  hooks.cleanupErrorSystem = [] { ErrorSystem::sharedErrorSystem()->cleanupMessages(); };
+  hooks.registerConnectLoadingSystem = [] {
     ConnectLoadingSystem::sharedConnectLoadingSystem()->registerMessages();
   };
-  hooks.cleanupNetworkSystems = [] {
-    ErrorSystem::sharedErrorSystem()->cleanupMessages();
+  hooks.cleanupConnectLoadingSystem = [] {
     ConnectLoadingSystem::sharedConnectLoadingSystem()->cleanupMessages();
   };
   return true;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/AppHooks.h"
+#include "Classes/AppDelegate.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/KZNetwork.h"
@@ -94,23 +94,23 @@ TEST_F(HeartbeatTest, ABreakOrClosingTheGameConnectionStopsIt) {
 }
 
 TEST_F(HeartbeatTest, TheForegroundStartsItOnlyForALoggedInPlayerAndTheBackgroundStopsIt) {
-  AppHooks& frame = AppHooks::shared();
-  ASSERT_TRUE(frame.startHeartbeat && frame.stopHeartbeat && frame.closeServer);
+  AppDelegate app;
   gLoginState = false;
-  frame.startHeartbeat();
+  app.applicationDidEnterBackground();
+  app.applicationWillEnterForeground();
   EXPECT_FALSE(heartbeat()->isWaitingToSend());
   runFor(30.f);
-  EXPECT_EQ(bus->count(kMsgHeartbeatTimeout), 0);
+  EXPECT_EQ(bus->count(kMsgHeartbeatTimeout), 0) << "nobody logged in: nothing to time out";
 
+  logIn();
   gLoginState = true;
-  frame.startHeartbeat();
-  frame.startHeartbeat();
-  EXPECT_TRUE(heartbeat()->isWaitingToSend());
   runFor(10.1f);
   EXPECT_TRUE(heartbeat()->isWaitingForAnswer());
-  frame.stopHeartbeat();
+  app.applicationDidEnterBackground();
   EXPECT_FALSE(heartbeat()->isWaitingForAnswer());
   EXPECT_FALSE(heartbeat()->isWaitingToSend());
+  EXPECT_FALSE(KZNetwork::sharedKZNetwork()->isConnected());
+  gShouldRunOnBackground = false;
   gLoginState = false;
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/AppHooks.h"
+#include "Classes/AppDelegate.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Modles/InviteModle.h"
@@ -53,12 +53,10 @@ TEST_F(ReconnectionTest, BackFromTheBackgroundTheGameLogsInAgainSilentlyAndShows
   user()->name = "mika";
   gLoginState = true;
   invite()->setInviteCode("INV");
-  AppHooks& frame = AppHooks::shared();
-  frame.closeServer();
-  frame.stopHeartbeat();
-  gShouldRunOnBackground = true;
-  frame.startHeartbeat();
-  post(kMsgHeartbeatTimeout);
+  AppDelegate app;
+  app.applicationDidEnterBackground();
+  EXPECT_FALSE(KZNetwork::sharedKZNetwork()->isConnected());
+  app.applicationWillEnterForeground();
 
   EXPECT_FALSE(gShouldRunOnBackground);
   EXPECT_EQ(invite()->getInviteCode(), "") << "the account's state is forgotten";
