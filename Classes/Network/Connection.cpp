@@ -68,11 +68,9 @@ bool Connection::Initialize(const std::string& address, int port) {
 
 void Connection::SendMessage(std::unique_ptr<IProtoMessage> message) {
   if (!message) return;
-  {
-    std::lock_guard lock(sendLock_);
-    sendQueue_.push_back(std::move(message));
-  }
-  wake();
+  // The worker sees it at its next wait, within 100 ms.
+  std::lock_guard lock(sendLock_);
+  sendQueue_.push_back(std::move(message));
 }
 
 std::unique_ptr<IProtoMessage> Connection::GetMessage() {

@@ -46,7 +46,8 @@ class Connection {
   // Connects anew to a dotted IPv4 address (no name lookup). A connection that is still up is shut down
   // first, quietly: it posts no break. False only after Shutdown, when there is no worker any more.
   bool Initialize(const std::string& address, int port);
-  // Queues a message in any state; messages queued before the connection is up are written once it is.
+  // Queues a message in any state; messages queued before the connection is up are written once it is. One
+  // message is written per pass of the worker, and a queued one may wait for the pass's 100 ms.
   void SendMessage(std::unique_ptr<IProtoMessage> message);
   // The oldest received message or event, or null.
   std::unique_ptr<IProtoMessage> GetMessage();

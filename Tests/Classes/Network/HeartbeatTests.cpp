@@ -23,7 +23,8 @@ constexpr int kHeartBeatRspId = 1131;
 class HeartbeatTest : public LoginTest {
  protected:
   HeartPackRequest* heartbeat() { return HeartPackRequest::sharedHeartPackRequest(); }
-  // The heartbeats the game server has received so far.
+  // The heartbeats the game server has received so far. Waited for on the real clock alone: the game's time
+  // must not run on while the worker writes.
   int heartbeatsSeen() {
     while (auto frame = gameServer.readFrame()) seen += frame->id == kHeartBeatReqId ? 1 : 0;
     return seen;
@@ -42,7 +43,7 @@ TEST_F(HeartbeatTest, GoesOutTenSecondsAfterTheLoginAndTenAfterEachAnswer) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(heartbeatsSeen(), 0);
   runFor(0.2f);
-  ASSERT_TRUE(frameUntil([&] { return heartbeatsSeen() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return heartbeatsSeen() == 1; }));
   EXPECT_TRUE(heartbeat()->isWaitingForAnswer());
   EXPECT_FALSE(heartbeat()->isWaitingToSend());
 
@@ -52,7 +53,7 @@ TEST_F(HeartbeatTest, GoesOutTenSecondsAfterTheLoginAndTenAfterEachAnswer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(heartbeatsSeen(), beat - 1);
     runFor(0.2f);
-    ASSERT_TRUE(frameUntil([&] { return heartbeatsSeen() == beat; }));
+    ASSERT_TRUE(waitUntil([&] { return heartbeatsSeen() == beat; }));
     answer();
   }
   EXPECT_EQ(bus->count(kMsgHeartbeatTimeout), 0);
@@ -61,7 +62,7 @@ TEST_F(HeartbeatTest, GoesOutTenSecondsAfterTheLoginAndTenAfterEachAnswer) {
 TEST_F(HeartbeatTest, AnUnansweredHeartbeatTimesOutOnceAndOffersToReconnect) {
   logIn();
   runFor(10.1f);
-  ASSERT_TRUE(frameUntil([&] { return heartbeatsSeen() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return heartbeatsSeen() == 1; }));
   runFor(15.8f);
   EXPECT_EQ(bus->count(kMsgHeartbeatTimeout), 0);
   runFor(0.3f);
