@@ -1,16 +1,14 @@
 #pragma once
-// How the data-file update reports its progress to whoever shows it (the login screen). Every report comes
-// on the main thread, from inside the update driver's own per-frame step. Not owned by the driver.
-
-namespace kz {
+// What the hot update tells the screen that shows its progress (the login screen). Not owned by the update.
 
 class DownloadProcessDelegate {
  public:
-  virtual ~DownloadProcessDelegate() = default;
   virtual void didDownloadStart() {}
-  // Files done out of the total; the total is 0 when there is nothing to fetch.
-  virtual void didDownloadUpdate(int /*done*/, int /*total*/) {}
+  // Files fetched so far, of how many.
+  virtual void didDownloadUpdate([[maybe_unused]] int succeeded, [[maybe_unused]] int total) {}
+  // The update is over; the game goes on with the files it has.
   virtual void didDownloadComplete() {}
-};
 
-}  // namespace kz
+ protected:
+  ~DownloadProcessDelegate() = default;
+};
