@@ -22,15 +22,15 @@ engine::Dictionary* winner() {
   return data;
 }
 
-// One "inners" entry of a wrap report: the wrapped entity's id under "innerId".
-engine::Dictionary* innerDictionary(int innerId, int column, int row, int category, int functionalId) {
-  auto* inner = engine::Dictionary::create();
-  inner->setObject(boxed(innerId), "innerId");
-  inner->setObject(boxed(column), "column");
-  inner->setObject(boxed(row), "row");
-  inner->setObject(boxed(functionalId), "functionalId");
-  inner->setObject(boxed(category), "category");
-  return inner;
+// An entity's cell, functional and category, with its id under the given key.
+engine::Dictionary* describe(const char* idKey, int id, int column, int row, int category, int functionalId) {
+  auto* entity = engine::Dictionary::create();
+  entity->setObject(boxed(id), idKey);
+  entity->setObject(boxed(column), "column");
+  entity->setObject(boxed(row), "row");
+  entity->setObject(boxed(functionalId), "functionalId");
+  entity->setObject(boxed(category), "category");
+  return entity;
 }
 
 }  // namespace
@@ -50,13 +50,7 @@ void LocalBattleRequest::post(unsigned type, engine::Object* sender, engine::Obj
 
 engine::Dictionary* LocalBattleRequest::entityDictionary(int entityId, int column, int row, int category,
                                                          int functionalId) {
-  auto* entity = engine::Dictionary::create();
-  entity->setObject(boxed(entityId), "entityId");
-  entity->setObject(boxed(column), "column");
-  entity->setObject(boxed(row), "row");
-  entity->setObject(boxed(functionalId), "functionalId");
-  entity->setObject(boxed(category), "category");
-  return entity;
+  return describe("entityId", entityId, column, row, category, functionalId);
 }
 
 engine::Dictionary* LocalBattleRequest::attack(int entityId, int count, bool critical) {
@@ -77,7 +71,7 @@ engine::Dictionary* LocalBattleRequest::wrapping(int wrapId, engine::Array* inne
 engine::Array* LocalBattleRequest::innerList(int innerId, int column, int row, int category,
                                              int functionalId) {
   auto* inners = engine::Array::create();
-  inners->addObject(innerDictionary(innerId, column, row, category, functionalId));
+  inners->addObject(describe("innerId", innerId, column, row, category, functionalId));
   return inners;
 }
 
