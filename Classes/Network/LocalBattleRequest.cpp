@@ -1,5 +1,7 @@
 #include "Classes/Network/LocalBattleRequest.h"
 
+#include "Classes/Components/BoardHooks.h"
+#include "Classes/Entities/GameEntity.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Utils/CCValue.h"
@@ -32,6 +34,27 @@ engine::Dictionary* describe(const char* idKey, int id, int column, int row, int
   entity->setObject(boxed(category), "category");
   return entity;
 }
+
+// The board rules reach the relay through their hooks, filled as the library loads.
+[[maybe_unused]] const bool kHooked = [] {
+  BoardHooks::Local& local = BoardHooks::shared().local;
+  auto relay = [] { return LocalBattleRequest::getInstance(); };
+  local.sendAddEntity = [relay](int entityId, int column, int row, int category, int functionalId) {
+    relay()->sendAddEntity(entityId, column, row, category, functionalId);
+  };
+  local.sendRemoveEntities = [relay](engine::Array* cells) { relay()->sendRemoveEntities(cells); };
+  local.sendUpdateEntitiesPosition = [relay](engine::Array* moves) {
+    relay()->sendUpdateEntitiesPosition(moves);
+  };
+  local.sendUnPackEntities = [relay](engine::Array* unwraps) { relay()->sendUnPackEntities(unwraps); };
+  local.sendAIBattleAttack = [relay](int entityId, int count, bool critical) {
+    relay()->sendAIBattleAttack(entityId, count, critical);
+  };
+  local.sendBattleAttack = [relay](int entityId, int count, bool critical) {
+    relay()->sendBattleAttack(entityId, count, critical);
+  };
+  return true;
+}();
 
 }  // namespace
 
@@ -81,6 +104,19 @@ void LocalBattleRequest::sendAIGameEnd() { post(kMsgBattleEnd, this, winner()); 
 
 void LocalBattleRequest::sendAddEntity(int entityId, int column, int row, int category, int functionalId) {
   post(kMsgOppAddEntity, nullptr, entityDictionary(entityId, column, row, category, functionalId));
+}
+
+void LocalBattleRequest::sendAddEntities(engine::Array* entities) {
+  auto* added = engine::Array::create();
+  if (entities) {
+    for (engine::Object* object : *entities) {
+      auto* entity = dynamic_cast<GameEntity*>(object);
+      if (!entity) continue;
+      added->addObject(entityDictionary(static_cast<int>(entity->entityId), entity->column, entity->row,
+                                        entity->category, entity->functionalId));
+    }
+  }
+  post(kMsgOppAddEntities, nullptr, added);
 }
 
 void LocalBattleRequest::sendRemoveEntity(int column, int row) {

@@ -23,6 +23,8 @@ class LocalBattleRequest : public engine::Object {
 
   // The mirror of the computer's board (bus types 81 to 91).
   void sendAddEntity(int entityId, int column, int row, int category, int functionalId = 0);
+  // One dictionary per board piece of the list (`kz::GameEntity`).
+  void sendAddEntities(engine::Array* entities);
   void sendRemoveEntity(int column, int row);
   void sendRemoveEntities(engine::Array* positions);
   void sendUpdateEntityPosition(const engine::Point& from, const engine::Point& to);
