@@ -37,6 +37,7 @@ bool BaseWorldBattleComponent::init() {
   if (!Component::init()) return false;
   neutralizables_ = engine::Dictionary::create();
   runningEffects_ = engine::Array::create();
+  waitingEffects_ = engine::Array::create();
   return true;
 }
 
@@ -149,6 +150,7 @@ void BaseWorldBattleComponent::useSkill(engine::Dictionary* data, bool self) {
     }
     list->addObject(skill);
   }
+  waitingEffects_->addObject(skill);
   CCMessageManager::defaultManager()->registerReceiver(skill, kMsgSkillEffectStart, nullptr,
                                                        &BaseWorldBattleComponent::onSkillEffectStart, this);
   runSkill(skill, skillId, column, cellRow, self);
@@ -166,6 +168,8 @@ void BaseWorldBattleComponent::onSkillEffectStart(CCMessage* message) {
   engine::Object* skill = message->getReceiver();
   auto* bus = CCMessageManager::defaultManager();
   bus->removeReceiver(skill, kMsgSkillEffectStart, &BaseWorldBattleComponent::onSkillEffectStart);
+  if (!runningEffects_) return;
+  waitingEffects_->removeObject(skill);
   runningEffects_->addObject(skill);
   bus->registerReceiver(skill, kMsgSkillEffectFinish, nullptr, &BaseWorldBattleComponent::onSkillEffectFinish,
                         this);
@@ -208,10 +212,16 @@ void BaseWorldBattleComponent::showProcessBarAttackEffect() {
 
 void BaseWorldBattleComponent::runningEffectsCleanup() {
   if (!runningEffects_) return;
+  auto* bus = CCMessageManager::defaultManager();
   const auto& cleanupSkill = BattleHooks::shared().skills.cleanupSkillContinue;
   for (const auto& skill : runningEffects_->snapshot()) {
     if (cleanupSkill) cleanupSkill(static_cast<Component*>(skill.get()));
+    bus->removeReceiver(skill.get(), kMsgSkillEffectFinish, &BaseWorldBattleComponent::onSkillEffectFinish);
   }
+  for (const auto& skill : waitingEffects_->snapshot()) {
+    bus->removeReceiver(skill.get(), kMsgSkillEffectStart, &BaseWorldBattleComponent::onSkillEffectStart);
+  }
+  waitingEffects_->removeAllObjects();
   runningEffects_ = nullptr;
 }
 

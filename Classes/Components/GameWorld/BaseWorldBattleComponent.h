@@ -65,13 +65,13 @@ class BaseWorldBattleComponent : public Component {
   virtual void runSkill(Component* skill, int skillId, int column, int row, bool self) = 0;
   // The attack dictionary's "entityId" and "count" with the side's incoming-attack talent.
   void readAttack(engine::Dictionary* data, int& entityId, int& count) const;
-  // Ends the lasting effects still running, at teardown.
+  // Ends the lasting effects still running, at teardown, and lets go of the skills' registrations.
   void runningEffectsCleanup();
-  // Files the component under its skill when the skill can be neutralized, and waits for its effect's start.
-  void trackSkill(Component* skill, int skillId);
 
   engine::Ref<engine::Dictionary> neutralizables_;
   engine::Ref<engine::Array> runningEffects_;
+  // Skills whose lasting effect has not started: their bus-44 registrations hold this component.
+  engine::Ref<engine::Array> waitingEffects_;
 };
 
 }  // namespace kz
