@@ -9,7 +9,9 @@ namespace kz {
 GameWorld::GameWorld() = default;
 
 GameWorld::~GameWorld() {
-  // The board points at pieces that the layer's children hold: it goes first.
+  // The board points at pieces that the layer's children hold: it is done with them before they go.
+  if (board_) board_->cleanup();
+  if (tileFactory_) tileFactory_->cleanup();
   board_.reset();
   tileFactory_.reset();
 }

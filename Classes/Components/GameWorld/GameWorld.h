@@ -3,8 +3,8 @@
 // board and the opponent's mirror): what the board rules, the functionals and the effects read of the layer
 // that owns their board. The layers fill it in during their set-up and override what differs.
 //
-// Ownership: the layer owns its board and its tile factory (released in its destruction before the layer lets
-// go of its children, since the board only points at the pieces) and holds its two pets.
+// Ownership: the layer owns its board and its tile factory, and holds its two pets. Its destruction cleans
+// the board and the factory up before it lets go of its children, since the board only points at the pieces.
 
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Geometry.h"

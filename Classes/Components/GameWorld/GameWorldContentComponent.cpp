@@ -59,14 +59,24 @@ void appendLowestPerColumn(const std::vector<std::pair<int, int>>& cells, Array*
 
 GameWorldContentComponent::GameWorldContentComponent() { setName(kName); }
 
-GameWorldContentComponent::~GameWorldContentComponent() {
+GameWorldContentComponent::~GameWorldContentComponent() { teardown(); }
+
+void GameWorldContentComponent::cleanup() {
+  Component::cleanup();
+  teardown();
+}
+
+void GameWorldContentComponent::teardown() {
   worldLayer_ = nullptr;
   if (activeGroups_) {
-    for (const Ref<engine::Object>& group : activeGroups_->snapshot()) {
+    const std::vector<Ref<engine::Object>> groups = activeGroups_->snapshot();
+    activeGroups_->removeAllObjects();
+    for (const Ref<engine::Object>& group : groups)
       static_cast<ActiveGroupComponent*>(group.get())->cleanup();
-    }
   }
-  for (GameEntity* piece : cells_) {
+  std::array<GameEntity*, kCellCount> pieces{};
+  pieces.swap(cells_);
+  for (GameEntity* piece : pieces) {
     if (piece) piece->cleanup();
   }
 }

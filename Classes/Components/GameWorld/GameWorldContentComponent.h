@@ -39,11 +39,15 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   static constexpr const char* kName = "GameWorldContentComponent";
 
   GameWorldContentComponent();
-  // Forgets the world layer, cleans up every group and every piece still in a cell.
   ~GameWorldContentComponent() override;
 
   // The empty group list and 56 empty cells.
   bool init() override;
+  // The end of the board's life, run by its layer before it lets the board and its children go: timers and
+  // registrations off, then the world layer forgotten and every group and every piece still in a cell
+  // cleaned up (each piece posts kMsgEntityCleanup) and forgotten. A bus registration may keep the board
+  // until the end of the frame, after the pieces have gone, so nothing of them is touched later.
+  void cleanup() override;
 
   // The fruit id of a settled fruit that is neither moving nor taken; 0 for anything else. Shaking does not
   // matter. The point is (column, row).
@@ -143,6 +147,8 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   static engine::Point cellPosition(const engine::Node* entity, int column, int row);
 
  private:
+  // Forgets the world layer, cleans up the groups and the pieces in the cells, and forgets them.
+  void teardown();
   // A search over this board: from one cell, or over the whole board with a null cell.
   engine::Array* search(const engine::Point* start);
   // The cleared pieces' neighbours on the board, in the fixed order, that hold a piece passing the test.
