@@ -164,22 +164,28 @@ void BaseWorldBattleComponent::onOppBattleSkillAttack(CCMessage* message) {
   useSkill(dynamic_cast<engine::Dictionary*>(message->getData()), false);
 }
 
+// Each timed functional of a skill reports its own start and finish: the skill stays in the running list,
+// once per functional, until the last one has finished, so that it outlives every timer of its own.
 void BaseWorldBattleComponent::onSkillEffectStart(CCMessage* message) {
   engine::Object* skill = message->getReceiver();
-  auto* bus = CCMessageManager::defaultManager();
-  bus->removeReceiver(skill, kMsgSkillEffectStart, &BaseWorldBattleComponent::onSkillEffectStart);
   if (!runningEffects_) return;
-  waitingEffects_->removeObject(skill);
+  const bool first = !runningEffects_->containsObject(skill);
   runningEffects_->addObject(skill);
-  bus->registerReceiver(skill, kMsgSkillEffectFinish, nullptr, &BaseWorldBattleComponent::onSkillEffectFinish,
-                        this);
+  if (first) {
+    CCMessageManager::defaultManager()->registerReceiver(skill, kMsgSkillEffectFinish, nullptr,
+                                                         &BaseWorldBattleComponent::onSkillEffectFinish, this);
+  }
 }
 
 void BaseWorldBattleComponent::onSkillEffectFinish(CCMessage* message) {
-  engine::Object* skill = message->getReceiver();
-  CCMessageManager::defaultManager()->removeReceiver(skill, kMsgSkillEffectFinish,
-                                                     &BaseWorldBattleComponent::onSkillEffectFinish);
-  if (runningEffects_) runningEffects_->removeObject(skill);
+  engine::Ref<engine::Object> skill(message->getReceiver());
+  if (!runningEffects_) return;
+  runningEffects_->removeObject(skill.get());
+  if (runningEffects_->containsObject(skill.get())) return;
+  auto* bus = CCMessageManager::defaultManager();
+  bus->removeReceiver(skill.get(), kMsgSkillEffectStart, &BaseWorldBattleComponent::onSkillEffectStart);
+  bus->removeReceiver(skill.get(), kMsgSkillEffectFinish, &BaseWorldBattleComponent::onSkillEffectFinish);
+  waitingEffects_->removeObject(skill.get());
 }
 
 void BaseWorldBattleComponent::onUseSkill(CCMessage* message) {
@@ -214,15 +220,15 @@ void BaseWorldBattleComponent::runningEffectsCleanup() {
   if (!runningEffects_) return;
   auto* bus = CCMessageManager::defaultManager();
   const auto& cleanupSkill = BattleHooks::shared().skills.cleanupSkillContinue;
-  for (const auto& skill : runningEffects_->snapshot()) {
-    if (cleanupSkill) cleanupSkill(static_cast<Component*>(skill.get()));
+  engine::Ref<engine::Array> running = runningEffects_;
+  runningEffects_ = nullptr;
+  for (const auto& skill : waitingEffects_->snapshot()) {
+    if (cleanupSkill && running->containsObject(skill.get()))
+      cleanupSkill(static_cast<Component*>(skill.get()));
+    bus->removeReceiver(skill.get(), kMsgSkillEffectStart, &BaseWorldBattleComponent::onSkillEffectStart);
     bus->removeReceiver(skill.get(), kMsgSkillEffectFinish, &BaseWorldBattleComponent::onSkillEffectFinish);
   }
-  for (const auto& skill : waitingEffects_->snapshot()) {
-    bus->removeReceiver(skill.get(), kMsgSkillEffectStart, &BaseWorldBattleComponent::onSkillEffectStart);
-  }
   waitingEffects_->removeAllObjects();
-  runningEffects_ = nullptr;
 }
 
 }  // namespace kz

@@ -70,7 +70,7 @@ class BaseWorldBattleComponent : public Component {
 
   engine::Ref<engine::Dictionary> neutralizables_;
   engine::Ref<engine::Array> runningEffects_;
-  // Skills whose lasting effect has not started: their bus-44 registrations hold this component.
+  // Skills made and not yet finished: their bus-44 and bus-45 registrations hold this component.
   engine::Ref<engine::Array> waitingEffects_;
 };
 

@@ -331,8 +331,13 @@ TEST_F(Skills, LastingEffectsStillRunningEndWithTheBattle) {
   bus->dispatchMessageWithType(kMsgSkillEffectStart, nullptr, made[0]);
   bus->dispatchMessageWithType(kMsgSkillEffectStart, nullptr, made[1]);
   bus->dispatchMessageWithType(kMsgSkillEffectFinish, nullptr, made[1]);
+  // A skill with two timed functionals runs until both have finished.
+  bus->dispatchMessageWithType(kMsgSkillEffectStart, nullptr, made[0]);
+  bus->dispatchMessageWithType(kMsgSkillEffectFinish, nullptr, made[0]);
+  StandInSkill* first = made[0].get();
+  made.clear();  // the battle alone holds the skills now
   battle->cleanup();
-  EXPECT_EQ(ended, (std::vector<Component*>{made[0].get()}));
+  EXPECT_EQ(ended, (std::vector<Component*>{first}));
 }
 
 TEST_F(Skills, TheComputersBoardRunsAPlayersSkillAtOnceUnlessItIgnoresIt) {
