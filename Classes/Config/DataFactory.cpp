@@ -1,0 +1,163 @@
+#include "Classes/Config/DataFactory.h"
+
+#include <filesystem>
+
+#include "Classes/Config/BuildConstants.h"
+#include "Classes/Modles/BaseModle.h"
+#include "Classes/Utils/PlistUtil.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Files/FileUtils.h"
+
+namespace kz {
+
+namespace {
+
+constexpr std::string_view kExtension = ".plist";
+constexpr std::string_view kDataFolder = "Document/Datas/";
+constexpr std::string_view kCacheFolder = "Document/Caches/";
+constexpr std::string_view kConfigFile = "Document/Datas/config.plist";
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+std::string withExtension(std::string name) {
+  if (!contains(name, kExtension)) name += kExtension;
+  return name;
+}
+
+const std::string& writablePath() { return engine::FileUtils::shared().getWritablePath(); }
+
+bool exists(const std::string& path) { return engine::FileUtils::shared().isFileExist(path); }
+
+}  // namespace
+
+DataFactory* DataFactory::sharedDataFactory() {
+  // Stored before it loads, so that anything the loading reaches finds this one.
+  static DataFactory* factory = nullptr;
+  if (!factory) {
+    factory = new DataFactory();
+    factory->init();
+  }
+  return factory;
+}
+
+bool DataFactory::init() {
+  setup();
+  return true;
+}
+
+void DataFactory::setup() {
+  for (size_t i = 0; i < tables_.size(); ++i) {
+    const auto table = static_cast<DataTable>(i);
+    const std::string name = getDataTableName(table);
+    if (isListTable(table)) {
+      tables_[i].list = newArrayData(name);
+    } else {
+      tables_[i].dictionary = newDictData(name);
+    }
+  }
+}
+
+DictionaryData* DataFactory::getDictData(DataTable table) const {
+  return tables_[static_cast<size_t>(table)].dictionary.get();
+}
+
+ArrayData* DataFactory::getArrayData(DataTable table) const {
+  return tables_[static_cast<size_t>(table)].list.get();
+}
+
+DictionaryData* DataFactory::getRow(DataTable table, int id) const {
+  const DictionaryData* rows = getDictData(table);
+  return rows ? rows->getDictionaryData(BaseModle::idToStringKey(id)) : nullptr;
+}
+
+int DataFactory::getRowInt(DataTable table, int id, const char* column) const {
+  const DictionaryData* row = getRow(table, id);
+  return row ? row->getInt(column) : 0;
+}
+
+float DataFactory::getRowFloat(DataTable table, int id, const char* column) const {
+  const DictionaryData* row = getRow(table, id);
+  return row ? row->getFloat(column) : 0;
+}
+
+std::string DataFactory::getRowString(DataTable table, int id, const char* column) const {
+  const DictionaryData* row = getRow(table, id);
+  return row ? row->getStdString(column) : std::string();
+}
+
+engine::Ref<DictionaryData> DataFactory::newDictData(const std::string& name) const {
+  engine::Ref<DictionaryData> data = DictionaryData::create();
+  data->loadFromFile(findDataFile(name));
+  return data;
+}
+
+engine::Ref<ArrayData> DataFactory::newArrayData(const std::string& name) const {
+  engine::Ref<ArrayData> data = ArrayData::create();
+  data->loadFromFile(findDataFile(name));
+  return data;
+}
+
+std::string DataFactory::findDataFile(const std::string& name) {
+  const std::string packaged = getConfigFile(name);
+  const std::string updated = writablePath() + getConfigFileInUserDir(packaged);
+  return exists(updated) ? updated : packaged;
+}
+
+std::string DataFactory::findConfigFile() {
+  const std::string packaged(kConfigFile);
+  for (const std::string& copy :
+       {writablePath() + getConfigFileInUserDir(packaged), writablePath() + packaged}) {
+    if (exists(copy)) return copy;
+  }
+  return packaged;
+}
+
+std::string DataFactory::getConfigFile(std::string path) {
+  path = withExtension(std::move(path));
+  if (!contains(path, kDataFolder)) path.insert(0, kDataFolder);
+  return path;
+}
+
+std::string DataFactory::getConfigFileInUserDir(const std::string& path) {
+  return "Configs/" + std::to_string(kResourceVersion) + "/" + path;
+}
+
+std::string DataFactory::getWriteableFullPath(const std::string& path, const std::string& prefix) {
+  const std::string relative = path.starts_with('/') ? path.substr(1) : prefix + path;
+  return writablePath() + relative;
+}
+
+std::string DataFactory::getCacheFile(std::string name) {
+  name = withExtension(std::move(name));
+  return name.starts_with('/') ? name.substr(1) : std::string(kCacheFolder) + name;
+}
+
+template <typename Container>
+bool DataFactory::saveCache(const Container* container, const std::string& name) const {
+  const std::string path = getWriteableFullPath(withExtension(name), std::string(kCacheFolder));
+  engine::FileUtils::shared().createDirectories(std::filesystem::path(path).parent_path().string());
+  return PlistUtil::getInstance()->writeToFile(container, path);
+}
+
+bool DataFactory::saveCahceData(const engine::Dictionary* dictionary, const std::string& name) const {
+  return saveCache(dictionary, name);
+}
+
+bool DataFactory::saveCahceData(const engine::Array* array, const std::string& name) const {
+  return saveCache(array, name);
+}
+
+engine::Ref<DictionaryData> DataFactory::newCacheDictData(const std::string& name) const {
+  engine::log("%s", name.c_str());
+  engine::Ref<DictionaryData> data = DictionaryData::create();
+  data->loadFromFile(writablePath() + getCacheFile(name));
+  return data;
+}
+
+engine::Ref<ArrayData> DataFactory::newCacheArrayData(const std::string& name) const {
+  engine::Ref<ArrayData> data = ArrayData::create();
+  data->loadFromFile(writablePath() + getCacheFile(name));
+  return data;
+}
+
+}  // namespace kz

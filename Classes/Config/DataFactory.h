@@ -1,0 +1,74 @@
+#pragma once
+// The game's data tables, loaded once from property lists by the first `sharedDataFactory` and held for the
+// life of the process. A copy that the hot update put under "Configs/<version>/Document/Datas/" in the
+// writable directory wins over the packaged file; a missing or unreadable file gives an empty table. Also a
+// small cache store under "Document/Caches/" in the writable directory, which the running game does not use.
+
+#include <array>
+#include <string>
+
+#include "Classes/Config/DataTable.h"
+#include "Classes/Utils/ArrayData.h"
+#include "Classes/Utils/DictionaryData.h"
+#include "Engine/Core/Array.h"
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Object.h"
+
+namespace kz {
+
+class DataFactory : public engine::Object {
+ public:
+  // Made and loaded on the first call; never freed.
+  static DataFactory* sharedDataFactory();
+  bool init();
+  // Loads every table, in the order of DataTable.
+  void setup();
+
+  // The table; null when asked in the wrong kind (a list table as a dictionary or the reverse).
+  DictionaryData* getDictData(DataTable table) const;
+  ArrayData* getArrayData(DataTable table) const;
+  // The row of a dictionary table by id (its key is the id in decimal), or null; autoreleased.
+  DictionaryData* getRow(DataTable table, int id) const;
+  // One column of a row by id; a missing row reads like a missing column, as 0 or the empty text.
+  int getRowInt(DataTable table, int id, const char* column) const;
+  float getRowFloat(DataTable table, int id, const char* column) const;
+  std::string getRowString(DataTable table, int id, const char* column) const;
+
+  // A table by its name ("Fruit"), from the hot-updated copy when there is one, else from the package.
+  engine::Ref<DictionaryData> newDictData(const std::string& name) const;
+  engine::Ref<ArrayData> newArrayData(const std::string& name) const;
+  // The file to read for a table name: the hot-updated copy's full path, or the packaged path.
+  static std::string findDataFile(const std::string& name);
+  // The configuration file to read: the hot update's copy under "Configs/<version>/Document/Datas/", else a
+  // copy at "Document/Datas/" in the writable directory, else the packaged one.
+  static std::string findConfigFile();
+
+  // "Fruit" -> "Document/Datas/Fruit.plist"; a text that already holds ".plist" or "Document/Datas/" keeps
+  // it.
+  static std::string getConfigFile(std::string path);
+  // "Document/Datas/Fruit.plist" -> "Configs/1/Document/Datas/Fruit.plist" (with the resource version).
+  static std::string getConfigFileInUserDir(const std::string& path);
+  // The writable directory, then the path less a leading "/", or the prefix and the path.
+  static std::string getWriteableFullPath(const std::string& path, const std::string& prefix);
+
+  // "/x" -> "x.plist", "x" -> "Document/Caches/x.plist".
+  static std::string getCacheFile(std::string name);
+  // Writes under the writable "Document/Caches/", making the folders; false when it could not be written.
+  bool saveCahceData(const engine::Dictionary* dictionary, const std::string& name) const;
+  bool saveCahceData(const engine::Array* array, const std::string& name) const;
+  engine::Ref<DictionaryData> newCacheDictData(const std::string& name) const;
+  engine::Ref<ArrayData> newCacheArrayData(const std::string& name) const;
+
+ private:
+  DataFactory() = default;
+  template <typename Container>
+  bool saveCache(const Container* container, const std::string& name) const;
+
+  struct Table {
+    engine::Ref<DictionaryData> dictionary;
+    engine::Ref<ArrayData> list;
+  };
+  std::array<Table, static_cast<size_t>(DataTable::kCount)> tables_;
+};
+
+}  // namespace kz

@@ -1,0 +1,24 @@
+#pragma once
+// The ladder bracket as the ladder screens draw it: one or two binary trees built from the results of a
+// ladder round, in bracket order (each consecutive pair one match, the winner first). Every node holds a copy
+// of a result with "IsWin", or nothing for a player the server did not name. Static functions only.
+
+#include "Engine/Core/Array.h"
+#include "Engine/Core/Dictionary.h"
+
+namespace kz {
+
+class FullTree;
+
+class LadderBracket {
+ public:
+  // Appends the trees of a round to `out`: with 8 results the player's half (the first four when he won)
+  // and, from ladder level 2, the other half; with 4 or 2 results one tree. Any other count appends nothing.
+  static void getLadderResult(engine::Array* results, int ladderLevel, bool won, engine::Array* out);
+  // The tree of one group, level by level; null unless the group holds 2, 4, 8, ... results. Autoreleased.
+  static FullTree* createTree(engine::Array* results);
+  // A copy of the result's text-keyed entries with "IsWin"; autoreleased.
+  static engine::Dictionary* createLadderResult(engine::Dictionary* result, bool won);
+};
+
+}  // namespace kz

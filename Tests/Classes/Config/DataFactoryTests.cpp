@@ -1,0 +1,110 @@
+// The data tables: the hot-updated copy over the packaged one, the kinds of table, rows by id, unreadable
+// files, the path rules and the cache store.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Classes/Config/DataFactory.h"
+#include "Engine/Core/Values.h"
+#include "Tests/Support/Classes/GameFiles.h"
+#include "Tests/Support/Engine/LogGuard.h"
+
+namespace kz {
+namespace {
+
+using test::row;
+
+TEST(DataFactory, HotUpdatedCopyWinsOverThePackage) {
+  test::GameFiles files;
+  files.writeTable(DataTable::kFruit, test::dict({{"1", row({{"Id", "1"}})}}));
+  files.writeUpdatedTable(DataTable::kFruit, test::dict({{"2", row({{"Id", "2"}})}}));
+  files.writeTable(DataTable::kWrap, test::dict({{"7", row({{"HP", "3"}})}}));  // only in the package
+
+  DataFactory* data = DataFactory::sharedDataFactory();
+  EXPECT_EQ(data, DataFactory::sharedDataFactory());
+  EXPECT_EQ(data->getRow(DataTable::kFruit, 1), nullptr);
+  ASSERT_NE(data->getRow(DataTable::kFruit, 2), nullptr);
+  EXPECT_EQ(data->getRow(DataTable::kFruit, 2)->getInt("Id"), 2);
+  ASSERT_NE(data->getRow(DataTable::kWrap, 7), nullptr);
+  EXPECT_EQ(data->getRow(DataTable::kWrap, 7)->getInt("HP"), 3);
+  EXPECT_EQ(data->getRow(DataTable::kWrap, 8), nullptr);
+}
+
+TEST(DataFactory, ListTablesAreListsAndTheOthersDictionaries) {
+  test::GameFiles files;
+  files.writeTable(DataTable::kPower, test::array({row({{"UseCount", "0"}, {"Second", "600"}})}));
+  DataFactory* data = DataFactory::sharedDataFactory();
+  for (int i = 0; i < static_cast<int>(DataTable::kCount); ++i) {
+    const auto table = static_cast<DataTable>(i);
+    EXPECT_EQ(data->getArrayData(table) != nullptr, isListTable(table)) << getDataTableName(table);
+    EXPECT_EQ(data->getDictData(table) != nullptr, !isListTable(table)) << getDataTableName(table);
+  }
+  EXPECT_EQ(data->getArrayData(DataTable::kPower)->getDictionaryData(0)->getInt("Second"), 600);
+  EXPECT_EQ(data->getRow(DataTable::kPower, 0), nullptr);  // a list has no rows by id
+}
+
+TEST(DataFactory, MissingOrDamagedTablesAreEmpty) {
+  test::GameFiles files;
+  files.writeTable(DataTable::kFruit, "<dict><key>1</key>");
+  files.removePackaged("Document/Datas/Power.plist");
+  files.writeUpdatedTable(DataTable::kSkill, "<array/>");  // a list where a dictionary belongs
+  engine::test::ExpectLogged damaged("Fruit.plist");
+  engine::test::ExpectLogged missing("Power.plist");
+  engine::test::ExpectLogged wrongKind("Skill.plist");
+
+  DataFactory* data = DataFactory::sharedDataFactory();
+  EXPECT_EQ(data->getDictData(DataTable::kFruit)->getDictionaryObject()->count(), 0u);
+  EXPECT_EQ(data->getRow(DataTable::kFruit, 1), nullptr);
+  EXPECT_EQ(data->getArrayData(DataTable::kPower)->getDictionaryData(0), nullptr);
+  EXPECT_EQ(data->getDictData(DataTable::kSkill)->getDictionaryObject()->count(), 0u);
+}
+
+TEST(DataFactory, PathRules) {
+  test::GameFiles files;
+  const std::string writable = files.writable();
+  const struct {
+    std::string given, expected;
+  } dataFiles[] = {
+      {"Fruit", "Document/Datas/Fruit.plist"},
+      {"Document/Datas/Fruit.plist", "Document/Datas/Fruit.plist"},
+      {"Fruit.plist", "Document/Datas/Fruit.plist"},
+      {"Document/Datas/Fruit", "Document/Datas/Fruit.plist"},
+  };
+  for (const auto& each : dataFiles)
+    EXPECT_EQ(DataFactory::getConfigFile(each.given), each.expected) << each.given;
+  EXPECT_EQ(DataFactory::getConfigFileInUserDir("Document/Datas/Fruit.plist"),
+            "Configs/1/Document/Datas/Fruit.plist");
+  EXPECT_EQ(DataFactory::getCacheFile("/x"), "x.plist");
+  EXPECT_EQ(DataFactory::getCacheFile("x"), "Document/Caches/x.plist");
+  EXPECT_EQ(DataFactory::getCacheFile("x.plist"), "Document/Caches/x.plist");
+  EXPECT_EQ(DataFactory::getWriteableFullPath("/a/b", "P/"), writable + "a/b");
+  EXPECT_EQ(DataFactory::getWriteableFullPath("a/b", "P/"), writable + "P/a/b");
+}
+
+TEST(DataFactory, ConfigurationFileIsLookedForWhereTheUpdateWritesItFirst) {
+  test::GameFiles files;
+  EXPECT_EQ(DataFactory::findConfigFile(), "Document/Datas/config.plist");
+  files.writeWritable("Document/Datas/config.plist", test::plist("<dict/>"));
+  EXPECT_EQ(DataFactory::findConfigFile(), files.writable("Document/Datas/config.plist"));
+  files.writeWritable("Configs/1/Document/Datas/config.plist", test::plist("<dict/>"));
+  EXPECT_EQ(DataFactory::findConfigFile(), files.writable("Configs/1/Document/Datas/config.plist"));
+}
+
+TEST(DataFactory, CacheStoreWritesIntoNewFoldersAndReadsBack) {
+  test::GameFiles files;
+  DataFactory* data = DataFactory::sharedDataFactory();
+  engine::Ref<engine::Dictionary> saved = engine::Dictionary::create();
+  saved->setObject(engine::String::create("v"), "k");
+  ASSERT_TRUE(data->saveCahceData(saved, "deep/one"));
+  EXPECT_EQ(data->newCacheDictData("deep/one")->getStdString("k"), "v");
+
+  engine::Ref<engine::Array> list = engine::Array::create();
+  list->addObject(engine::String::create("9"));
+  ASSERT_TRUE(data->saveCahceData(list, "/top"));  // a leading "/" puts it straight in the writable directory
+  EXPECT_TRUE(engine::FileUtils::shared().isFileExist(files.writable("top.plist")));
+  EXPECT_EQ(data->newCacheArrayData("/top")->getInt(0), 9);
+}
+
+}  // namespace
+}  // namespace kz
