@@ -1,9 +1,6 @@
 #include "Classes/Modles/EntityModle.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
-#include <variant>
 
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TableRows.h"
@@ -57,10 +54,7 @@ void EntityModle::buildSoils() {
 void EntityModle::createSortItemsById() {
   const DictionaryData* items = DataFactory::sharedDataFactory()->getDictData(DataTable::kItem);
   if (!items || !items->getDictionaryObject()) return;
-  for (const auto& key : items->getDictionaryObject()->keys()) {
-    const auto* text = std::get_if<std::string>(&key);
-    sortedItemIds_.push_back(text ? std::atoi(text->c_str()) : static_cast<int>(std::get<intptr_t>(key)));
-  }
+  for (const auto& key : items->getDictionaryObject()->keys()) sortedItemIds_.push_back(keyAsId(key));
   std::sort(sortedItemIds_.begin(), sortedItemIds_.end());
 }
 

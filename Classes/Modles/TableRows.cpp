@@ -1,5 +1,9 @@
 #include "Classes/Modles/TableRows.h"
 
+#include <cstdlib>
+#include <string>
+#include <variant>
+
 namespace kz {
 
 namespace {
@@ -34,6 +38,11 @@ DictionaryData* findRow(DataTable table, const std::function<bool(DictionaryData
     if (row && test(*row)) return row;
   }
   return nullptr;
+}
+
+int keyAsId(const engine::Dictionary::Key& key) {
+  const auto* text = std::get_if<std::string>(&key);
+  return text ? std::atoi(text->c_str()) : static_cast<int>(std::get<intptr_t>(key));
 }
 
 size_t tableSize(DataTable table) {

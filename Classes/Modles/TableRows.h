@@ -35,6 +35,8 @@ float settingFloat(DataTable table, DataKey key);
 void forEachRow(DataTable table, const std::function<void(DictionaryData& row)>& visit);
 // The first row in file order that passes the test, or null.
 DictionaryData* findRow(DataTable table, const std::function<bool(DictionaryData& row)>& test);
+// The id that a table's key stands for (a decimal text, or an integer key).
+int keyAsId(const engine::Dictionary::Key& key);
 // The number of entries of a table of either kind.
 size_t tableSize(DataTable table);
 

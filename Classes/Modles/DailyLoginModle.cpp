@@ -1,0 +1,21 @@
+#include "Classes/Modles/DailyLoginModle.h"
+
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/TableRows.h"
+
+namespace kz {
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    ModleFactory::addModleMaker(DailyLoginModle::kModleSlot, &ModleFactory::makeModle<DailyLoginModle>);
+
+}  // namespace
+
+DictionaryData* DailyLoginModle::getDailyLoginData(int day) const {
+  return tableRow(DataTable::kDailyLogin, day);
+}
+
+int DailyLoginModle::column(int day, const char* name) { return rowInt(DataTable::kDailyLogin, day, name); }
+
+}  // namespace kz
