@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Node;
@@ -18,6 +19,12 @@ namespace kz {
 struct AppHooks {
   static AppHooks& shared();
 
+  // Calls the hook when it is set.
+  template <typename... Params, typename... Args>
+  static void tell(const std::function<void(Params...)>& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
+  }
+
   // The game connection closed (KZNetwork::closeServer on the shared network object); the heartbeat
   // started and stopped (HeartPackRequest::start, stop).
   std::function<void()> closeServer;
@@ -25,10 +32,10 @@ struct AppHooks {
   std::function<void()> stopHeartbeat;
   // The host-name cache read from the writable directory (loadDNSCache).
   std::function<void()> loadDNSCache;
-  // The error system's and the connection spinner's bus registrations (ErrorSystem, ConnectLoadingSystem:
-  // registerMessages), and their removal (cleanupMessages).
-  std::function<void()> registerNetworkSystems;
-  std::function<void()> cleanupNetworkSystems;
+  // The error system's bus registrations (ErrorSystem::registerMessages) and their removal
+  // (cleanupMessages); likewise the connection spinner's (ConnectLoadingSystem).
+  std::function<void()> registerErrorSystem, cleanupErrorSystem;
+  std::function<void()> registerConnectLoadingSystem, cleanupConnectLoadingSystem;
   // The store's answers handed to the purchase request (BuyRequest::sendBuyCrystal, buyCrystalFial).
   std::function<void(const std::string& purchaseData, const std::string& signature)> sendBuyCrystal;
   std::function<void()> buyCrystalFial;
@@ -36,9 +43,9 @@ struct AppHooks {
   // The login screen shown by the start scene on its content layer (LoginGameLayer from "GameLogin.ccbi").
   // It brings the data files up to date and then runs the one-time set-up.
   std::function<engine::Node*()> makeLoginScreen;
-  // New loaders of the classes that every screen's layout may embed besides the level badge: the player's
-  // information bar ("TileInfoLayer"), and the level-up reward popup ("LevelUpLayer") that the scene base
-  // shows.
+  // New loaders (autoreleased) of the classes that every screen's layout may embed besides the level badge:
+  // the player's information bar ("TileInfoLayer"), and the level-up reward popup ("LevelUpLayer") that the
+  // scene base shows.
   std::function<engine::NodeLoader*()> makeTileInfoLayerLoader;
   std::function<engine::NodeLoader*()> makeLevelUpLayerLoader;
 };
