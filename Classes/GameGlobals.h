@@ -11,12 +11,11 @@ inline constexpr const char* kLanguage = "jp";
 // The version shown on the login screen, and the one sent with the login by token.
 inline constexpr const char* kClientVersion = "V1.0.8";
 inline constexpr const char* kClinetVersionToServer = "1.0.0";
-// The number of fruit kinds a player's board uses.
-inline constexpr int kUserFruitCount = 6;
 
-// The two sound switches: written by the sound model, read when the application pauses and resumes.
-inline bool kMusicBackground = true;
-inline bool kMusicEffect = true;
+// The two sound switches, true at start: defined and written by the sound model, read when the application
+// pauses and resumes.
+extern bool kMusicBackground;
+extern bool kMusicEffect;
 
 // Set by the first successful game login and never cleared: only a logged-in player is logged in again
 // silently when the application comes back to the foreground.
