@@ -50,11 +50,9 @@ namespace kz {
 
 namespace {
 
-namespace proto = Oro::DiraduvER::Protocol;
+using namespace request;
 namespace game = Oro::Game::Protocol;
 using game::IProtoMessage;
-using request::modle;
-using request::post;
 
 // The opponent left and another may come: no message of the protocol has this id, so its handler never runs.
 constexpr int kMatchAgainId = 1059;

@@ -30,13 +30,9 @@ namespace kz {
 
 namespace {
 
-namespace proto = Oro::DiraduvER::Protocol;
-using Oro::Game::Protocol::IProtoMessage;
+using namespace request;
 using Elements = google::protobuf::RepeatedPtrField<proto::Element>;
 using Words = google::protobuf::RepeatedField<int32_t>;
-using request::boxed;
-using request::modle;
-using request::post;
 
 // The sound of an attack landing on the player's board.
 constexpr int kSoundAttackReceived = 76;

@@ -26,11 +26,7 @@ namespace kz {
 
 namespace {
 
-namespace proto = Oro::DiraduvER::Protocol;
-using Oro::Game::Protocol::IProtoMessage;
-using request::boxed;
-using request::modle;
-using request::post;
+using namespace request;
 
 // An analytics event whose values are all texts.
 void statistics(const char* event, std::initializer_list<std::pair<const char*, std::string>> values) {

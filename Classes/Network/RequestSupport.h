@@ -14,8 +14,15 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/CCMessageManager.h"
+#include "Libs/Protocol/IProtoMessage.h"
+
+namespace Oro::DiraduvER::Protocol {}
 
 namespace kz::request {
+
+// The protocol's messages and the received message, as every request source names them.
+namespace proto = Oro::DiraduvER::Protocol;
+using Oro::Game::Protocol::IProtoMessage;
 
 // The model of a class. The registry makes every model at start-up, before any connection exists.
 template <typename T>
