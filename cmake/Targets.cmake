@@ -34,6 +34,13 @@ function(pomupiku_tests name)
   if(arg_NEEDS)
     add_dependencies(${name} ${arg_NEEDS})
   endif()
+  # Programs listed in POMUPIKU_CONNECTION_TESTS run real sockets and worker threads; scripts/test runs them
+  # under ThreadSanitizer as well, picking them with `-L connection`. The discovery takes one label only, and
+  # -L searches labels as a regular expression, so theirs is "connection:<name>", which -L <name> still finds.
+  set(labels ${name})
+  if(name IN_LIST POMUPIKU_CONNECTION_TESTS)
+    set(labels connection:${name})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${name} TIMEOUT 600)
+                       PROPERTIES LABELS ${labels} TIMEOUT 600)
 endfunction()

@@ -1,0 +1,235 @@
+#include "Classes/Network/KZNetwork.h"
+
+#include <algorithm>
+
+#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Network/ConnectionEvents.h"
+#include "Classes/Network/NetworkHooks.h"
+#include "Classes/Network/NetworkSettings.h"
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/Director.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Libs/Protocol/Message/PublicDefine.pb.h"
+
+namespace kz {
+
+namespace {
+
+using Oro::Game::Protocol::IProtoMessage;
+
+constexpr int kUpdatePriority = 0;
+
+// Protocol reward kinds that the reward dictionaries change.
+constexpr int kRewardExperience = 1;
+constexpr int kRewardMoney = 2;
+// A money reward's kind (0 gold, 1 crystal) is added to this.
+constexpr int kRewardMoneyBase = 200;
+
+KZNetwork* gShared = nullptr;
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+engine::Dictionary* resultPayload(int code, const std::string& text) {
+  auto* payload = engine::Dictionary::create();
+  payload->setObject(engine::Integer::create(code), "ErrorId");
+  if (!text.empty()) payload->setObject(engine::String::create(text), "ExtTip");
+  return payload;
+}
+
+engine::Dictionary* reward(int type, int value, int number) {
+  auto* entry = engine::Dictionary::create();
+  entry->setObject(engine::Integer::create(type), "Type");
+  entry->setObject(engine::Integer::create(value), "Value");
+  entry->setObject(engine::Integer::create(number), "Number");
+  return entry;
+}
+
+}  // namespace
+
+KZNetwork* KZNetwork::sharedKZNetwork() {
+  if (!gShared) {
+    // Kept before `init`, which makes request objects that ask for the shared instance again.
+    gShared = new KZNetwork();
+    gShared->init();
+  }
+  return gShared;
+}
+
+KZNetwork* KZNetwork::create() {
+  auto* network = new KZNetwork();
+  network->init();
+  network->autorelease();
+  return network;
+}
+
+KZNetwork::KZNetwork()
+    : host_(NetworkSettings::shared().gameHost), port_(NetworkSettings::shared().gamePort) {}
+
+KZNetwork::~KZNetwork() = default;
+
+bool KZNetwork::init() {
+  handlers_.clear();
+  deviceId_ = ModleHooks::ask(ModleHooks::shared().deviceId, std::string());
+  authToken_ = deviceId_;
+  // One parser for the process: a refused match is reported once however many network objects exist.
+  if (this == gShared) {
+    parser_ = engine::Ref<ResponseMessageParser>::adopt(new ResponseMessageParser());
+    parser_->registerMessage();
+    if (NetworkHooks::shared().makeStandingRequests) NetworkHooks::shared().makeStandingRequests();
+  }
+  return true;
+}
+
+void KZNetwork::connectServer() {
+  if (connected_) return;
+  connected_ = true;
+  scheduler()->scheduleUpdate(this, kUpdatePriority);
+  connection_.reset();
+  connection_ = std::make_unique<Oro::Game::Protocol::Connection>(provider_);
+  connection_->Initialize(host_, port_);
+}
+
+void KZNetwork::closeServer() {
+  engine::log("closeServer:%s,%d", host_.c_str(), port_);
+  state_ = kNetworkIdle;
+  if (!connected_) return;
+  connected_ = false;
+  scheduler()->unscheduleAllForTarget(this);
+  connection_.reset();
+}
+
+void KZNetwork::update(float) {
+  while (connected_ && connection_) {
+    // Fetched again each time: a handler may close or replace the connection.
+    std::unique_ptr<IProtoMessage> message = connection_->GetMessage();
+    if (!message) return;
+    handleMessage(message.get());
+  }
+}
+
+void KZNetwork::handleMessage(IProtoMessage* message) {
+  engine::log("get Message:%d,%s,%d", message->getId(), host_.c_str(), port_);
+  auto* bus = CCMessageManager::defaultManager();
+  switch (message->getId()) {
+    case Oro::Game::Protocol::CCMSGConnectionBreak::kId: {
+      const int code = static_cast<Oro::Game::Protocol::CCMSGConnectionBreak*>(message)->getErrorCode();
+      state_ = kNetworkBreak;
+      closeServer();
+      bus->dispatchMessageWithType(kMsgConnectionBreak, this, nullptr, engine::Integer::create(code));
+      break;
+    }
+    case Oro::Game::Protocol::CCMSGConnectionFailure::kId:
+      state_ = kNetworkFailure;
+      closeServer();
+      bus->dispatchMessageWithType(kMsgConnectionFailure, this, nullptr);
+      break;
+    case Oro::Game::Protocol::CCMSGConnectionReady::kId:
+      state_ = kNetworkConnected;
+      bus->dispatchMessageWithType(kMsgConnectionReady, this, nullptr);
+      break;
+    default:
+      dispatchMessage(message);
+      break;
+  }
+}
+
+void KZNetwork::sendMessage(std::unique_ptr<IProtoMessage> message) {
+  if (!message) return;
+  engine::log("sendMessage:%d", message->getId());
+  if (state_ != kNetworkConnected || !connection_) {
+    engine::log("KZNetwork::sendMessage:fall with state=%d", state_);
+    return;
+  }
+  connection_->SendMessage(std::move(message));
+}
+
+void KZNetwork::registerMessage(int id, engine::Object* target, NetworkSelector handler) {
+  auto entry = engine::Ref<NetworkMessageHandler>::adopt(new NetworkMessageHandler());
+  entry->initWithTarget(target, handler);
+  handlers_[id].push_back(entry);
+}
+
+template <typename Matches>
+void KZNetwork::removeHandlers(std::vector<engine::Ref<NetworkMessageHandler>>& list, Matches matches) {
+  std::erase_if(list, [&](const engine::Ref<NetworkMessageHandler>& entry) {
+    if (!matches(*entry)) return false;
+    entry->markRemoved();
+    return true;
+  });
+}
+
+void KZNetwork::unregisterMessage(int id, engine::Object* target, NetworkSelector handler) {
+  const auto found = handlers_.find(id);
+  if (found == handlers_.end()) return;
+  removeHandlers(found->second, [&](const NetworkMessageHandler& entry) {
+    return entry.getTarget() == target && entry.getHandler() == handler;
+  });
+}
+
+void KZNetwork::unregisterMessage(int id, engine::Object* target) {
+  const auto found = handlers_.find(id);
+  if (found == handlers_.end()) return;
+  removeHandlers(found->second,
+                 [&](const NetworkMessageHandler& entry) { return entry.getTarget() == target; });
+}
+
+void KZNetwork::unregisterMessageAllForTarget(engine::Object* target) {
+  for (auto& [id, list] : handlers_) {
+    removeHandlers(list, [&](const NetworkMessageHandler& entry) { return entry.getTarget() == target; });
+  }
+}
+
+void KZNetwork::dispatchMessage(IProtoMessage* message) {
+  const auto found = handlers_.find(message->getId());
+  if (found == handlers_.end()) return;
+  // A copy: handlers may add or remove entries while the walk goes on; removed ones are skipped, added ones
+  // wait for the next message.
+  const std::vector<engine::Ref<NetworkMessageHandler>> walk = found->second;
+  for (auto entry = walk.rbegin(); entry != walk.rend(); ++entry) {
+    if (!(*entry)->isRemoved()) (*entry)->execute(message);
+  }
+}
+
+bool KZNetwork::checkResponseResultError(int code, const std::string& text) {
+  if (code == 0) return true;
+  engine::Dictionary* payload = resultPayload(code, text);
+  if (NetworkHooks::shared().makeLoginScene) {
+    payload->setObject(NetworkHooks::shared().makeLoginScene().get(), "GotoScene");
+  }
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgResponseError, nullptr, nullptr, payload);
+  return false;
+}
+
+bool KZNetwork::checkResponseResultWarning(int code, const std::string& text) {
+  if (code == 0) return true;
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgResponseWarning, nullptr, nullptr,
+                                                              resultPayload(code, text));
+  return false;
+}
+
+engine::Array* KZNetwork::getRewards(
+    const google::protobuf::RepeatedPtrField<Oro::DiraduvER::Protocol::RewardInfo>& rewards) {
+  auto* list = engine::Array::createWithCapacity(static_cast<size_t>(rewards.size()));
+  for (const auto& info : rewards) {
+    switch (info.type()) {
+      case kRewardExperience:
+        // Multiplied wide; a product beyond an int wraps as the server's own arithmetic would.
+        list->addObject(
+            reward(kRewardExperience, 1, static_cast<int>(int64_t{info.rewardval()} * info.rewardcount())));
+        break;
+      case kRewardMoney:
+        list->addObject(reward(kRewardMoneyBase + info.rewardval(), 1, info.rewardcount()));
+        break;
+      default:
+        list->addObject(reward(info.type(), info.rewardval(), info.rewardcount()));
+        break;
+    }
+  }
+  return list;
+}
+
+}  // namespace kz

@@ -1,0 +1,72 @@
+#include "Classes/Scenes/SceneDirector.h"
+
+#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Scenes/BaseScene.h"
+#include "Classes/Scenes/LoadingScene.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Scene/Director.h"
+
+namespace kz {
+
+namespace {
+
+constexpr int kUpdatePriority = 0;
+
+engine::Scheduler& scheduler() { return *engine::Director::getInstance()->getScheduler(); }
+
+// The player model resets the switch step when the data that a held switch waits for have come.
+const bool kSwitchResetFilled = [] {
+  ModleHooks::shared().resetSceneSwitch = [] {
+    SceneDirector::sharedSceneDirector()->setState(SceneDirector::kStateReady);
+  };
+  return true;
+}();
+
+}  // namespace
+
+SceneDirector* SceneDirector::sharedSceneDirector() {
+  static SceneDirector* director = new SceneDirector();
+  return director;
+}
+
+void SceneDirector::replaceScene(BaseScene* scene) {
+  target_ = scene;
+  // Left in these states the step would stop at once or wait for ever, with the loading scene up.
+  if (state_ == kStateSwapped || state_ == kStateHold) state_ = kStateReady;
+  showLoadingScene();
+}
+
+void SceneDirector::setStart() { showLoadingScene(); }
+
+void SceneDirector::showLoadingScene() {
+  if (LoadingScene* loading = LoadingScene::create()) engine::Director::getInstance()->replaceScene(loading);
+  scheduler().scheduleUpdate(this, kUpdatePriority);
+}
+
+void SceneDirector::runWithScene(engine::Scene*) {}
+void SceneDirector::pushScene(engine::Scene*) {}
+void SceneDirector::popScene() {}
+void SceneDirector::popToRootScene() {}
+
+void SceneDirector::update(float) {
+  switch (state_) {
+    case kStateReady:
+      state_ = kStateSwap;
+      break;
+    case kStateSwap:
+      // Nothing to show yet (the data that name the next scene have not come): stay until there is.
+      if (!target_) break;
+      engine::Director::getInstance()->replaceScene(target_);
+      target_.reset();
+      state_ = kStateSwapped;
+      break;
+    case kStateSwapped:
+      scheduler().unscheduleUpdate(this);
+      state_ = kStateReady;
+      break;
+    default:
+      break;  // held
+  }
+}
+
+}  // namespace kz

@@ -1,0 +1,5 @@
+package jp.vellomarine.pomupiku;
+
+public class LineShareHelper {
+  public static native void isInstall(boolean installed);
+}
