@@ -47,7 +47,7 @@ struct BattleHooks {
     std::function<void(Component* skill)> cleanupSkillContinue;
   } skills;
 
-  // kz::BattleRequest, during a battle against another player.
+  // kz::BattleRequest, during a battle against another player; bound to it from the start.
   struct Server {
     std::function<void(engine::Array* results, int category, int functionalId, int kind)>
         sendBattleAttackResult;
