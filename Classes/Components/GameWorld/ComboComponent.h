@@ -46,8 +46,9 @@ class ComboComponent : public Component {
 
   // The layout a fruit's projectile would use; carried in the projectile, never shown.
   static std::string comboFileOf(int fruitId);
-  size_t getOwnQueueCount() const { return ownQueue_ ? ownQueue_->count() : 0; }
-  size_t getOppQueueCount() const { return oppQueue_ ? oppQueue_->count() : 0; }
+  // The projectiles waiting to leave, first to leave first.
+  const engine::Array* getOwnQueue() const { return ownQueue_.get(); }
+  const engine::Array* getOppQueue() const { return oppQueue_.get(); }
 
  private:
   engine::Dictionary* projectile(engine::Object* start, const engine::Point& to, int fruitId, bool own) const;
