@@ -219,6 +219,31 @@ TEST_F(Exchange, ThePlayersAttackFruitsAppearFirstAndReportOnlineOnly) {
   EXPECT_EQ(reports, (std::vector<std::string>{"server.sendBattleAttackResult 1 0 2: 9@6,3"}));
 }
 
+TEST_F(Exchange, APlayersAttackFruitJoinsGroupsOnlyOnceItHasAppeared) {
+  makeExchange(test::BoardKind::kPlayer);
+  factory->setFruitIds({3});
+  draw(kOneFreeColumn);
+  board->removeTileAt(6, 1, true);
+  board->removeTileAt(6, 0, true);
+  draw(R"(
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . 3
+. . . . . . 3)");
+  attack(1);
+  GameEntity* fruit = board->tileAt(6, 2);
+  ASSERT_NE(fruit, nullptr);
+  EXPECT_TRUE(board->getActiveGroups()->empty());
+  // Its appear animation ends: settled, it reports bus 12 and joins the two below.
+  fruit->state = kEntityStateSettled;
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgTileAppeared, nullptr, fruit);
+  EXPECT_EQ(board->getActiveGroups()->count(), 1u);
+}
+
 TEST_F(Exchange, ThePlayersTalentLowersTheIncomingCount) {
   makeExchange(test::BoardKind::kPlayer);
   modle<UserModle>().talentId = 3;
