@@ -36,6 +36,8 @@ struct AppHooks {
   // (cleanupMessages); likewise the connection spinner's (ConnectLoadingSystem).
   std::function<void()> registerErrorSystem, cleanupErrorSystem;
   std::function<void()> registerConnectLoadingSystem, cleanupConnectLoadingSystem;
+  // Likewise the effect system's (EffectSystem): the unlock splashes.
+  std::function<void()> registerEffectSystem, cleanupEffectSystem;
   // The store's answers handed to the purchase request (BuyRequest::sendBuyCrystal, buyCrystalFial).
   std::function<void(const std::string& purchaseData, const std::string& signature)> sendBuyCrystal;
   std::function<void()> buyCrystalFial;

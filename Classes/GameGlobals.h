@@ -11,6 +11,7 @@ inline constexpr const char* kLanguage = "jp";
 // The version shown on the login screen, and the one sent with the login by token.
 inline constexpr const char* kClientVersion = "V1.0.8";
 inline constexpr const char* kClinetVersionToServer = "1.0.0";
+// The number of fruit kinds a player's board uses, kUserFruitCount, lives with the player model.
 
 // The two sound switches, true at start: defined and written by the sound model, read when the application
 // pauses and resumes.

@@ -34,12 +34,12 @@ void JavaCallbacks::setPrice(int index, const std::string& price) {
 }
 
 void JavaCallbacks::buySuccess(const std::string& purchaseData, const std::string& signature) {
-  if (const auto& send = AppHooks::shared().sendBuyCrystal) send(purchaseData, signature);
+  AppHooks::tell(AppHooks::shared().sendBuyCrystal, purchaseData, signature);
 }
 
 void JavaCallbacks::buyFail(const std::string& message) {
   InterfaceAndroid::getInstance()->setLastPurchaseFailure(message);
-  if (const auto& fail = AppHooks::shared().buyCrystalFial) fail();
+  AppHooks::tell(AppHooks::shared().buyCrystalFial);
 }
 
 void JavaCallbacks::notSupportBilling() { post(kMsgBillingNotSupported); }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/InterfaceAndroid.h"
 #include "Classes/Network/ConnectionEvents.h"
+#include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
 #include "Engine/Core/Dictionary.h"
@@ -73,7 +74,7 @@ KZNetwork::~KZNetwork() = default;
 
 bool KZNetwork::init() {
   handlers_.clear();
-  deviceId_ = ModleHooks::ask(ModleHooks::shared().deviceId, std::string());
+  deviceId_ = InterfaceAndroid::getInstance()->getMacAddress().value_or("");
   authToken_ = deviceId_;
   // One parser for the process: a refused match is reported once however many network objects exist.
   if (this == gShared) {
@@ -96,6 +97,9 @@ void KZNetwork::connectServer() {
 void KZNetwork::closeServer() {
   engine::log("closeServer:%s,%d", host_.c_str(), port_);
   state_ = kNetworkIdle;
+  // Nothing answers a heartbeat on a closed game connection: left running it would time out and log in
+  // unasked (from an offline battle, say).
+  if (this == gShared) HeartPackRequest::sharedHeartPackRequest()->stop();
   if (!connected_) return;
   connected_ = false;
   scheduler()->unscheduleAllForTarget(this);

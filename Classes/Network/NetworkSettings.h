@@ -1,6 +1,6 @@
 #pragma once
-// Where the servers are: what the deployment gives the game, filled by the platform's main before launch from
-// its options (`--host`, `--update-url`) and read by the network client on the main thread. The defaults are
+// Where the servers are, as the network client reads them on the main thread. Made on first use from what the
+// program was started with (LaunchOptions: `--host`, `--update-url`); what was not given keeps the default of
 // a server on this machine.
 
 #include <string>

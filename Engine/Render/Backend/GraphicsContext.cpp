@@ -66,10 +66,10 @@ void keepLoadedLibraries() {
 
 }  // namespace
 
-// Read only by the leak checker of sanitized builds: what the GL driver and its shader compiler leave
-// allocated at exit.
+// Read only by the leak checker of sanitized builds: what the GL driver and its shader compiler, and the
+// desktop session bus that the window system opens, leave allocated at exit.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\n";
+  return "leak:_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libdbus-1\n";
 }
 
 std::unique_ptr<GraphicsContext> GraphicsContext::create(const ContextOptions& options, Failure& failure,

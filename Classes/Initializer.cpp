@@ -1,0 +1,83 @@
+#include "Classes/Initializer.h"
+
+#include <string>
+
+#include "Classes/AppHooks.h"
+#include "Classes/Config/DataFactory.h"
+#include "Classes/Config/KZConfig.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Systems/RandomSystem.h"
+#include "Classes/Utils/Config.h"
+#include "Classes/Utils/KZShaderManager.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Files/FileUtils.h"
+#include "Engine/Files/UserDefault.h"
+
+namespace kz {
+
+namespace {
+
+constexpr const char* kPackagedConfig = "Document/Datas/config.plist";
+constexpr const char* kCreateKey = "Create";
+constexpr const char* kMyNameKey = "MyName";
+
+}  // namespace
+
+Initializer* Initializer::sharedInitializer() {
+  static Initializer* initializer = new Initializer();
+  return initializer;
+}
+
+Initializer::~Initializer() { cleanupSystem(); }
+
+void Initializer::setup() {
+  setupDone_ = true;
+  KZShaderManager::sharedKZShaderManager();
+  loadConfig();
+  initLocalize();
+  AppHooks::tell(AppHooks::shared().loadDNSCache);
+  setupSystem();
+  setMessage();
+  ModleFactory::shardModleFactory()->registerModle();
+  RandomSystem::sharedRandomSystem();
+  RandomSystem::setupLocalRandomSystemSeed();
+}
+
+void Initializer::loadConfig() {
+  DataFactory::sharedDataFactory();
+  const std::string file = DataFactory::findConfigFile();
+  const std::string& writable = engine::FileUtils::shared().getWritablePath();
+  if (file != kPackagedConfig) {
+    engine::log("user :%s", file.c_str());
+  } else {
+    engine::log("user app:%s", writable.c_str());
+  }
+  Config* config = Config::sharedConfig();
+  config->loadFromFile(file);
+  KZConfig::init(config);
+}
+
+void Initializer::setupSystem() {
+  AppHooks::tell(AppHooks::shared().registerErrorSystem);
+  AppHooks::tell(AppHooks::shared().registerEffectSystem);
+  AppHooks::tell(AppHooks::shared().registerConnectLoadingSystem);
+}
+
+void Initializer::cleanupSystem() {
+  AppHooks::tell(AppHooks::shared().cleanupErrorSystem);
+  AppHooks::tell(AppHooks::shared().cleanupEffectSystem);
+  AppHooks::tell(AppHooks::shared().cleanupConnectLoadingSystem);
+}
+
+void Initializer::setMessage() {
+  engine::UserDefault& settings = engine::UserDefault::shared();
+  if (settings.getBoolForKey(kCreateKey)) return;
+  settings.setBoolForKey(kCreateKey, true);
+  settings.setStringForKey(kMyNameKey, "");
+  settings.flush();
+}
+
+int Initializer::ForServerTest() const { return engine::Random::lrand48() % 2 ? kServerPortA : kServerPortB; }
+
+}  // namespace kz

@@ -1,0 +1,67 @@
+#include "Classes/Network/HeartPackRequest.h"
+
+#include "Classes/Network/BusRegistrations.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Scene/Director.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Libs/Protocol/Message/CSMsgHeatBeatReqEx.h"
+
+namespace kz {
+
+namespace {
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+}  // namespace
+
+void HeartPackRequest::registerMessage() {
+  if (getClient()) getClient()->registerMessage(kHeartBeatRspId, this, &HeartPackRequest::onReceiveHeartPack);
+  registerOnce(this, kMsgConnectionBreak, nullptr, &HeartPackRequest::onNetworkBreak);
+}
+
+void HeartPackRequest::cleanupMessage() {
+  BaseRequest::cleanupMessage();
+  CCMessageManager::defaultManager()->removeReceiver(this, kMsgConnectionBreak,
+                                                     &HeartPackRequest::onNetworkBreak);
+}
+
+void HeartPackRequest::start() {
+  scheduler()->schedule(this, &HeartPackRequest::onHeartPackUpdate, kSendSeconds);
+}
+
+void HeartPackRequest::stop() {
+  scheduler()->unschedule(this, &HeartPackRequest::onHeartPackUpdate);
+  scheduler()->unschedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate);
+}
+
+void HeartPackRequest::sendHeartPack() { send<Oro::DiraduvER::Protocol::CSMsgHeatBeatReqEx>({}); }
+
+bool HeartPackRequest::isWaitingToSend() {
+  return scheduler()->isScheduled(this, &HeartPackRequest::onHeartPackUpdate);
+}
+
+bool HeartPackRequest::isWaitingForAnswer() {
+  return scheduler()->isScheduled(this, &HeartPackRequest::onHeartPackTimeoutUpdate);
+}
+
+void HeartPackRequest::onHeartPackUpdate(float dt) {
+  engine::log("onHeartPack:%f", dt);
+  scheduler()->unschedule(this, &HeartPackRequest::onHeartPackUpdate);
+  scheduler()->schedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate, kAnswerSeconds);
+  sendHeartPack();
+}
+
+void HeartPackRequest::onHeartPackTimeoutUpdate(float) {
+  scheduler()->unschedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate);
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgHeartbeatTimeout, nullptr, nullptr);
+}
+
+void HeartPackRequest::onReceiveHeartPack(Oro::Game::Protocol::IProtoMessage*) {
+  scheduler()->unschedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate);
+  scheduler()->schedule(this, &HeartPackRequest::onHeartPackUpdate, kSendSeconds);
+}
+
+void HeartPackRequest::onNetworkBreak(CCMessage*) { stop(); }
+
+}  // namespace kz

@@ -1,0 +1,29 @@
+#pragma once
+// The login server's request: the platform token in, the game server's token and address out (bus 65 to the
+// login chain). Its client is the login server's network object while that step of the chain runs, the shared
+// one otherwise. A request singleton.
+
+#include <string>
+
+#include "Classes/Network/BaseRequest.h"
+
+namespace kz {
+
+class LoginRequest : public BaseRequest {
+ public:
+  static constexpr int kAuthAckId = 2002;
+  // The game server's token: account id, an unused part, the game server's host and its port.
+  static constexpr size_t kTokenParts = 4;
+
+  static LoginRequest* sharedLoginRequest() { return getRequest<LoginRequest>(); }
+
+  void registerMessage() override;
+  void sendAuthtoken(const std::string& token);
+  void onAuthAck(Oro::Game::Protocol::IProtoMessage* message);
+
+ private:
+  friend class BaseRequest;
+  LoginRequest() = default;
+};
+
+}  // namespace kz

@@ -1,0 +1,48 @@
+#include "Classes/Update/DownloadManager.h"
+
+#include "Engine/Core/Log.h"
+
+download_manager::download_manager() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+}
+
+download_manager::~download_manager() {
+  remove_all_jobs();
+  curl_multi_cleanup(multi_);
+  curl_global_cleanup();
+}
+
+download_job* download_manager::add_job(const download_job::job_desc& description) {
+  for (const auto& job : jobs_) {
+    if (job->description().local_path == description.local_path) return job.get();
+  }
+  jobs_.push_back(std::make_unique<download_job>(*this, description));
+  return jobs_.back().get();
+}
+
+void download_manager::remove_all_jobs() { jobs_.clear(); }
+
+void download_manager::update() {
+  size_t running = 0;
+  for (const auto& job : jobs_) {
+    if (running >= max_running_jobs_) break;
+    if (job->status() == download_job::waiting) job->execute();
+    if (job->status() == download_job::running) ++running;
+  }
+  int stillRunning = 0;
+  curl_multi_perform(multi_, &stillRunning);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    CURL* handle = message->easy_handle;
+    const CURLcode result = message->data.result;
+    engine::log("handle %p done", static_cast<void*>(handle));
+    for (const auto& job : jobs_) {
+      if (job->handle() == handle) {
+        job->on_download_completed(result);
+        break;
+      }
+    }
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Runs the hot update's transfers through libcurl's multi interface, one at a time in list order, polled
+// once a frame on the main thread with nothing waiting. Owns its jobs.
+
+#include <memory>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "Classes/Update/DownloadJob.h"
+
+class download_manager {
+ public:
+  // A connect that takes longer fails, and so does a transfer that stalls below a byte a second for this
+  // long.
+  static constexpr long kConnectSeconds = 10;
+  static constexpr long kStallSeconds = 20;
+
+  download_manager();
+  ~download_manager();
+  download_manager(const download_manager&) = delete;
+  download_manager& operator=(const download_manager&) = delete;
+
+  // The job for that local path: an existing one, or a new waiting one.
+  download_job* add_job(const download_job::job_desc& description);
+  // Deletes every job, aborting its transfer.
+  void remove_all_jobs();
+  // Starts waiting jobs up to the limit, lets libcurl work and completes the finished transfers.
+  void update();
+
+  const std::vector<std::unique_ptr<download_job>>& jobs() const { return jobs_; }
+  CURLM* multi() const { return multi_; }
+
+ private:
+  CURLM* multi_ = nullptr;
+  size_t max_running_jobs_ = 1;
+  std::vector<std::unique_ptr<download_job>> jobs_;
+};

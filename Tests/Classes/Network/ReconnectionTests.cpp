@@ -1,0 +1,177 @@
+// What the player sees of network trouble and how the game logs in again: the silent reconnection after a
+// time-out with a known cause, the connection dialog and its two answers, result dialogs, and the spinner.
+
+#include <gtest/gtest.h>
+
+#include "Classes/AppDelegate.h"
+#include "Classes/GameGlobals.h"
+#include "Classes/InterfaceAndroid.h"
+#include "Classes/Modles/InviteModle.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Network/ErrorSystem.h"
+#include "Classes/Network/KZNetwork.h"
+#include "Classes/Network/LoginModle.h"
+#include "Classes/Widgets/Dialog.h"
+#include "Classes/Widgets/LoadingWidget.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Render/LabelProtocol.h"
+#include "Engine/Ui/ControlButton.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Network/LoginTest.h"
+
+namespace kz::test {
+namespace {
+
+InviteModle* invite() { return ModleFactory::shardModleFactory()->modle<InviteModle>(); }
+UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
+
+class ReconnectionTest : public LoginTest {
+ protected:
+  void post(unsigned type, engine::Object* data = nullptr) {
+    CCMessageManager::defaultManager()->dispatchMessageWithType(type, nullptr, nullptr, data);
+  }
+  // The agent, login and game steps of a reconnection, up to bus 67.
+  void serveReconnection() {
+    const int before = bus->count(kMsgLoggedIn);
+    answerAgent(1, "platform");
+    answerLoginServer(0, gameToken());
+    ASSERT_TRUE(takeGameLogin());
+    answerGameLogin();
+    ASSERT_TRUE(frameUntil([&] { return bus->count(kMsgLoggedIn) > before; }));
+    step(2);
+  }
+  void TearDown() override {
+    gShareState = gBuyState = gShouldRunOnBackground = gLoginState = false;
+    InterfaceAndroid::getInstance()->setPurchaseInProgress(false);
+    LoginTest::TearDown();
+  }
+};
+
+TEST_F(ReconnectionTest, BackFromTheBackgroundTheGameLogsInAgainSilentlyAndShowsTheHome) {
+  logIn("mika", "pw");
+  user()->name = "mika";
+  gLoginState = true;
+  invite()->setInviteCode("INV");
+  AppDelegate app;
+  app.applicationDidEnterBackground();
+  EXPECT_FALSE(KZNetwork::sharedKZNetwork()->isConnected());
+  app.applicationWillEnterForeground();
+
+  EXPECT_FALSE(gShouldRunOnBackground);
+  EXPECT_EQ(invite()->getInviteCode(), "") << "the account's state is forgotten";
+  serveReconnection();
+  EXPECT_EQ(agentName, "") << "a reconnection logs in with the device alone";
+  EXPECT_EQ(agentPassword, "");
+  EXPECT_EQ(agentDevice, kDeviceId);
+  EXPECT_TRUE(dialogs().empty());
+  EXPECT_EQ(homeScenes, 1);
+  EXPECT_EQ(creationScenes, 0);
+}
+
+TEST_F(ReconnectionTest, ATimeOutDuringAShareReconnectsKeepingTheAccountsState) {
+  logIn();
+  invite()->setInviteCode("INV");
+  gShareState = true;
+  post(kMsgHeartbeatTimeout);
+  EXPECT_FALSE(gShareState);
+  serveReconnection();
+  EXPECT_EQ(invite()->getInviteCode(), "INV");
+  EXPECT_TRUE(dialogs().empty());
+  EXPECT_EQ(homeScenes + creationScenes, 0) << "the share's screen stays";
+
+  gBuyState = true;
+  post(kMsgHeartbeatTimeout);
+  EXPECT_FALSE(gBuyState);
+  EXPECT_EQ(invite()->getInviteCode(), "");
+  serveReconnection();
+  EXPECT_TRUE(dialogs().empty());
+}
+
+TEST_F(ReconnectionTest, ALostConnectionAsksAndAConfirmationLogsInAgainOnce) {
+  logIn();
+  invite()->setInviteCode("INV");
+  gameServer.close();
+  ASSERT_TRUE(frameUntil([&] { return dialogs().size() == 1; }));
+  EXPECT_EQ(invite()->getInviteCode(), "");
+  // A second trouble before the answer: two dialogs, and the first answer decides for both.
+  post(kMsgConnectionFailure);
+  ASSERT_EQ(dialogs().size(), 2u);
+  Dialog* first = dialogs()[0];
+  Dialog* second = dialogs()[1];
+  engine::Ref<Dialog> keep(second);
+  first->buttonSureCallBack(nullptr);
+  second->buttonSureCallBack(nullptr);
+  EXPECT_TRUE(dialogs().empty());
+  serveReconnection();
+  EXPECT_EQ(creationScenes, 1) << "a player without a name goes to player creation";
+  settle();
+  EXPECT_EQ(agent.accepted(), 2) << "one reconnection for both answers";
+  EXPECT_EQ(loginScenes, 0);
+}
+
+TEST_F(ReconnectionTest, CancellingTheConnectionDialogGoesToTheLoginScreen) {
+  post(kMsgConnectionFailure);
+  ASSERT_EQ(dialogs().size(), 1u);
+  dialogs()[0]->buttonCancelCallBack(nullptr);
+  step(2);
+  EXPECT_EQ(loginScenes, 1);
+  settle();
+  EXPECT_FALSE(agent.accept());
+}
+
+TEST_F(ReconnectionTest, AQuietBreakIsIgnoredOnlyWhileTheChainRuns) {
+  auto code = [](int value) { return engine::Integer::create(value); };
+  ErrorSystem::sharedErrorSystem()->setIgnoreQuietBreak(true);
+  post(kMsgConnectionBreak, code(0));
+  EXPECT_TRUE(dialogs().empty());
+  post(kMsgConnectionBreak, code(104));
+  EXPECT_EQ(dialogs().size(), 1u);
+  ErrorSystem::sharedErrorSystem()->setIgnoreQuietBreak(false);
+  post(kMsgConnectionBreak, code(0));
+  EXPECT_EQ(dialogs().size(), 2u);
+}
+
+TEST_F(ReconnectionTest, AnErrorResultShowsItsTextAndItsAnswerGoesToTheLoginScreen) {
+  KZNetwork::checkResponseResultError(5, " (x)");
+  ASSERT_EQ(dialogs().size(), 1u);
+  Dialog* dialog = dialogs()[0];
+  EXPECT_EQ(dialog->getTitleLabel()->getString(), "UIErrorTipTile");
+  EXPECT_EQ(dialog->getTextLabel()->getString(), "5 (x)");
+  EXPECT_FALSE(dialog->getCancelButton()->isVisible());
+  EXPECT_EQ(loginScenes, 1) << "the check made the scene to go to";
+  engine::Scene* before = scene();
+  dialog->buttonSureCallBack(nullptr);
+  step(2);
+  EXPECT_NE(scene(), before);
+}
+
+TEST_F(ReconnectionTest, AWarningChangesNothingWhenClosed) {
+  KZNetwork::checkResponseResultWarning(9, "%s%n");
+  ASSERT_EQ(dialogs().size(), 1u);
+  Dialog* dialog = dialogs()[0];
+  EXPECT_EQ(dialog->getTitleLabel()->getString(), "UIWarningTile");
+  EXPECT_EQ(dialog->getTextLabel()->getString(), "9%s%n");
+  engine::Scene* before = scene();
+  dialog->buttonSureCallBack(nullptr);
+  step(2);
+  EXPECT_EQ(scene(), before);
+  EXPECT_EQ(loginScenes, 0);
+}
+
+TEST_F(ReconnectionTest, APurchaseKeepsTheSpinnerButABrokenConnectionTakesItAway) {
+  LoadingWidget::showLoadingWidget();
+  InterfaceAndroid::getInstance()->setPurchaseInProgress(true);
+  for (unsigned type :
+       {kMsgConnectionFailure, kMsgResponseError, kMsgHeartbeatTimeout, kMsgPlatformLoginFailure}) {
+    post(type);
+    EXPECT_TRUE(spinnerShown()) << type;
+  }
+  post(kMsgConnectionBreak, engine::Integer::create(0));
+  EXPECT_TRUE(spinnerShown());
+  post(kMsgConnectionBreak, engine::Integer::create(104));
+  EXPECT_FALSE(spinnerShown());
+}
+
+}  // namespace
+}  // namespace kz::test
