@@ -68,14 +68,14 @@ void BuyRequest::sendUnlockItem(int itemId) {
 }
 
 void BuyRequest::sendBuyCrystal(const std::string& purchaseData, const std::string& signature) {
-  m_js = purchaseData;
-  m_signature = signature;
   if (KZNetwork::sharedKZNetwork()->getState() == kNetworkConnected) {
     engine::log("sendBuyCrystal  没有断网 发送购买 hello");
-    sendPendingPurchase();
+    sendPurchase(purchaseData, signature);
     return;
   }
   engine::log("sendBuyCrystal 网络断开 注册登录通知 hello");
+  m_js = purchaseData;
+  m_signature = signature;
   // One registration however many purchases wait: the last one is sent, once.
   if (!waitingForLogin_) {
     waitingForLogin_ = true;
@@ -87,15 +87,15 @@ void BuyRequest::onLoginRsp(IProtoMessage*) {
   getClient()->unregisterMessage(proto::SCMsgLoginRspEx::kId, this, &BuyRequest::onLoginRsp);
   waitingForLogin_ = false;
   engine::log("sendBuyCrystal   登录成功 发送购买 hello");
-  sendPendingPurchase();
+  sendPurchase(m_js, m_signature);
 }
 
-void BuyRequest::sendPendingPurchase() {
+void BuyRequest::sendPurchase(const std::string& purchaseData, const std::string& signature) {
   proto::CSMsgBuyAppItemReq body;
   body.set_itemid(0);
-  body.set_receipt(m_js);
+  body.set_receipt(purchaseData);
   // The signature travels in the field named receiver.
-  body.set_receiver(m_signature);
+  body.set_receiver(signature);
   send<proto::CSMsgBuyAppItemReqEx>(body);
 }
 

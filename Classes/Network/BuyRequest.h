@@ -39,7 +39,7 @@ class BuyRequest : public BaseRequest {
   void onLoginRsp(Oro::Game::Protocol::IProtoMessage* message);
 
  private:
-  void sendPendingPurchase();
+  void sendPurchase(const std::string& purchaseData, const std::string& signature);
 
   bool waitingForLogin_ = false;
 };

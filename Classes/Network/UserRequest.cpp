@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "Classes/AppHooks.h"
 #include "Classes/Config/DataFactory.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
@@ -12,6 +11,7 @@
 #include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/InviteRequest.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/NetworkHooks.h"
@@ -219,8 +219,7 @@ void UserRequest::onLoginRsp(IProtoMessage* message) {
   fillClientData(user, login);
 
   post(kMsgLoggedIn);
-  // The heartbeat request (HeartPackRequest::start).
-  if (AppHooks::shared().startHeartbeat) AppHooks::shared().startHeartbeat();
+  HeartPackRequest::sharedHeartPackRequest()->start();
   InviteRequest::getInstance();
 }
 

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/AppHooks.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/InviteModle.h"
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/UserRequest.h"
 #include "Engine/Core/Clock.h"
@@ -82,7 +82,6 @@ class Account : public test::RequestTest {
     makeModles();
     haveJava({"getGcmRegid", "restoreOrder", "setuserid"});
     java->results["getGcmRegid"] = std::string("push-9f3e2a");
-    AppHooks::shared().startHeartbeat = [this] { ++heartbeats; };
     request = bind(UserRequest::sharedUserRequest());
     listen({kMsgLoggedIn, kMsgResponseError, kMsgResponseWarning, kMsgPlayerLevelUp, kMsgDailyLoginResult,
             kMsgNicknameSetResult});
@@ -90,8 +89,13 @@ class Account : public test::RequestTest {
   UserModle& user() { return modle<UserModle>(); }
   void login(const proto::SCMsgLoginRsp& reply = loginReply()) { deliver<proto::SCMsgLoginRspEx>(reply); }
 
+  void TearDown() override {
+    HeartPackRequest::sharedHeartPackRequest()->stop();
+    RequestTest::TearDown();
+  }
+  static bool heartbeating() { return HeartPackRequest::sharedHeartPackRequest()->isWaitingToSend(); }
+
   UserRequest* request = nullptr;
-  int heartbeats = 0;
 };
 
 TEST_F(Account, SendsTheLoginAndTheNewPlayersChoices) {
@@ -161,7 +165,7 @@ TEST_F(Account, TheLoginReplyFillsThePlayerRecord) {
   EXPECT_TRUE(modle<BattleModle>().loggedIn);
   EXPECT_EQ(engine::UserDefault::shared().getStringForKey("MyName"), "みかん");
   EXPECT_EQ(bus->count(kMsgLoggedIn), 1);
-  EXPECT_EQ(heartbeats, 1);
+  EXPECT_TRUE(heartbeating());
 
   // The invitation request stands from the first login on.
   proto::SCMsgSelfZhaoDaiHao code;
@@ -225,7 +229,7 @@ TEST_F(Account, ARefusedLoginLeavesTheRecordAsItWas) {
   EXPECT_EQ(user().loginCount, 0);
   EXPECT_FALSE(modle<BattleModle>().loggedIn);
   EXPECT_EQ(bus->count(kMsgLoggedIn), 0);
-  EXPECT_EQ(heartbeats, 0);
+  EXPECT_FALSE(heartbeating());
   // Before the check: the login state and the store's orders.
   EXPECT_TRUE(gLoginState);
   EXPECT_EQ(javaCalls("restoreOrder").size(), 1u);

@@ -113,6 +113,22 @@ TEST_F(Purchases, WithoutAConnectionTheLastPurchaseWaitsForTheLoginAndGoesOnce) 
   EXPECT_TRUE(takeSent().empty());
 }
 
+TEST_F(Purchases, APurchaseMadeOnceConnectedDoesNotTakeThePlaceOfTheOneThatWaits) {
+  BuyRequest* request = bind(BuyRequest::getInstance());
+  request->sendBuyCrystal("waiting", "s1");
+  test::ScriptedPeer peer;
+  KZNetwork* network = KZNetwork::sharedKZNetwork();
+  network->setHost("127.0.0.1");
+  network->setPort(peer.port());
+  network->connectServer();
+  ASSERT_TRUE(test::waitUntil([&] { return network->getState() == kNetworkConnected; }, [this] { step(); }));
+
+  request->sendBuyCrystal("at once", "s2");  // before the login reply
+  EXPECT_EQ(takeSent(), (std::vector<std::pair<int, std::string>>{{1124, purchaseBody("at once", "s2")}}));
+  loginReply();
+  EXPECT_EQ(takeSent(), (std::vector<std::pair<int, std::string>>{{1124, purchaseBody("waiting", "s1")}}));
+}
+
 TEST_F(Purchases, AFailedStorePurchaseIsAnnouncedAsFalse) {
   bind(BuyRequest::getInstance());
   AppHooks::shared().buyCrystalFial();
