@@ -1,6 +1,7 @@
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
