@@ -1,0 +1,707 @@
+#include "Classes/Layers/Battle/GameWorldLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/GameWorld/ActiveGroupComponent.h"
+#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/ComboComponent.h"
+#include "Classes/Components/GameWorld/FeverComponent.h"
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/NetGameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/TileFactoryComponent.h"
+#include "Classes/Components/GameWorld/WorldBattleComponent.h"
+#include "Classes/Config/KZConfig.h"
+#include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/GameObjectFactory.h"
+#include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/EntityModle.h"
+#include "Classes/Modles/FruitGrounpModle.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/SoundModle.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Network/BattleRequest.h"
+#include "Classes/Network/LocalBattleRequest.h"
+#include "Classes/Systems/DelayMessageManager.h"
+#include "Classes/Systems/RandomSystem.h"
+#include "Classes/Utils/CCValue.h"
+#include "Classes/Utils/DictionaryData.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Render/Sprite.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+
+namespace kz {
+namespace {
+
+constexpr int kColumns = GameWorldContentComponent::kColumns;
+constexpr int kRows = GameWorldContentComponent::kRows;
+constexpr float kCell = GameWorldContentComponent::kCellSize;
+constexpr const char* kSelectLine = "Picture/PNG/UI/select_line.png";
+constexpr float kSelectLineHeight = 600;
+constexpr float kSelectLineY = 300;
+constexpr int kGlobalEffectReadyGo = 35;
+constexpr int kEffectCrush = 38;
+constexpr int kSoundItemTouch = 75;
+constexpr int kSoundWarning = 12;
+constexpr int kSoundWin = 13;
+constexpr int kSoundLose = 14;
+// Seeds of the main random system that build this side: main, wrap-holds-a-fruit, inner fruit, starting
+// board, attack.
+constexpr int kSeedMain = 2, kSeedWrap = 3, kSeedInner = 4, kSeedInit = 0, kSeedAttack = 7;
+
+template <typename T>
+T& modle() {
+  return *ModleFactory::shardModleFactory()->modle<T>();
+}
+CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
+bool reportsToServer() { return modle<BattleModle>().networked && !modle<BattleModle>().robotBattle; }
+
+// Folds any column, whatever the shift, into 0..6.
+int foldColumn(int column) { return ((column % kColumns) + kColumns) % kColumns; }
+
+void bindLayerServices() {
+  auto& layer = BattleHooks::shared().layer;
+  auto player = [](GameWorld* world) { return dynamic_cast<GameWorldLayer*>(world); };
+  layer.updateSoilUpTime = [player](GameWorld* world, float delta) {
+    if (auto* self = player(world)) self->updateSoilUpTime(delta);
+  };
+  layer.battleScreen = [player](GameWorld* world) -> engine::Node* {
+    auto* self = player(world);
+    return self ? self->getBattleScreen() : nullptr;
+  };
+  layer.battleNode = [player](GameWorld* world, int tag) -> engine::Node* {
+    auto* self = player(world);
+    return self && self->getBattleScreen() ? self->getBattleScreen()->getChildByTag(tag) : nullptr;
+  };
+  layer.comboComponent = [player](GameWorld* world) -> ComboComponent* {
+    auto* self = player(world);
+    return self ? self->getComboComponent() : nullptr;
+  };
+}
+
+}  // namespace
+
+GameWorldLayer* GameWorldLayer::create() { return engine::createAutoreleased<GameWorldLayer>(); }
+
+GameWorldLayer::GameWorldLayer() = default;
+
+GameWorldLayer::~GameWorldLayer() {
+  engine::log("GameWorld destroy");
+  cleanupMessages();
+  for (Component* component : {static_cast<Component*>(battle_.get()), static_cast<Component*>(combo_.get()),
+                               static_cast<Component*>(fever_.get())}) {
+    if (component) component->cleanup();
+  }
+}
+
+bool GameWorldLayer::init() {
+  if (!GameWorld::init()) return false;
+  items_ = engine::Dictionary::create();
+  setContentSize({kColumns * kCell, kRows * kCell});
+  bindLayerServices();
+  return registerMessages();
+}
+
+void GameWorldLayer::onEnter() {
+  GameWorld::onEnter();
+  engine::log("GameWorldLayer::onEnter");
+}
+
+void GameWorldLayer::onExit() {
+  // Leaving the screen before the battle ended still ends the board-wide effects and drops what is delayed.
+  if (state_ != kGameWorldStateEnded && state_ != kGameWorldStateStopped && getGameWorldContent()) {
+    sendGameEndMessage();
+    cleanupGameWorld();
+  }
+  cleanupMessages();
+  GameWorld::onExit();
+}
+
+bool GameWorldLayer::registerMessages() {
+  bus()->registerReceiver(this, kMsgBattleEnd, nullptr, &GameWorldLayer::doGameStop, this);
+  bus()->registerReceiver(this, kMsgInChooseMode, nullptr, &GameWorldLayer::onInChooseModle, this);
+  bus()->registerReceiver(this, kMsgConnectionBreak, nullptr, &GameWorldLayer::onNetworkBreak, this);
+  bus()->registerReceiver(this, kMsgHeartbeatTimeout, nullptr, &GameWorldLayer::onNetworkBreak, this);
+  return true;
+}
+
+void GameWorldLayer::cleanupMessages() {
+  if (itemInUse_) bus()->removeReceiver(itemInUse_, kMsgUseItemComplete, &GameWorldLayer::onUseItemComplete);
+  bus()->removeReceiver(this);
+  bus()->removeReceiver(bus()->getBusObject(), kMsgGlobalEffectEmpty, &GameWorldLayer::onWaitedForUpSoil);
+}
+
+void GameWorldLayer::setup() {
+  auto& battle = modle<BattleModle>();
+  battle.ResetSome();
+  auto* line = engine::Sprite::create(kSelectLine);
+  if (line) {
+    const engine::Size size = line->getContentSize();
+    if (size.width > 0 && size.height > 0) line->setScaleX(kCell / size.width);
+    if (size.height > 0) line->setScaleY(kSelectLineHeight / size.height);
+    line->setPosition({kCell / 2, kSelectLineY});
+    line->setVisible(false);
+    line->setBlendFunc(engine::kBlendAdditive);
+    addChild(line, kSelectLineZ);
+    selectLine_ = line;
+  }
+  setupComponents();
+  // A starting number above the battle's maximum would never hand the factory a list: start with the smaller.
+  fruitKindsMax_ = battle.battleFruitCount;
+  fruitKinds_ = std::min(battle.initFruitCount, fruitKindsMax_) - 1;
+  gamefruitNumchange(0);
+  if (getTileFactory()->getFruitIds().empty()) {
+    getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(std::max(fruitKinds_, 1)));
+  }
+  setupTiles();
+  setupTips();
+  setupItems();
+  skillTiles_.fill(nullptr);
+  const auto& config = KZConfig::gameConfig;
+  soilDuration_ = config.GameWorldProgressTimer * 100 / config.GameWorldProgressDecrease;
+  soilCountdown_ = soilDuration_;
+  schedule(&GameWorldLayer::timeUpdate, kTickInterval);
+  schedule(&GameWorldLayer::gameStartTimeCutDown, kTickInterval);
+  setWorldOrigin(convertToWorldSpace({0, 0}));
+  auto* delayed = DelayMessageManager::sharedDelayMessageManager();
+  delayed->cleanup();
+  delayed->start();
+}
+
+void GameWorldLayer::setupComponents() {
+  auto board = engine::Ref<GameWorldContentComponent>::adopt(new NetGameWorldContentComponent());
+  board->init();
+  board->setOwner(this);
+  board->setWorldLayer(this);
+  board->registerMessages();
+  setGameWorldContent(board.get());
+
+  const auto& seeds = RandomSystem::sharedRandomSystem()->seeds;
+  auto factory = engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
+  factory->init(seeds[kSeedMain], seeds[kSeedWrap], seeds[kSeedInner], seeds[kSeedInit], seeds[kSeedAttack]);
+  factory->setOwner(this);
+  factory->registerMessages();
+  setTileFactory(factory.get());
+
+  auto own = [this](auto& slot, auto* component) {
+    slot = engine::Ref<std::remove_pointer_t<decltype(component)>>::adopt(component);
+    component->init();
+    component->setOwner(this);
+    component->registerMessages();
+  };
+  own(battle_, new WorldBattleComponent());
+  own(combo_, new ComboComponent());
+  own(fever_, new FeverComponent());
+}
+
+GameEntity* GameWorldLayer::makeFruit(int draw) {
+  auto* factory = GameObjectFactory::sharedGameObjectFactory();
+  GameEntity* fruit = factory->createFruit(draw / TileFactoryComponent::kValueBase);
+  if (!fruit) return nullptr;
+  fruit->drawKinds = draw % TileFactoryComponent::kValueBase;
+  factory->setupFruitComponents(fruit, getGameWorldContent());
+  return fruit;
+}
+
+GameEntity* GameWorldLayer::makeSoil(bool withFruit, int innerDraw) {
+  auto& entities = modle<EntityModle>();
+  GameEntity* inner = withFruit ? makeFruit(innerDraw) : nullptr;
+  auto* factory = GameObjectFactory::sharedGameObjectFactory();
+  GameEntity* wrap =
+      factory->createWrap(inner ? entities.getSoilWithFruitWrapId() : entities.getSoilWrapId());
+  if (!wrap) return nullptr;
+  factory->setupWrapComponents(wrap, inner, getGameWorldContent());
+  return wrap;
+}
+
+void GameWorldLayer::setupTiles() {
+  const int soilRows = KZConfig::gameConfig.GameStartSoilRowCount;
+  const int fruitRows = std::min(KZConfig::gameConfig.GameStartRowCount, kRows);
+  auto* factory = getTileFactory();
+  auto* board = getGameWorldContent();
+  for (int row = 0; row < fruitRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      GameEntity* tile = nullptr;
+      if (row < soilRows) {
+        const bool withFruit = factory->isInitWrapHaveInner();
+        tile = makeSoil(withFruit, withFruit ? factory->readInitFruitID() : 0);
+      } else {
+        tile = makeFruit(factory->readInitFruitID());
+      }
+      if (!tile) continue;
+      tile->setPosition(currentPlace_);
+      board->addTileAt(tile, column, row);
+      bus()->dispatchMessageWithType(kMsgMoveToGameWorld, this, tile,
+                                     CCPointValue::create({float(column), float(row)}));
+    }
+  }
+}
+
+void GameWorldLayer::setupTips() {
+  const int draw = getTileFactory()->readFruitID();
+  currentFruitId_ = draw / TileFactoryComponent::kValueBase;
+  nextFruitDraw_ = getTileFactory()->readFruitID();
+  currentTile_ = makeFruit(draw);
+  addNextTile();
+  if (!currentTile_) return;
+  currentTile_->setPosition(currentPlace_);
+  currentTile_->state = kEntityStateEntering;
+  currentTile_->setScale(kCurrentTileScale);
+  addChild(currentTile_.get(), kCurrentTileZ);
+}
+
+void GameWorldLayer::addNextTile() {
+  const int draw = nextFruitDraw_;
+  nextFruitDraw_ = draw / TileFactoryComponent::kValueBase;
+  nextTile_ = makeFruit(draw);
+  if (!nextTile_) return;
+  nextTile_->setPosition(nextPlace_);
+  nextTile_->setScale(kNextTileScale);
+  addChild(nextTile_.get());
+  auto& battle = modle<BattleModle>();
+  if (battle.ignitionOn) {
+    bus()->dispatchMessageWithType(kMsgFireIgnition, this, nextTile_.get(),
+                                   engine::Float::create(battle.ignitionDuration));
+    battle.addLgntionNum();
+  }
+}
+
+void GameWorldLayer::prepareNextStep() {
+  if (nextTile_) {
+    bus()->dispatchMessageWithType(kMsgMoveToPrepare, this, nextTile_.get(),
+                                   CCPointValue::create(currentPlace_));
+  }
+  currentTile_ = nextTile_;
+  currentFruitId_ = nextFruitDraw_;
+  nextFruitDraw_ = getTileFactory()->readFruitID();
+  addNextTile();
+}
+
+void GameWorldLayer::downCurrentTileTo(int column, int row) {
+  ENGINE_ASSERT(column <= kColumns - 1, "position x out index");
+  ENGINE_ASSERT(row <= kRows - 1, "position y out index");
+  GameEntity* tile = currentTile_.get();
+  tile->setScale(1.0f);
+  getGameWorldContent()->moveTileToGameWorld(tile, column, row);
+  prepareNextStep();
+}
+
+void GameWorldLayer::setupItems() {
+  items_ = engine::Dictionary::create();
+  auto& battle = modle<BattleModle>();
+  battle.syncUserItemSlot();
+  auto* factory = GameObjectFactory::sharedGameObjectFactory();
+  for (size_t slot = 0; slot < battle.battleItemSlots.size(); ++slot) {
+    const ItemSlotData slotData = battle.getItemSlotData(static_cast<int>(slot));
+    if (slotData.itemId == 0 || slotData.useCount == 0) continue;
+    GameEntity* item = factory->createItem(slotData.itemId);
+    if (!item) continue;
+    const int column = BattleModle::getSlotColumn(static_cast<int>(slot));
+    auto* row = modle<EntityModle>().getItemData(slotData.itemId);
+    const int useCount = row ? row->getInt("UseCount") : slotData.useCount;
+    item->setPosition(getItemSlotPosition(static_cast<int>(slot)));
+    item->itemSlot = static_cast<int>(slot);
+    item->itemUses = std::min(useCount, slotData.useCount);
+    item->column = column;
+    item->row = 0;
+    factory->setupItemComponents(item, getGameWorldContent()->tileAt(column, 0), getGameWorldContent());
+    items_->setObject(item, slotData.itemId);
+    addChild(item, kItemZ);
+  }
+}
+
+engine::Point GameWorldLayer::getItemSlotPosition(int slot) {
+  const int column = BattleModle::getSlotColumn(slot);
+  ENGINE_ASSERT(column != -1, "can't get slot column");
+  return {column * kCell, 0};
+}
+
+bool GameWorldLayer::canTriggerItemUse(int column, int row) const {
+  const int itemId = modle<BattleModle>().getItemId(column, row);
+  return itemId != 0 && items_->objectForKey(itemId) != nullptr;
+}
+
+bool GameWorldLayer::triggerItemUse(int column, int row) {
+  if (!canTriggerItemUse(column, row)) return false;
+  const int itemId = modle<BattleModle>().getItemId(column, row);
+  auto* item = static_cast<GameEntity*>(items_->objectForKey(itemId));
+  // The completion is posted by the item's component to the item: the item is the receiver.
+  bus()->registerReceiver(item, kMsgUseItemComplete, nullptr, &GameWorldLayer::onUseItemComplete, this);
+  itemInUse_ = item;
+  bus()->dispatchMessageWithType(kMsgRunSpecial, this, item);
+  if (modle<BattleModle>().networked) BattleRequest::getInstance()->sendUseItem(itemId, column, row);
+  return true;
+}
+
+void GameWorldLayer::onUseItemComplete(CCMessage* message) {
+  engine::Ref<GameEntity> item(static_cast<GameEntity*>(message->getReceiver()));
+  if (!item) return;
+  itemInUse_ = nullptr;
+  bus()->removeReceiver(item.get(), kMsgUseItemComplete, &GameWorldLayer::onUseItemComplete);
+  if (item->itemUses > 1) {
+    --item->itemUses;
+    item->targeted = false;
+    return;
+  }
+  items_->setObject(nullptr, static_cast<intptr_t>(item->entityId));
+  modle<BattleModle>().decreaseItemUseCount(item->itemSlot);
+  item->removeFromParent();
+  bus()->dispatchMessageWithType(kMsgWrapReleaseInner, this, item.get());
+}
+
+bool GameWorldLayer::isInFever() const { return fever_ && fever_->getState() == FeverComponent::kInFever; }
+
+void GameWorldLayer::addSkillTileAt(GameEntity* tile, int slot) {
+  if (slot < 0 || slot >= kSkillSlotCount) return;
+  tile->skillSlot = slot;
+  setSkillTile(slot, tile);
+  modle<BattleModle>().SetSkillSlot(slot, static_cast<int>(tile->entityId));
+}
+
+void GameWorldLayer::setSkillTile(int slot, GameEntity* tile) {
+  if (slot >= 0 && slot < kSkillSlotCount) skillTiles_[static_cast<size_t>(slot)] = tile;
+}
+
+GameEntity* GameWorldLayer::getSkillTile(int slot) const {
+  return slot >= 0 && slot < kSkillSlotCount ? skillTiles_[static_cast<size_t>(slot)] : nullptr;
+}
+
+bool GameWorldLayer::isGameEnd() const {
+  if (state_ == kGameWorldStateEnded) return false;
+  auto* board = getGameWorldContent();
+  for (int row = kRows - 1; row >= 0; --row) {
+    for (int column = 0; column < kColumns; ++column) {
+      GameEntity* tile = board->tileAt(column, row);
+      if (!tile) return false;
+      if (tile->isVisible() && (tile->moving || tile->state != kEntityStateSettled)) return false;
+    }
+  }
+  return board->getActiveGroups()->empty();
+}
+
+int GameWorldLayer::dropColumnFor(int touched) const {
+  auto* board = getGameWorldContent();
+  const int shift = modle<BattleModle>().columnShift;
+  if (shift == 0) return board->getTopEmptyRowOfColumn(touched) >= 0 ? touched : -1;
+  // Any shift is folded into the board; the columns are tried from there rightward, each once.
+  const int start = foldColumn(touched + shift);
+  for (int step = 0; step < kColumns; ++step) {
+    const int column = (start + step) % kColumns;
+    if (board->getTopEmptyRowOfColumn(column) >= 0) return column;
+  }
+  return -1;
+}
+
+engine::Point GameWorldLayer::getTouchCell(const engine::Point& location) const {
+  const engine::Point origin = getWorldOrigin();
+  const int column =
+      std::clamp(static_cast<int>(std::floor((location.x - origin.x) / kCell)), 0, kColumns - 1);
+  const int row = std::clamp(static_cast<int>(std::floor((location.y - origin.y) / kCell)), 0, kRows - 1);
+  return {static_cast<float>(column), static_cast<float>(row)};
+}
+
+bool GameWorldLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+  const engine::Point location = touch->getLocation();
+  const engine::Point cell = getTouchCell(location);
+  const int column = static_cast<int>(cell.x);
+  if (location.y > kTouchTop) return true;
+  if (chooseTarget_) {
+    if (selectLine_) {
+      selectLine_->setPosition({(column + 0.5f) * kCell, kSelectLineY});
+      selectLine_->setVisible(true);
+    }
+  } else if (canTriggerItemUse(column, static_cast<int>(cell.y))) {
+    modle<SoundModle>().playMusic(kSoundItemTouch);
+  } else if (skillSlotAt_ && skillSlotAt_(location) >= 0) {
+  } else if (getGameWorldContent()->getTopEmptyRowOfColumn(column) >= 0 && selectLine_) {
+    selectLine_->setPosition({(column + 0.5f) * kCell, kSelectLineY});
+    selectLine_->setVisible(true);
+  }
+  return true;
+}
+
+void GameWorldLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
+  const engine::Point location = touch->getLocation();
+  if (location.y > kTouchTop) return;
+  const engine::Point cell = getTouchCell(location);
+  const int column = static_cast<int>(cell.x);
+  const int row = static_cast<int>(cell.y);
+  if (chooseTarget_) {
+    bus()->dispatchMessageWithType(kMsgChooseTarget, this, nullptr, CCPointValue::create(cell));
+    chooseTarget_ = false;
+    if (selectLine_) selectLine_->setVisible(false);
+    return;
+  }
+  if (triggerItemUse(column, row)) return;
+  const int slot = skillSlotAt_ ? skillSlotAt_(location) : -1;
+  if (slot >= 0 && modle<BattleModle>().isHaveSkill(slot)) {
+    bus()->dispatchMessageWithType(kMsgSkillTileTouch, this, getSkillTile(slot));
+    return;
+  }
+  if (!currentTile_ || currentTile_->state != kEntityStateEntering) return;
+  const int dropColumn = dropColumnFor(column);
+  if (dropColumn < 0) return;
+  const int landing = getGameWorldContent()->getTopEmptyRowOfColumn(dropColumn);
+  if (landing < 0) return;
+  if (selectLine_) selectLine_->setVisible(false);
+  engine::log("ccTouchEnded[%d]:%d,%d  %d", currentTile_->id(), dropColumn, row, landing);
+  bus()->registerReceiver(this, kMsgMoveToGameWorldComplete, currentTile_.get(),
+                          &GameWorldLayer::onAddedTileMoveComplete, this);
+  if (reportsToServer()) {
+    BattleRequest::getInstance()->sendAddEntity(static_cast<int>(currentTile_->entityId), dropColumn, landing,
+                                                kCategoryFruit, 0, 1, currentTile_->drawKinds);
+  }
+  downCurrentTileTo(dropColumn, landing);
+}
+
+void GameWorldLayer::onAddedTileMoveComplete(CCMessage* message) {
+  auto* tile = static_cast<GameEntity*>(message->getSender());
+  bus()->removeReceiver(this, kMsgMoveToGameWorldComplete, tile);
+  engine::log("onAddedTileMoveComplete[%d]:%d,%d", tile->id(), tile->column, tile->row);
+  getGameWorldContent()->checkActiveStatusAroundCell(tile->column, tile->row);
+}
+
+void GameWorldLayer::onInChooseModle(CCMessage*) { chooseTarget_ = true; }
+
+bool GameWorldLayer::needWaitForUpSoil() {
+  if (waitingForSoil_) return true;
+  for (engine::Object* object : *getGameWorldContent()->getActiveGroups()) {
+    auto* group = static_cast<ActiveGroupComponent*>(object);
+    if (group->getActiveState() != ActiveGroupComponent::kActiveStopped) continue;
+    bus()->registerReceiver(this, kMsgActiveGroupDisappearComplete, group, &GameWorldLayer::onWaitedForUpSoil,
+                            this);
+    waitingForSoil_ = true;
+    return true;
+  }
+  return false;
+}
+
+void GameWorldLayer::onWaitedForUpSoil(CCMessage*) {
+  bus()->removeReceiver(this, kMsgActiveGroupDisappearComplete, &GameWorldLayer::onWaitedForUpSoil);
+  waitingForSoil_ = false;
+  upSoil();
+}
+
+void GameWorldLayer::upSoil() {
+  if (needWaitForUpSoil()) return;
+  engine::log("upSoil:");
+  auto* board = getGameWorldContent();
+  board->stopAndRemoveAllActiveGroups();
+  // A snapshot: an item may leave the dictionary while it hears the release.
+  engine::Ref<engine::Array> items = engine::Array::create();
+  for (const auto& entry : items_->entries()) items->addObject(entry.value);
+  for (engine::Object* item : *items) {
+    bus()->dispatchMessageWithType(kMsgWrapReleaseInner, this, item, engine::Bool::create(false));
+  }
+  auto* report = engine::Array::create();
+  for (int column = 0; column < kColumns; ++column) {
+    const int empty = board->getBottomEmptyRowOfColumn(column);
+    if (empty < 0) {
+      report->addObject(engine::Dictionary::create());
+      continue;
+    }
+    for (int row = empty; row >= 1; --row) {
+      GameEntity* tile = board->tileAt(column, row - 1);
+      if (!tile) continue;
+      if (!tile->moving) {
+        if (bus()->registerReceiver(this, kMsgMoveToCellComplete, tile, &GameWorldLayer::onUpSoilComplete,
+                                    this)) {
+          ++pendingSoilMoves_;
+        } else {
+          engine::log("m_nNeedMoveCountWhenUpSoil:%d", pendingSoilMoves_);
+        }
+      }
+      board->moveTileTo(tile, column, row);
+    }
+    auto* factory = getTileFactory();
+    const bool withFruit = factory->isWrapHaveInner();
+    GameEntity* soil = makeSoil(withFruit, withFruit ? factory->readInnerFruitID() : 0);
+    auto* entry = engine::Dictionary::create();
+    if (soil) {
+      board->addTileAt(soil, column, 0);
+      soil->setPosition({column * kCell, -kCell});
+      bus()->registerReceiver(this, kMsgMoveToCellComplete, soil, &GameWorldLayer::onUpSoilComplete, this);
+      ++pendingSoilMoves_;
+      bus()->dispatchMessageWithType(kMsgMoveToCell, this, soil,
+                                     CCPointValue::create({static_cast<float>(column), 0}));
+      auto* inner = dynamic_cast<InnerTileHolder*>(soil->getComponent("WrapComponent"));
+      GameEntity* innerTile = inner ? inner->getInnerTile() : nullptr;
+      entry->setObject(engine::Integer::create(static_cast<int>(soil->entityId)), "soilId");
+      entry->setObject(engine::Integer::create(column), "column");
+      entry->setObject(engine::Integer::create(0), "row");
+      entry->setObject(engine::Integer::create(innerTile ? static_cast<int>(innerTile->entityId) : 0),
+                       "innerId");
+      entry->setObject(engine::Integer::create(kCategoryFruit), "category");
+      entry->setObject(engine::Integer::create(0), "functionalId");
+    }
+    report->addObject(entry);
+  }
+  for (engine::Object* object : *items) {
+    auto* item = static_cast<GameEntity*>(object);
+    GameEntity* held = board->tileAt(item->column, 0);
+    bus()->dispatchMessageWithType(kMsgWrapRetainInner, this, item, held);
+    if (held && bus()->isRegisterReceiver(this, kMsgMoveToCellComplete, held,
+                                          &GameWorldLayer::onUpSoilComplete, this)) {
+      bus()->removeReceiver(this, kMsgMoveToCellComplete, held);
+      --pendingSoilMoves_;
+    }
+  }
+  if (reportsToServer()) BattleRequest::getInstance()->sendUpSoil(report);
+  engine::log("needCount:%d", pendingSoilMoves_);
+}
+
+void GameWorldLayer::onUpSoilComplete(CCMessage* message) {
+  auto* tile = static_cast<GameEntity*>(message->getSender());
+  bus()->removeReceiver(this, kMsgMoveToCellComplete, tile);
+  engine::log("remove onUpSoilComplete[%d],[%d]", tile->column, tile->row);
+  if (--pendingSoilMoves_ <= 0) {
+    pendingSoilMoves_ = 0;
+    getGameWorldContent()->checkActiveStatus();
+  }
+  engine::log("GameWorldLayer::onUpSoilComplete:%d,%d", tile->column, tile->row);
+}
+
+void GameWorldLayer::updateSoilUpTime(float delta) {
+  auto& battle = modle<BattleModle>();
+  soilCountdown_ += delta * battle.soilStep * soilDuration_ / 100;
+  if (soilCountdown_ <= 0) {
+    upSoil();
+    changeSoilUpDuration();
+    soilCountdown_ = soilDuration_;
+  }
+  if (progress_) progress_(soilCountdown_ * 100 / soilDuration_);
+}
+
+void GameWorldLayer::changeSoilUpDuration() {
+  auto& battle = modle<BattleModle>();
+  if (battle.soilStep <= battle.soilTimeDecreaseLimit) battle.soilStep += battle.soilTimeDecrease;
+}
+
+void GameWorldLayer::gameStartTimeCutDown(float dt) {
+  startCountdown_ -= dt;
+  if (startCountdown_ <= 0 && state_ == kGameWorldStateNew) {
+    unschedule(&GameWorldLayer::gameStartTimeCutDown);
+    schedule(&GameWorldLayer::soilUpTimeUpdate, KZConfig::gameConfig.GameWorldProgressTimer);
+    getGameWorldContent()->checkActiveStatus();
+    doGameStart();
+  }
+  if (startCountdown_ <= kReadyGoAt && !readyShown_) {
+    readyShown_ = true;
+    auto* payload = engine::Dictionary::create();
+    payload->setObject(engine::Integer::create(kGlobalEffectReadyGo), "type");
+    payload->setObject(CCPointValue::create({0, 0}), "position");
+    bus()->dispatchMessageWithType(kMsgPlayGlobalEffect, this, bus()->getBusObject(), payload);
+  }
+}
+
+void GameWorldLayer::doGameStart() {
+  state_ = kGameWorldStateRunning;
+  setTouchEnabled(true);
+}
+
+void GameWorldLayer::gamefruitNumchange(float) {
+  unschedule(&GameWorldLayer::gamefruitNumchange);
+  auto& group = modle<FruitGrounpModle>();
+  const float interval = static_cast<float>(
+      group.getInitTime() + group.getParam1() * (group.getInitFruitCount() - group.getParam2()));
+  if (++fruitKinds_ > fruitKindsMax_) return;
+  if (interval > 0) schedule(&GameWorldLayer::gamefruitNumchange, interval);
+  getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(fruitKinds_));
+}
+
+void GameWorldLayer::timeUpdate(float) {
+  if (isGameEnd()) {
+    engine::log("GameEnd");
+    doGameEnd();
+    return;
+  }
+  const auto& config = KZConfig::gameConfig;
+  const int empty = getGameWorldContent()->getEmptyTile();
+  float wanted = 0;
+  if (empty > config.WarnTileNumOne) {
+    wanted = 0;
+  } else if (empty > config.WarnTileNumTwo) {
+    wanted = config.WarnMusicDurationOne;
+  } else {
+    wanted = config.WarnMusicDurationTwo;
+  }
+  if (wanted == warnInterval_) return;
+  unschedule(&GameWorldLayer::warnToDie);
+  warnInterval_ = wanted;
+  if (wanted > 0) schedule(&GameWorldLayer::warnToDie, wanted);
+}
+
+void GameWorldLayer::warnToDie(float) { modle<SoundModle>().playMusic(kSoundWarning); }
+
+void GameWorldLayer::sendGameEndMessage() { bus()->dispatchMessageWithType(kMsgGameEnd, this, nullptr); }
+
+void GameWorldLayer::cleanupGameWorld() {
+  unschedule(&GameWorldLayer::timeUpdate);
+  unschedule(&GameWorldLayer::soilUpTimeUpdate);
+  unschedule(&GameWorldLayer::warnToDie);
+  // A board stopped during the countdown must not start afterwards.
+  unschedule(&GameWorldLayer::gameStartTimeCutDown);
+  unschedule(&GameWorldLayer::gamefruitNumchange);
+  setTouchEnabled(false);
+  cleanupMessages();
+  auto* delayed = DelayMessageManager::sharedDelayMessageManager();
+  delayed->stop();
+  delayed->cleanup();
+}
+
+void GameWorldLayer::doGameEnd() {
+  if (state_ == kGameWorldStateEnded || state_ == kGameWorldStateStopped) return;
+  state_ = kGameWorldStateEnded;
+  auto& battle = modle<BattleModle>();
+  winner_ = false;
+  switch (battle.gameMode) {
+    case kGameModePve:
+      LocalBattleRequest::getInstance()->sendGameEnd();
+      BattleRequest::getInstance()->sendPveBattleEnd(false);
+      break;
+    case kGameModePvp:
+    case kGameModePvpBattle:
+      if (!battle.networked) break;
+      if (battle.robotBattle) {
+        LocalBattleRequest::getInstance()->sendGameEnd();
+        BattleRequest::getInstance()->sendPvpRobotEnd(false);
+      } else {
+        BattleRequest::getInstance()->sendGameEnd();
+      }
+      break;
+    case kGameModeLocal:
+      sendGameEndMessage();
+      cleanupGameWorld();
+      LocalBattleRequest::getInstance()->sendGameEnd();
+      GameOver(false);
+      break;
+    default:
+      if (battle.networked) BattleRequest::getInstance()->sendGameEnd();
+      break;
+  }
+}
+
+void GameWorldLayer::doGameStop(CCMessage* message) {
+  state_ = kGameWorldStateStopped;
+  auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
+  auto* won = payload ? dynamic_cast<engine::Bool*>(payload->objectForKey("IsWinner")) : nullptr;
+  winner_ = won && won->getValue();
+  sendGameEndMessage();
+  cleanupGameWorld();
+  modle<BattleModle>().updateUserItemSlot();
+  GameOver(winner_);
+}
+
+void GameWorldLayer::onNetworkBreak(CCMessage*) {
+  sendGameEndMessage();
+  cleanupGameWorld();
+  modle<BattleModle>().updateUserItemSlot();
+}
+
+void GameWorldLayer::GameOver(bool win) { modle<SoundModle>().playMusic(win ? kSoundWin : kSoundLose); }
+
+}  // namespace kz

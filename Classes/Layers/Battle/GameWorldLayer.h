@@ -1,0 +1,170 @@
+#pragma once
+// The player's own battle board: taps on a column drop the waiting fruit, the soil rises from the bottom on a
+// timer, the items lie in row 0, the skill tiles wait in four slots above the board, and the layer ends its
+// side of the battle when its board is full, when the result arrives or when the connection is lost.
+//
+// Ownership: made by the battle screen (construct, `init`, autorelease), which holds it as a child and tells
+// it its places, its progress bar and itself before `setup`. The layer owns its board components (the
+// frame's board and tile factory, and here the battle exchange, the combo and the fever) and holds the
+// waiting fruits; the skill tiles and the battle screen are only pointed at.
+
+#include <array>
+#include <functional>
+
+#include "Classes/Components/GameWorld/GameWorld.h"
+#include "Engine/Core/Dictionary.h"
+
+class CCMessage;
+
+namespace engine {
+class Sprite;
+}
+
+namespace kz {
+
+class ComboComponent;
+class FeverComponent;
+class WorldBattleComponent;
+
+enum GameWorldState : int {
+  kGameWorldStateNew = 0,
+  kGameWorldStateRunning = 1,
+  kGameWorldStateStopped = 2,
+  kGameWorldStatePaused = 3,
+  kGameWorldStateEnded = 4,
+};
+
+class GameWorldLayer : public GameWorld {
+ public:
+  static constexpr int kSkillSlotCount = 4;
+  // Touches above this height belong to the screen's top bar.
+  static constexpr float kTouchTop = 850;
+  static constexpr float kStartCountdown = 3.0f;
+  static constexpr float kReadyGoAt = 2.0f;
+  static constexpr float kTickInterval = 1.0f;
+  static constexpr int kCurrentTileZ = 10;
+  static constexpr int kItemZ = 100;
+  static constexpr int kSelectLineZ = 9999;
+  static constexpr float kCurrentTileScale = 0.75f;
+  static constexpr float kNextTileScale = 0.5f;
+
+  static GameWorldLayer* create();
+  GameWorldLayer();
+  ~GameWorldLayer() override;
+  bool init() override;
+  void onEnter() override;
+  void onExit() override;
+
+  // Set by the battle screen before `setup`.
+  void setCurrentTilePlace(const engine::Point& place) { currentPlace_ = place; }
+  void setNextTilePlace(const engine::Point& place) { nextPlace_ = place; }
+  void setBattleScreen(engine::Node* screen) { battleScreen_ = screen; }
+  engine::Node* getBattleScreen() const { return battleScreen_; }
+  // The screen's soil bar: its percentage is shown through this setter.
+  void setProgress(std::function<void(float percent)> bar) { progress_ = std::move(bar); }
+  // The battle screen's skill-slot test for a touch on the screen: a slot 0 to 3, or -1.
+  void setSkillSlotTest(std::function<int(const engine::Point&)> test) { skillSlotAt_ = std::move(test); }
+
+  void setup();
+  void setupComponents();
+  void setupTiles();
+  void setupTips();
+  void setupItems();
+
+  bool registerMessages();
+  void cleanupMessages();
+
+  int getState() const { return state_; }
+  bool isInFever() const override;
+  GameEntity* getCurrentTile() const { return currentTile_.get(); }
+  GameEntity* getNextTile() const override { return nextTile_.get(); }
+  int getFruitKinds() const { return fruitKinds_; }
+  float getSoilCountdown() const { return soilCountdown_; }
+  float getSoilDuration() const { return soilDuration_; }
+  bool isWinner() const { return winner_; }
+  ComboComponent* getComboComponent() const { return combo_.get(); }
+
+  // Skill slots.
+  void addSkillTileAt(GameEntity* tile, int slot) override;
+  void setSkillTile(int slot, GameEntity* tile);
+  GameEntity* getSkillTile(int slot) const;
+
+  // The board's full test: every cell filled and at rest, no group shaking; false once ended.
+  bool isGameEnd() const;
+  // The column a tap on column `touched` drops into under the drop shift, or -1.
+  int dropColumnFor(int touched) const;
+  // A screen point as a board cell, clamped onto the board.
+  engine::Point getTouchCell(const engine::Point& location) const;
+  static engine::Point getItemSlotPosition(int slot);
+
+  bool canTriggerItemUse(int column, int row) const;
+  bool triggerItemUse(int column, int row);
+
+  // Soil.
+  void updateSoilUpTime(float delta);
+  void soilUpTimeUpdate(float dt) { updateSoilUpTime(-dt); }
+  void upSoil();
+
+  // End of battle.
+  void doGameStart();
+  void doGameEnd();
+  void cleanupGameWorld();
+
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+ private:
+  void addNextTile();
+  void prepareNextStep();
+  void downCurrentTileTo(int column, int row);
+  GameEntity* makeFruit(int draw);
+  GameEntity* makeSoil(bool withFruit, int innerDraw);
+  bool needWaitForUpSoil();
+  void changeSoilUpDuration();
+  void gameStartTimeCutDown(float dt);
+  void gamefruitNumchange(float dt);
+  void timeUpdate(float dt);
+  void warnToDie(float dt);
+  void sendGameEndMessage();
+  void GameOver(bool win);
+
+  void doGameStop(CCMessage* message);
+  void onNetworkBreak(CCMessage* message);
+  void onInChooseModle(CCMessage* message);
+  void onUseItemComplete(CCMessage* message);
+  void onAddedTileMoveComplete(CCMessage* message);
+  void onUpSoilComplete(CCMessage* message);
+  void onWaitedForUpSoil(CCMessage* message);
+
+  int state_ = kGameWorldStateNew;
+  engine::Point currentPlace_;
+  engine::Point nextPlace_;
+  int currentFruitId_ = 0;
+  int nextFruitDraw_ = 0;
+  engine::Ref<GameEntity> currentTile_;
+  engine::Ref<GameEntity> nextTile_;
+  int pendingSoilMoves_ = 0;
+  float startCountdown_ = kStartCountdown;
+  float soilDuration_ = 10.0f;
+  float soilCountdown_ = 0;
+  engine::Ref<engine::Dictionary> items_;
+
+  int fruitKinds_ = 0;
+  int fruitKindsMax_ = 0;
+  bool winner_ = false;
+  bool readyShown_ = false;
+  bool chooseTarget_ = false;
+  bool waitingForSoil_ = false;
+  float warnInterval_ = 0;
+  engine::Sprite* selectLine_ = nullptr;
+  std::array<GameEntity*, kSkillSlotCount> skillTiles_{};
+  engine::Ref<WorldBattleComponent> battle_;
+  engine::Ref<ComboComponent> combo_;
+  engine::Ref<FeverComponent> fever_;
+  engine::Node* battleScreen_ = nullptr;
+  GameEntity* itemInUse_ = nullptr;
+  std::function<void(float)> progress_;
+  std::function<int(const engine::Point&)> skillSlotAt_;
+};
+
+}  // namespace kz
