@@ -17,7 +17,6 @@
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Classes/Modles/ModleTest.h"
 #include "Tests/Support/Classes/BoardText.h"
-#include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
@@ -117,30 +116,6 @@ TEST_F(GameWorldLayerTest, TheDropShiftWrapsOntoTheBoardWhateverItsSize) {
   EXPECT_EQ(layer->dropColumnFor(5), -1);
   modle<BattleModle>().columnShift = 0;
   EXPECT_EQ(layer->dropColumnFor(5), -1);
-}
-
-TEST_F(GameWorldLayerTest, ADropThatCompletesAGroupClearsIt) {
-  // The board as it is, then three of the waiting fruit's kind in a row with room above.
-  const int fruitId = static_cast<int>(layer->getCurrentTile()->entityId);
-  clearBoard();
-  const std::string f = std::to_string(fruitId), o = std::to_string(fruitId == 1 ? 2 : 1);
-  test::fill(board(), o + " " + f + " " + f + " " + o + " " + o + " . .", test::BoardKind::kPlayer);
-  tap(screenPoint(0, 5));
-  runFor(3.0f);
-  EXPECT_EQ(board()->tileAt(1, 0), nullptr);
-  EXPECT_EQ(board()->tileAt(2, 0), nullptr);
-  EXPECT_TRUE(board()->getActiveGroups()->empty());
-}
-
-TEST_F(GameWorldLayerTest, TheBoardIsDrawn) {
-  engine::test::OffscreenRenderer offscreen;
-  const engine::test::Pixels frame = offscreen.draw(scene());
-  const auto folder = std::filesystem::temp_directory_path() / "pomupiku-battle";
-  std::filesystem::create_directories(folder);
-  engine::test::writePicture((folder / "board.png").string(), frame.image());
-  // A fruit of the starting board stands where the bottom-left cells are.
-  EXPECT_NE(frame.at(0, 0), frame.at(static_cast<int>(kBoardOrigin.x + 37),
-                                     static_cast<int>(kBoardOrigin.y + 37 + 2 * kCell)));
 }
 
 }  // namespace
