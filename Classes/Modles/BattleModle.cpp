@@ -322,6 +322,15 @@ void BattleModle::getLadderResult(engine::Array* results, int ladderLevel, bool 
 
 FullTree* BattleModle::createTree(engine::Array* results) { return LadderBracket::createTree(results); }
 
+void BattleModle::getLadderResult(const std::vector<LadderResult*>& results, int ladderLevel, bool won,
+                                  engine::Array* out) {
+  LadderBracket::getLadderResult(results, ladderLevel, won, out);
+}
+
+FullTree* BattleModle::createTree(const std::vector<LadderResult*>& results) {
+  return LadderBracket::createTree(results);
+}
+
 engine::Dictionary* BattleModle::createLadderResult(engine::Dictionary* result, bool won) {
   return LadderBracket::createLadderResult(result, won);
 }

@@ -22,6 +22,7 @@ class CCMessage;
 namespace kz {
 
 class FullTree;
+class LadderResult;
 
 enum GameMode : int {
   kGameModeNone = 101,  // in the lobby; also after a lost connection
@@ -114,6 +115,10 @@ class BattleModle : public BaseModle {
   void onRaceBattleEnd(CCMessage* message);
   void getLadderResult(engine::Array* results, int ladderLevel, bool won, engine::Array* out);
   FullTree* createTree(engine::Array* results);
+  // The record forms; the bracket screens use the dictionary forms above.
+  void getLadderResult(const std::vector<LadderResult*>& results, int ladderLevel, bool won,
+                       engine::Array* out);
+  FullTree* createTree(const std::vector<LadderResult*>& results);
   engine::Dictionary* createLadderResult(engine::Dictionary* result, bool won);
 
   // The state; the screens and the network client read and write these directly.

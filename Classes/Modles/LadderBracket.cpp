@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "Classes/Modles/LadderResult.h"
 #include "Classes/Utils/FullTree.h"
 #include "Engine/Core/Values.h"
 
@@ -15,71 +16,55 @@ constexpr size_t kFullRound = 8;
 constexpr size_t kHalfRound = 4;
 constexpr size_t kFinal = 2;
 
-engine::Dictionary* resultAt(engine::Array* results, size_t index) {
-  return dynamic_cast<engine::Dictionary*>(results->objectAtIndex(index));
-}
+// What the bracket needs of a result, for both forms: the node value of a seat (a marked copy, or nothing
+// for a seat the server left unnamed) and how a tree's root loses its mark.
+struct DictionaryResults {
+  using Entry = engine::Dictionary*;
+  static engine::Object* valueOf(Entry result, bool won) {
+    if (!result || !result->objectForKey("UserId")) return nullptr;
+    return LadderBracket::createLadderResult(result, won);
+  }
+  static void unmark(engine::Object* value) {
+    if (auto* dictionary = dynamic_cast<engine::Dictionary*>(value))
+      dictionary->setObject(engine::Bool::create(false), "IsWin");
+  }
+};
 
-// The result's copy, or nothing for a seat the server left unnamed.
-engine::Object* valueOf(engine::Dictionary* result, bool won) {
-  if (!result || !result->objectForKey("UserId")) return nullptr;
-  return LadderBracket::createLadderResult(result, won);
-}
+struct RecordResults {
+  using Entry = LadderResult*;
+  static engine::Object* valueOf(Entry result, bool won) {
+    if (!result || result->userId == 0) return nullptr;
+    return LadderResult::create(result->userId, result->avatarId, result->name, won ? 1 : 0);
+  }
+  static void unmark(engine::Object* value) {
+    if (auto* record = dynamic_cast<LadderResult*>(value)) record->isWin = 0;
+  }
+};
 
-engine::Array* slice(engine::Array* results, size_t from, size_t count) {
-  engine::Array* part = engine::Array::create();
-  for (size_t i = from; i < from + count; ++i) part->addObject(results->objectAtIndex(i));
-  return part;
+std::vector<engine::Dictionary*> entriesOf(engine::Array* results) {
+  std::vector<engine::Dictionary*> entries;
+  for (size_t i = 0; results && i < results->count(); ++i)
+    entries.push_back(dynamic_cast<engine::Dictionary*>(results->objectAtIndex(i)));
+  return entries;
 }
 
 bool isPowerOfTwo(size_t n) { return n >= 2 && (n & (n - 1)) == 0; }
 
-// The root of a tree is the final's winner; it loses the mark when the tree is the half the player is out of.
-void markLost(FullTree* tree) {
-  if (auto* value = dynamic_cast<engine::Dictionary*>(tree->getRoot()->data.get())) {
-    value->setObject(engine::Bool::create(false), "IsWin");
-  }
-}
-
-}  // namespace
-
-void LadderBracket::getLadderResult(engine::Array* results, int ladderLevel, bool won, engine::Array* out) {
-  const size_t count = results ? results->count() : 0;
-  engine::Array* first = nullptr;
-  engine::Array* second = nullptr;
-  if (count == kFullRound) {
-    first = slice(results, won ? 0 : kHalfRound, kHalfRound);
-    second = slice(results, won ? kHalfRound : 0, kHalfRound);
-  } else if (count == kHalfRound || count == kFinal) {
-    first = results;
-  } else {
-    return;
-  }
-  FullTree* firstTree = createTree(first);
-  out->addObject(firstTree);
-  if (ladderLevel < 2 && !won) firstTree->swapChildren(firstTree->getRoot());
-  if (second && ladderLevel > 1) {
-    FullTree* secondTree = createTree(second);
-    out->addObject(secondTree);
-    markLost(won ? secondTree : firstTree);
-  }
-}
-
-FullTree* LadderBracket::createTree(engine::Array* results) {
-  if (!results || !isPowerOfTwo(results->count())) return nullptr;
-  std::vector<engine::Dictionary*> entries;
-  for (size_t i = 0; i < results->count(); ++i) entries.push_back(resultAt(results, i));
+template <typename Results>
+FullTree* buildTree(std::vector<typename Results::Entry> entries) {
+  if (!isPowerOfTwo(entries.size())) return nullptr;
   std::vector<engine::Ref<TreeNode>> below;  // the previous level's nodes, in order
   while (entries.size() >= 2) {
-    std::vector<engine::Dictionary*> winners;
+    std::vector<typename Results::Entry> winners;
     std::vector<engine::Ref<TreeNode>> level;
     for (size_t i = 0; i + 1 < entries.size(); i += 2) {
-      engine::Dictionary* winner = entries[i];
-      engine::Dictionary* loser = entries[i + 1];
+      const auto winner = entries[i];
+      const auto loser = entries[i + 1];
       engine::Ref<TreeNode> left = below.empty() ? TreeNode::create() : below[i].get();
       engine::Ref<TreeNode> right = below.empty() ? TreeNode::create() : below[i + 1].get();
-      if (engine::Object* value = valueOf(winner, true)) left->data = value;
-      right->data = valueOf(loser, false);
-      engine::Ref<TreeNode> parent = TreeNode::create(valueOf(winner, true));
+      if (engine::Object* value = Results::valueOf(winner, true)) left->data = value;
+      right->data = Results::valueOf(loser, false);
+      engine::Ref<TreeNode> parent = TreeNode::create(Results::valueOf(winner, true));
       left->parent = parent;
       right->parent = parent;
       parent->firstChild = left;
@@ -91,6 +76,51 @@ FullTree* LadderBracket::createTree(engine::Array* results) {
     entries = std::move(winners);
   }
   return FullTree::create(below.front());
+}
+
+template <typename Results>
+void appendTrees(const std::vector<typename Results::Entry>& results, int ladderLevel, bool won,
+                 engine::Array* out) {
+  using Entries = std::vector<typename Results::Entry>;
+  const size_t count = results.size();
+  Entries first, second;
+  if (count == kFullRound) {
+    const auto half = results.begin() + kHalfRound;
+    first = won ? Entries(results.begin(), half) : Entries(half, results.end());
+    second = won ? Entries(half, results.end()) : Entries(results.begin(), half);
+  } else if (count == kHalfRound || count == kFinal) {
+    first = results;
+  } else {
+    return;
+  }
+  FullTree* firstTree = buildTree<Results>(first);
+  out->addObject(firstTree);
+  if (ladderLevel < 2 && !won) firstTree->swapChildren(firstTree->getRoot());
+  if (!second.empty() && ladderLevel > 1) {
+    FullTree* secondTree = buildTree<Results>(second);
+    out->addObject(secondTree);
+    // The root is the final's winner; it loses the mark in the half the player is out of.
+    Results::unmark((won ? secondTree : firstTree)->getRoot()->data.get());
+  }
+}
+
+}  // namespace
+
+void LadderBracket::getLadderResult(engine::Array* results, int ladderLevel, bool won, engine::Array* out) {
+  appendTrees<DictionaryResults>(entriesOf(results), ladderLevel, won, out);
+}
+
+FullTree* LadderBracket::createTree(engine::Array* results) {
+  return results ? buildTree<DictionaryResults>(entriesOf(results)) : nullptr;
+}
+
+void LadderBracket::getLadderResult(const std::vector<LadderResult*>& results, int ladderLevel, bool won,
+                                    engine::Array* out) {
+  appendTrees<RecordResults>(results, ladderLevel, won, out);
+}
+
+FullTree* LadderBracket::createTree(const std::vector<LadderResult*>& results) {
+  return buildTree<RecordResults>(results);
 }
 
 engine::Dictionary* LadderBracket::createLadderResult(engine::Dictionary* result, bool won) {

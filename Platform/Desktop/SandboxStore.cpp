@@ -1,6 +1,10 @@
 #include "Platform/Desktop/SandboxStore.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include "Classes/JavaCallbacks.h"
 #include "Engine/Core/Array.h"
@@ -17,7 +21,7 @@ namespace kz::desktop {
 namespace {
 
 constexpr const char* kProductPrefix = "vovuva";
-constexpr const char* kPackage = "jp.vellomarine.pomupiku";
+constexpr const char* kOrderPrefix = "SANDBOX.";
 constexpr const char* kUnavailable = "Item unavailable. (response: 4:Item Unavailable)";
 constexpr std::string_view kTokenLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kTokenLength = 24;
@@ -53,10 +57,29 @@ const std::vector<SandboxStore::Product>& SandboxStore::catalogue() {
   return products;
 }
 
+std::string SandboxStore::storeKey() {
+  const char* key = std::getenv(kKeySetting);
+  return key != nullptr && *key != '\0' ? key : kDefaultKey;
+}
+
 std::string SandboxStore::Order::purchaseData() const {
-  return "{\"orderId\":\"" + orderId + "\",\"packageName\":\"" + kPackage + "\",\"productId\":\"" +
-         productId + "\",\"purchaseTime\":" + std::to_string(purchaseTimeMillis) +
-         ",\"purchaseState\":0,\"purchaseToken\":\"" + purchaseToken + "\"}";
+  return "product=" + productId + ";order=" + orderId + ";token=" + purchaseToken +
+         ";time=" + std::to_string(purchaseTimeMillis);
+}
+
+std::string SandboxStore::Order::signature(const std::string& key) const {
+  const std::string data = purchaseData();
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+       reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest, &length);
+  static constexpr std::string_view kHexDigits = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    hex += kHexDigits[digest[i] >> 4];
+    hex += kHexDigits[digest[i] & 0xf];
+  }
+  return hex;
 }
 
 SandboxStore::SandboxStore(std::string home) : file_(std::move(home)) {
@@ -76,7 +99,9 @@ void SandboxStore::buy(const std::string& id, const std::string& price) {
     return;
   }
   const timeval now = engine::Clock::wallTime();
-  Order order{"SANDBOX." + std::to_string(nextOrder_++), id, randomText(kTokenLetters, kTokenLength),
+  // The second keeps two homes' orders apart at the server, which credits each order id once.
+  Order order{kOrderPrefix + std::to_string(now.tv_sec) + "." + std::to_string(nextOrder_++), id,
+              randomText(kTokenLetters, kTokenLength),
               now.tv_sec * kMillisPerSecond + now.tv_usec / kMicrosPerMilli};
   engine::log("sandbox store: %s bought for %s (no money taken), order %s", id.c_str(), price.c_str(),
               order.orderId.c_str());
@@ -105,7 +130,7 @@ void SandboxStore::restoreOrder() {
 }
 
 void SandboxStore::deliver(const Order& order) const {
-  JavaCallbacks::postBuySuccess(order.purchaseData(), kSignature);
+  JavaCallbacks::postBuySuccess(order.purchaseData(), order.signature(storeKey()));
 }
 
 void SandboxStore::load() {

@@ -3,7 +3,8 @@
 // it reports before the player logs in, and orders that cost nothing. Every purchase is answered on a later
 // frame; an order stays unconsumed, and is delivered again on a restore, until the game consumes it after the
 // game server credited it. Orders are kept in the home folder, so that they survive a closed game as they
-// would in the store. Owned by the desktop Java part; main thread only.
+// would in the store. Its receipts are signed as the game server checks them (HMAC-SHA-256 under the store
+// key), so that the server credits them. Owned by the desktop Java part; main thread only.
 
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@ namespace kz::desktop {
 class SandboxStore {
  public:
   static constexpr const char* kFileName = "sandbox-store.plist";
-  // Marks the orders as this store's: the game server takes them without a store signature.
-  static constexpr const char* kSignature = "SANDBOX";
+  // The setting that holds the store key, shared with the game server, and the key when it is not set.
+  static constexpr const char* kKeySetting = "POMUPIKU_STORE_KEY";
+  static constexpr const char* kDefaultKey = "pomupiku-sandbox-store";
+  // The store key of this run: the setting when it is set and not empty, else the default.
+  static std::string storeKey();
 
   struct Product {
     int itemId;  // the shop's crystal item; its product id is "vovuva<itemId>" and its price index itemId - 1
@@ -25,8 +29,10 @@ class SandboxStore {
   struct Order {
     std::string orderId, productId, purchaseToken;
     long long purchaseTimeMillis = 0;
-    // The purchase data as the store gives them: one JSON object.
+    // The purchase data as the game server reads them: "product=<id>;order=<id>;token=...;time=<ms>".
     std::string purchaseData() const;
+    // The lowercase hexadecimal HMAC-SHA-256 of the purchase data under the key.
+    std::string signature(const std::string& key) const;
   };
 
   // Reads the kept orders from the home folder and reports every price (on a later frame).

@@ -249,7 +249,26 @@ void ActiveGroupComponent::createSpecialTile(int fruitId, int column, int row) {
 
 void ActiveGroupComponent::createSkillTile(int column, int row) {
   engine::log("createSkillTile:%d,%d", column, row);
-  const int skillId = board::skills(isPlayerSide())->getCreateSkillId(getGroupEntityId(), isPlayerSide());
+  makeSkillTile(getGroupEntityId(), column, row);
+}
+
+void ActiveGroupComponent::createSkillTile(int entityId) {
+  if (board::skills(isPlayerSide())->hasSkillCreate(entityId, isPlayerSide()) && hasSkillRoom())
+    makeSkillTile(entityId, -1, -1);
+}
+
+void ActiveGroupComponent::createSkillTile(int entityId, bool ignore, int column, int row) {
+  if (!board::skills(isPlayerSide())->hasSkillCreate(entityId, isPlayerSide()) || !hasSkillRoom()) return;
+  const int index = ignore ? getIndexForCreateSpecialIgnore(column, row) : getIndexForCreateSpecial();
+  if (!ENGINE_ASSERT(index >= 0,
+                     "ActiveGroupComponent::onTileDisappeared skillPositionIndex must have a index"))
+    return;
+  const GameEntity* at = tileOf(tiles_->objectAtIndex(static_cast<size_t>(index)));
+  makeSkillTile(entityId, at->column, at->row);
+}
+
+void ActiveGroupComponent::makeSkillTile(int entityId, int column, int row) {
+  const int skillId = board::skills(isPlayerSide())->getCreateSkillId(entityId, isPlayerSide());
   if (!ENGINE_ASSERT(skillId != 0, "AIActiveGroupComponent::createSkillTile skill id cant be 0")) return;
   GameEntity* tile = GameObjectFactory::sharedGameObjectFactory()->createSkill(skillId);
   tile->state = kEntityStateSettled;
@@ -315,6 +334,25 @@ int ActiveGroupComponent::getIndexForCreateSpecialIgnore(int column, int row) co
     }
   }
   return best;
+}
+
+void ActiveGroupComponent::getHoleTiles(Array* out) const {
+  const int fused = static_cast<int>(tiles_->count()) >= specialThreshold_ ? getIndexForCreateSpecial() : -1;
+  for (size_t i = 0; i < tiles_->count(); ++i) {
+    engine::Object* tile = tiles_->objectAtIndex(i);
+    if (static_cast<int>(i) != fused && !isLost(tileOf(tile))) out->addObject(tile);
+  }
+}
+
+bool ActiveGroupComponent::isOneLine(Array* pieces) {
+  if (!pieces || pieces->count() < 2) return true;
+  const GameEntity* first = tileOf(pieces->objectAtIndex(0));
+  const auto same = [&](auto field) {
+    return std::all_of(pieces->begin(), pieces->end(),
+                       [&](engine::Object* piece) { return field(tileOf(piece)) == field(first); });
+  };
+  return same([](const GameEntity* t) { return t->column; }) ||
+         same([](const GameEntity* t) { return t->row; });
 }
 
 Point ActiveGroupComponent::getCreateSpecialCell() const {

@@ -58,6 +58,11 @@ class ActiveGroupComponent : public Component {
   void createSpecialTile(int fruitId);
   void createSpecialTile(int fruitId, int column, int row);
   void createSkillTile(int column, int row);
+  // A skill tile of the fruit kind when its roll and a free slot allow: at no cell, or reported at the cell
+  // of the fused tile (of the best cell other than (column, row) when `ignore` is set). Like every skill tile
+  // it goes to a slot, never onto the grid.
+  void createSkillTile(int entityId);
+  void createSkillTile(int entityId, bool ignore, int column, int row);
 
   // The variants' reports.
   virtual void notifyCreateSpecialTile(GameEntity* tile, int column, int row, int category, int functionalId);
@@ -76,6 +81,11 @@ class ActiveGroupComponent : public Component {
   // The fruit with the greatest column + 7 x row (the highest row, in it the rightmost); -1 when none.
   int getIndexForCreateSpecial() const;
   int getIndexForCreateSpecialIgnore(int column, int row) const;
+  // The fruits still in their cells whose cells become holes: all of them, but the fused cell when the group
+  // fuses.
+  void getHoleTiles(engine::Array* out) const;
+  // Whether the pieces share one column or one row (true for none or one).
+  static bool isOneLine(engine::Array* pieces);
   engine::Point getCreateSpecialCell() const;
   // One centre per attack unit, from the fruits in order; never more than there are fruits.
   void getAttackResultPosition(int count, engine::Array* out) const;
@@ -101,6 +111,8 @@ class ActiveGroupComponent : public Component {
   // Marks the fruits that have left their cells, which count as reported.
   void markLostTiles();
   bool isLost(const GameEntity* tile) const;
+  // The skill tile of the fruit kind, reported at the cell.
+  void makeSkillTile(int entityId, int column, int row);
   // Registers for each remaining fruit's kMsgTileDisappeared and posts it the disappear message; ends the
   // group at once when no fruit remains.
   template <typename Post>

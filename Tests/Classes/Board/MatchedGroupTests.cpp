@@ -135,6 +135,48 @@ TEST_F(MatchedGroups, TheSkillRollIsDrawnEvenWithEverySlotTaken) {
   EXPECT_EQ(RandomSystem::sharedRandomSystem()->randoms[kSkillStream]->generateUInt(), twin.generateUInt());
 }
 
+// The group helpers that clearing does not use: the holes a group leaves, its shape, a skill tile by kind.
+TEST_F(MatchedGroups, AGroupNamesItsHolesItsShapeAndMakesASkillTileByKind) {
+  struct ShapeCase {
+    const char* before;
+    size_t holes;
+    bool oneLine;
+  };
+  for (const ShapeCase& c : {ShapeCase{"1 1 1 . . . .", 3, true}, ShapeCase{"1 1 1 1 . . .", 3, true},
+                             ShapeCase{". . 1 . . . .\n1 1 1 . . . .", 3, false},
+                             ShapeCase{"1 . . . . . .\n1 . . . . . .\n1 . . . . . .", 3, true}}) {
+    SCOPED_TRACE(c.before);
+    makeBoard();
+    draw(c.before);
+    board->checkActiveStatus();
+    ASSERT_EQ(groups(), 1);
+    auto* group = static_cast<ActiveGroupComponent*>(board->getActiveGroups()->objectAtIndex(0));
+    Ref<engine::Array> holes = engine::Array::create();
+    group->getHoleTiles(holes);
+    EXPECT_EQ(holes->count(), c.holes);
+    if (group->getTiles()->count() >= ActiveGroupComponent::kSpecialThreshold) {
+      EXPECT_FALSE(
+          holes->containsObject(group->getTiles()->objectAtIndex(group->getIndexForCreateSpecial())));
+    }
+    EXPECT_EQ(ActiveGroupComponent::isOneLine(group->getTiles()), c.oneLine);
+    settle();
+  }
+
+  makeBoard();
+  draw("1 1 1 . . . .");
+  board->checkActiveStatus();
+  auto* group = static_cast<ActiveGroupComponent*>(board->getActiveGroups()->objectAtIndex(0));
+  RandomSystem::sharedRandomSystem()->randoms[kSkillStream]->initSeed(kSkillSeed);
+  group->createSkillTile(1, true, 2, 0);
+  ASSERT_NE(world->slotTiles[0], nullptr);
+  EXPECT_EQ(world->slotTiles[0]->entityId, 21u);
+  EXPECT_EQ(world->slotTiles[1], nullptr);
+  for (int slot = 1; slot < 4; ++slot) modle<BattleModle>().SetSkillSlot(slot, 99);
+  RandomSystem::sharedRandomSystem()->randoms[kSkillStream]->initSeed(kSkillSeed);
+  group->createSkillTile(1);  // every slot taken: no tile
+  EXPECT_EQ(world->slotTiles[1], nullptr);
+}
+
 struct AttackCase {
   const char* name;
   float divisor;

@@ -8,6 +8,7 @@
 
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/LadderBracket.h"
+#include "Classes/Modles/LadderResult.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Utils/FullTree.h"
 #include "Engine/Core/Values.h"
@@ -32,8 +33,17 @@ engine::Array* results(const std::string& names) {
   return list;
 }
 
+// The record form's seats: '_' a seat without a user id.
+std::vector<LadderResult*> records(const std::string& names) {
+  std::vector<LadderResult*> list;
+  for (char name : names) list.push_back(LadderResult::create(name == '_' ? 0 : 1000 + name, 7, {name}));
+  return list;
+}
+
 // "a+" for a's result marked won, "c-" lost, "." for a node without a value.
 std::string label(const TreeNode* node) {
+  if (const auto* record = node ? dynamic_cast<LadderResult*>(node->data.get()) : nullptr)
+    return record->name + (record->isWin ? "+" : "-");
   const auto* value = node ? dynamic_cast<engine::Dictionary*>(node->data.get()) : nullptr;
   if (!value) return ".";
   const auto* won = dynamic_cast<engine::Bool*>(value->objectForKey("IsWin"));
@@ -110,6 +120,35 @@ TEST(LadderBracket, UnnamedWinnerLeavesTheRootUnmarked) {
   LadderBracket::getLadderResult(results("abcd_fgh"), 2, true, trees);
   ASSERT_EQ(trees->count(), 2u);
   EXPECT_EQ(labels(treeAt(trees, 1))[0], ".");
+}
+
+// The record form builds the very brackets of the dictionary form, over copies of the records.
+TEST(LadderBracket, RecordsMakeTheSameBrackets) {
+  struct Case {
+    std::string names;
+    int level;
+    bool won;
+  };
+  for (const Case& c : {Case{"abcdefgh", 2, true}, Case{"abcdefgh", 2, false}, Case{"abcdefgh", 1, false},
+                        Case{"abcd_fgh", 3, true}, Case{"_b", 1, true}, Case{"abc", 2, true}}) {
+    SCOPED_TRACE(c.names + " " + std::to_string(c.level) + (c.won ? " won" : " lost"));
+    engine::Array* fromDictionaries = engine::Array::create();
+    LadderBracket::getLadderResult(results(c.names), c.level, c.won, fromDictionaries);
+    engine::Array* fromRecords = engine::Array::create();
+    const std::vector<LadderResult*> seats = records(c.names);
+    LadderBracket::getLadderResult(seats, c.level, c.won, fromRecords);
+    ASSERT_EQ(fromRecords->count(), fromDictionaries->count());
+    for (size_t i = 0; i < fromRecords->count(); ++i)
+      EXPECT_EQ(labels(treeAt(fromRecords, i)), labels(treeAt(fromDictionaries, i)));
+    for (const LadderResult* seat : seats) EXPECT_EQ(seat->isWin, 0);  // the given records stay as they were
+  }
+  FullTree* tree = LadderBracket::createTree(records("abcd"));
+  ASSERT_NE(tree, nullptr);
+  const auto* root = dynamic_cast<LadderResult*>(tree->getRoot()->data.get());
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->userId, 1000 + 'a');
+  EXPECT_EQ(root->avatarId, 7);
+  EXPECT_EQ(LadderBracket::createTree(records("abc")), nullptr);
 }
 
 TEST(LadderBracket, ResultMessageKeepsTreesAndPayload) {

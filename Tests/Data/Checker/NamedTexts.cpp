@@ -84,8 +84,11 @@ const std::vector<NamedText>& namedTexts() {
 
 const std::vector<std::string_view>& serverTexts() {
   static const std::vector<std::string_view> texts = {
-      "MailWelcomeTitle",        "MailWelcomeContent", "MailCompensationTitle",
-      "MailCompensationContent", "EventName1",         "EventDesc1"};
+      "MailWelcomeTitle", "MailWelcomeContent", "MailCompensationTitle", "MailCompensationContent",
+      "EventName1", "EventDesc1",
+      // the stand-in server's own data files (Server/Data/mail.xml, notices.xml, event.xml)
+      "ServerMailSender", "ServerMailWelcomeTitle", "ServerMailWelcomeContent", "ServerNoticeWelcomeTitle",
+      "ServerNoticeWelcomeContent", "ServerEventName", "ServerEventDesc"};
   return texts;
 }
 

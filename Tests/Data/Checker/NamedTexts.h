@@ -14,7 +14,8 @@ struct NamedText {
 };
 
 const std::vector<NamedText>& namedTexts();
-// The keys that the stand-in server sends as mail titles and bodies and as the event's name and text.
+// The keys that the stand-in server sends as mail senders, titles and bodies, as notices and as the event's
+// name and text.
 const std::vector<std::string_view>& serverTexts();
 
 }  // namespace datacheck

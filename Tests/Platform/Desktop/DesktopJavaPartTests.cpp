@@ -2,6 +2,7 @@
 // login, purchases answered on a later frame, orders delivered again until consumed), sharing to the
 // clipboard, and the calls that only log.
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@
 #include "Platform/Desktop/DesktopJavaPart.h"
 #include "Platform/Desktop/DeviceId.h"
 #include "Platform/Desktop/SandboxStore.h"
+#include "Server/App/ServerApp.h"
+#include "Server/Domains/Shop.h"
 #include "Tests/Engine/Files/TempFolder.h"
 #include "Tests/Support/Classes/LogLines.h"
 #include "Tests/Support/Engine/EngineTest.h"
@@ -54,12 +57,16 @@ class DesktopTest : public engine::test::EngineTest {
     InterfaceAndroid::setJavaPart(std::move(part));
     return installed;
   }
-  static std::string field(const std::string& json, const std::string& name) {
-    const std::string start = "\"" + name + "\":\"";
-    const size_t from = json.find(start);
-    if (from == std::string::npos) return {};
-    const size_t begin = from + start.size();
-    return json.substr(begin, json.find('"', begin) - begin);
+  // A pair of the purchase data ("name=value;..."), empty when it is missing.
+  static std::string field(const std::string& data, const std::string& name) {
+    const std::string start = name + "=";
+    for (size_t from = 0; from < data.size();) {
+      const size_t end = std::min(data.find(';', from), data.size());
+      if (data.compare(from, start.size(), start) == 0)
+        return data.substr(from + start.size(), end - from - start.size());
+      from = end + 1;
+    }
+    return {};
   }
   InterfaceAndroid& bridge() { return *InterfaceAndroid::getInstance(); }
 
@@ -102,11 +109,10 @@ TEST_F(DesktopTest, APurchaseIsAnsweredOnALaterFrameAndKeptUntilConsumed) {
   EXPECT_TRUE(delivered.empty());
   step(2);
   ASSERT_EQ(delivered.size(), 1u);
-  EXPECT_EQ(signatures, Texts{SandboxStore::kSignature});
-  EXPECT_EQ(field(delivered[0], "productId"), "vovuva3");
-  const std::string order = field(delivered[0], "orderId");
+  EXPECT_EQ(field(delivered[0], "product"), "vovuva3");
+  const std::string order = field(delivered[0], "order");
   EXPECT_FALSE(order.empty());
-  EXPECT_FALSE(field(delivered[0], "purchaseToken").empty());
+  EXPECT_FALSE(field(delivered[0], "token").empty());
   ASSERT_EQ(part.store().unconsumed().size(), 1u);
 
   // Until the game consumes it, the order comes again on every restore, even after the game was closed.
@@ -116,7 +122,7 @@ TEST_F(DesktopTest, APurchaseIsAnsweredOnALaterFrameAndKeptUntilConsumed) {
   bridge().restoreOrder();
   step(2);
   EXPECT_EQ(delivered.size(), 1u);
-  EXPECT_EQ(field(delivered[0], "orderId"), order);
+  EXPECT_EQ(field(delivered[0], "order"), order);
 
   bridge().consumeOrder(order);
   delivered.clear();
@@ -134,12 +140,46 @@ TEST_F(DesktopTest, EveryOrderIsItsOwnAndUnknownProductsFail) {
   bridge().buy("vovuva99", "1");
   step(2);
   ASSERT_EQ(delivered.size(), 3u);
-  EXPECT_NE(field(delivered[0], "orderId"), field(delivered[1], "orderId"));
+  EXPECT_NE(field(delivered[0], "order"), field(delivered[1], "order"));
   EXPECT_EQ(delivered[2], "failed");
   EXPECT_EQ(bridge().getLastPurchaseFailure(), "Item unavailable. (response: 4:Item Unavailable)");
   EXPECT_EQ(part.store().unconsumed().size(), 2u);
   bridge().consumeOrder("not-an-order");
   EXPECT_EQ(part.store().unconsumed().size(), 2u);
+}
+
+// The game server must credit what the store delivers: its receipts verify with the server's own check,
+// under the default key and under a key set for both programs, and fail under any other key.
+TEST_F(DesktopTest, TheServerCreditsTheStoresReceipts) {
+  EXPECT_STREQ(SandboxStore::kDefaultKey, server::ServerApp::kDefaultStoreKey);
+  struct Case {
+    const char* setting;  // nullptr: unset
+    std::string key;
+  };
+  const Case cases[] = {{nullptr, server::ServerApp::kDefaultStoreKey},
+                        {"", server::ServerApp::kDefaultStoreKey},
+                        {"a-deployment-key", "a-deployment-key"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting ? c.setting : "(unset)");
+    if (c.setting)
+      setenv(SandboxStore::kKeySetting, c.setting, 1);
+    else
+      unsetenv(SandboxStore::kKeySetting);
+    delivered.clear();
+    signatures.clear();
+    InterfaceAndroid::setJavaPart(nullptr);
+    install();
+    bridge().buy("vovuva2", "360");
+    step(2);
+    ASSERT_EQ(delivered.size(), 1u);
+    const auto receipt = server::Shop::verify(delivered[0], signatures[0], c.key);
+    ASSERT_TRUE(receipt.has_value()) << delivered[0] << " " << signatures[0];
+    EXPECT_EQ(receipt->product, "vovuva2");
+    EXPECT_EQ(receipt->order, field(delivered[0], "order"));
+    EXPECT_FALSE(server::Shop::verify(delivered[0], signatures[0], c.key + "x"));
+    EXPECT_FALSE(server::Shop::verify(delivered[0] + "0", signatures[0], c.key));
+  }
+  unsetenv(SandboxStore::kKeySetting);
 }
 
 class ShareProbe : public engine::Object {
