@@ -36,15 +36,10 @@ struct AppHooks {
   // (cleanupMessages); likewise the connection spinner's (ConnectLoadingSystem).
   std::function<void()> registerErrorSystem, cleanupErrorSystem;
   std::function<void()> registerConnectLoadingSystem, cleanupConnectLoadingSystem;
-  // Likewise the effect system's (EffectSystem): the unlock splashes.
-  std::function<void()> registerEffectSystem, cleanupEffectSystem;
   // The store's answers handed to the purchase request (BuyRequest::sendBuyCrystal, buyCrystalFial).
   std::function<void(const std::string& purchaseData, const std::string& signature)> sendBuyCrystal;
   std::function<void()> buyCrystalFial;
 
-  // The login screen shown by the start scene on its content layer (LoginGameLayer from "GameLogin.ccbi").
-  // It brings the data files up to date and then runs the one-time set-up.
-  std::function<engine::Node*()> makeLoginScreen;
   // New loaders (autoreleased) of the classes that every screen's layout may embed besides the level badge:
   // the player's information bar ("TileInfoLayer"), and the level-up reward popup ("LevelUpLayer") that the
   // scene base shows.

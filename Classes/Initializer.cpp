@@ -6,6 +6,7 @@
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Systems/EffectSystem.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/Config.h"
 #include "Classes/Utils/KZShaderManager.h"
@@ -60,13 +61,13 @@ void Initializer::loadConfig() {
 
 void Initializer::setupSystem() {
   AppHooks::tell(AppHooks::shared().registerErrorSystem);
-  AppHooks::tell(AppHooks::shared().registerEffectSystem);
+  EffectSystem::sharedEffectSystem()->registerMessages();
   AppHooks::tell(AppHooks::shared().registerConnectLoadingSystem);
 }
 
 void Initializer::cleanupSystem() {
   AppHooks::tell(AppHooks::shared().cleanupErrorSystem);
-  AppHooks::tell(AppHooks::shared().cleanupEffectSystem);
+  EffectSystem::sharedEffectSystem()->cleanupMessages();
   AppHooks::tell(AppHooks::shared().cleanupConnectLoadingSystem);
 }
 

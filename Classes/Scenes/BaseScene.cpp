@@ -7,9 +7,11 @@
 #include "Classes/Scenes/LevelUpPopup.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/DictionaryUtil.h"
+#include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/LevelWidget.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Director.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -33,6 +35,21 @@ engine::Layer* newLayer() {
 }
 
 UserModle* userModle() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
+
+// The layer of the running scene that widgets float on; a scene that is no scene base serves itself.
+engine::Node* runningLayer(engine::Layer* (BaseScene::*layer)() const) {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  auto* base = dynamic_cast<BaseScene*>(scene);
+  if (!base) return scene;
+  return (base->*layer)();
+}
+
+// Dialogs, the wait spinner and the splashes find the running scene's layers through these.
+const bool kRunningLayersFilled = [] {
+  FrameHooks::shared().frontLayer = [] { return runningLayer(&BaseScene::getFrontLayer); };
+  FrameHooks::shared().contentLayer = [] { return runningLayer(&BaseScene::getContentLayer); };
+  return true;
+}();
 
 bool isLadderMode(int mode) {
   return mode == kGameModeLadder || mode == kGameModeLadderNext || mode == kGameModeLadderBattle;

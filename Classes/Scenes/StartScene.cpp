@@ -1,20 +1,11 @@
 #include "Classes/Scenes/StartScene.h"
 
-#include "Classes/AppHooks.h"
-#include "Classes/Initializer.h"
+#include "Classes/Layers/Login/LoginGameLayer.h"
 
 namespace kz {
 
-StartScene* StartScene::create() { return engine::createAutoreleased<StartScene>(); }
-
 void StartScene::loadLayer() {
-  createBackground();
-  if (const auto& make = AppHooks::shared().makeLoginScreen) {
-    if (engine::Node* login = make()) getContentLayer()->addChild(login);
-    return;
-  }
-  Initializer* initializer = Initializer::sharedInitializer();
-  if (!initializer->isSetupDone()) initializer->setup();
+  if (engine::Node* root = LoginGameLayer::createFromLayout(this)) getContentLayer()->addChild(root);
 }
 
 }  // namespace kz

@@ -1,16 +1,17 @@
 #pragma once
-// The start scene: the orchard background and, on its content layer, the login screen, which brings the
-// data files up to date and then runs the one-time set-up before the player logs in. The login screen is the
-// lobby's (AppHooks::makeLoginScreen); in a build without it, the scene runs the set-up itself, as the login
-// screen would once the files are current.
+// The scene of the login screen: no background of its own (the title picture is part of the layout), the
+// login layer on the content layer. The application shows it after the logo, and the game returns to it
+// after a fatal network error. Made by `create`; owned by the director while it runs.
 
-#include "Classes/Scenes/BaseScene.h"
+#include "Classes/Layers/Common/ScreenScene.h"
 
 namespace kz {
 
-class StartScene : public BaseScene {
+class StartScene : public ScreenScene {
  public:
-  static StartScene* create();
+  StartScene() : ScreenScene("StartScene") {}
+  static StartScene* create() { return ScreenScene::create<StartScene>(); }
+
   void loadLayer() override;
 };
 

@@ -10,12 +10,15 @@
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Initializer.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Systems/EffectSystem.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/Config.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Files/UserDefault.h"
 #include "Engine/Render/Program.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
 #include "Tests/Support/Classes/GameFiles.h"
 #include "Tests/Support/Classes/LogLines.h"
 #include "Tests/Support/Engine/EngineTest.h"
@@ -39,6 +42,11 @@ class InitializerTest : public engine::test::EngineTest {
     if (KZConfig::gameConfig.GoTimeDelay != 75.0f) done += " config";
     if (ModleFactory::shardModleFactory()->getModle(ModleSlot::kUser)) done += " models";
     if (engine::UserDefault::shared().getBoolForKey("Create")) done += " settings";
+    CCMessageManager* bus = CCMessageManager::defaultManager();
+    if (bus->isRegisterReceiver(bus->getBusObject(), kMsgPlayUnlockSkillSplash, nullptr,
+                                &EffectSystem::onPlayUnlockSkill, EffectSystem::sharedEffectSystem())) {
+      done += " effects";
+    }
     return done;
   }
   void record(const char* step) {
@@ -46,7 +54,6 @@ class InitializerTest : public engine::test::EngineTest {
     AppHooks& hooks = AppHooks::shared();
     if (std::string(step) == "dns") hooks.loadDNSCache = note;
     if (std::string(step) == "errors") hooks.registerErrorSystem = note;
-    if (std::string(step) == "effects") hooks.registerEffectSystem = note;
     if (std::string(step) == "spinner") hooks.registerConnectLoadingSystem = note;
   }
 
@@ -55,15 +62,15 @@ class InitializerTest : public engine::test::EngineTest {
 };
 
 TEST_F(InitializerTest, SetsUpOnceInTheStatedOrder) {
-  for (const char* step : {"dns", "errors", "effects", "spinner"}) record(step);
+  for (const char* step : {"dns", "errors", "spinner"}) record(step);
   Initializer* initializer = Initializer::sharedInitializer();
   EXPECT_FALSE(initializer->isSetupDone());
   initializer->setup();
   EXPECT_TRUE(initializer->isSetupDone());
-  const std::vector<std::string> expected = {"dns config", "errors config", "effects config",
-                                             "spinner config"};
+  // The effect system registers between the error system and the spinner.
+  const std::vector<std::string> expected = {"dns config", "errors config", "spinner config effects"};
   EXPECT_EQ(steps, expected);
-  EXPECT_EQ(progress(), " config models settings");
+  EXPECT_EQ(progress(), " config models settings effects");
   EXPECT_NE(engine::ProgramCache::getInstance()->programForKey("ShaderRedPipe"), nullptr);
   // The local streams are seeded from the clock, seed words 0 and 1 with the time itself.
   const auto now = static_cast<uint32_t>(engine::Clock::wallSeconds());
@@ -102,10 +109,11 @@ TEST_F(InitializerTest, TheFirstStartWritesItsSettingsAndLaterStartsLeaveThem) {
 TEST_F(InitializerTest, CleaningUpUndoesTheSystemsRegistrations) {
   std::vector<std::string> undone;
   AppHooks::shared().cleanupErrorSystem = [&] { undone.push_back("errors"); };
-  AppHooks::shared().cleanupEffectSystem = [&] { undone.push_back("effects"); };
   AppHooks::shared().cleanupConnectLoadingSystem = [&] { undone.push_back("spinner"); };
+  Initializer::sharedInitializer()->setupSystem();
   Initializer::sharedInitializer()->cleanupSystem();
-  EXPECT_EQ(undone, (std::vector<std::string>{"errors", "effects", "spinner"}));
+  EXPECT_EQ(undone, (std::vector<std::string>{"errors", "spinner"}));
+  EXPECT_EQ(progress().find("effects"), std::string::npos);
   const int port = Initializer::sharedInitializer()->ForServerTest();
   EXPECT_TRUE(port == 8001 || port == 8005) << port;
 }

@@ -12,13 +12,17 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/LevelUpPopup.h"
+#include "Classes/Widgets/FrameHooks.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Layout/LayoutCallbacks.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
+#include "Engine/Render/LabelProtocol.h"
 #include "Engine/Render/Texture2D.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
 
@@ -58,6 +62,17 @@ class TestLevelUpPopup : public engine::Layer, public LevelUpPopup {
   void setLoginStamp(int value) override { loginStamp = value; }
   int exp = -1, level = -1, loginStamp = -1;
   engine::Ref<engine::Array> rewards;
+};
+
+// The popup with its two buttons' handlers, as the layout names them.
+class ButtonedLevelUpPopup : public TestLevelUpPopup, public engine::SelectorResolver {
+ public:
+  engine::ObjectSelector onResolveControlSelector(engine::Object*, const std::string& name) override {
+    if (name == "buttonReturnCallback") return &ButtonedLevelUpPopup::pressed;
+    if (name == "buttonshare") return &ButtonedLevelUpPopup::pressed;
+    return nullptr;
+  }
+  void pressed(engine::Object*) {}
 };
 
 class BaseSceneTest : public test::SceneTest {
@@ -129,6 +144,14 @@ TEST_F(BaseSceneTest, LoadsOnEntryAndLetsEverythingGoOnExit) {
   EXPECT_EQ(journal(), expected);
 }
 
+TEST_F(BaseSceneTest, WidgetsFloatOnTheRunningScenesLayers) {
+  engine::Scene* plain = run(engine::Scene::create());
+  EXPECT_EQ(runningFrontLayer(), plain);  // a scene of the engine's own serves itself
+  BaseScene* scene = run(engine::createAutoreleased<BaseScene>());
+  EXPECT_EQ(runningFrontLayer(), scene->getFrontLayer());
+  EXPECT_EQ(runningContentLayer(), scene->getContentLayer());
+}
+
 TEST_F(BaseSceneTest, TheBackgroundIsTheNightOrchardOnlyInTheLadder) {
   makeModles();
   BattleModle* battle = ModleFactory::shardModleFactory()->modle<BattleModle>();
@@ -153,7 +176,7 @@ TEST_F(BaseSceneTest, TheDefaultLibraryKnowsTheLevelBadgeAndTheInformationBar) {
   engine::NodeLoaderLibrary* library = BaseScene::getDefaultLoaderLibrary();
   EXPECT_NE(library->getNodeLoader("LevelWidget"), nullptr);
   EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
-  EXPECT_EQ(library->getNodeLoader("TileInfoLayer"), nullptr);  // until the lobby provides it
+  EXPECT_NE(library->getNodeLoader("TileInfoLayer"), nullptr);  // the lobby screens provide it
   AppHooks::shared().makeTileInfoLayerLoader = [] {
     return autoreleased(new engine::LoaderOf<engine::Layer, engine::LayerLoader>());
   };
@@ -201,6 +224,36 @@ TEST_F(BaseSceneTest, ASecondLevelUpReplacesTheKeptOne) {
   ASSERT_NE(popup(scene), nullptr);
   EXPECT_EQ(popup(scene)->level, 5);
   EXPECT_EQ(popup(scene)->exp, 300);
+}
+
+TEST_F(BaseSceneTest, TheLevelUpLayoutHoldsThePartsThePopupFills) {
+  for (const char* file :
+       {"ccb/UI/LevelUP.ccbi", "Picture/PNG/UI/DialogPanel.png", "Picture/PNG/UI/TitleRibbon.png",
+        "Picture/PNG/UI/ButtonPink.png", "Picture/PNG/UI/ButtonGreen.png", "Picture/PNG/UI/Sparkle.png",
+        "Picture/PNG/UI/LevelUpBurst.png", "Picture/PNG/UI/icon_MONEY.png",
+        "Picture/PNG/UI/nengliang1.png"}) {
+    copyBuilt(file);
+  }
+  AppHooks::shared().makeLevelUpLayerLoader = [] {
+    return autoreleased(new engine::LoaderOf<ButtonedLevelUpPopup, engine::LayerLoader>());
+  };
+  makeModles();
+  BaseScene* scene = run(engine::createAutoreleased<BaseScene>());
+  post(kMsgPlayerLevelUp, levelUp(12, 4000));
+  TestLevelUpPopup* shown = popup(scene);
+  ASSERT_NE(shown, nullptr);
+  engine::Node* level = shown->getChildByTag(101);
+  engine::Node* panel = shown->getChildByTag(102);
+  ASSERT_TRUE(level && panel);
+  EXPECT_NE(dynamic_cast<engine::LabelProtocol*>(level->getChildByTag(301)), nullptr);
+  for (int button : {105, 203})
+    EXPECT_NE(dynamic_cast<engine::ControlButton*>(panel->getChildByTag(button)), nullptr);
+  for (int hidden : {21, 22, 201, 202}) {
+    ASSERT_NE(panel->getChildByTag(hidden), nullptr) << hidden;
+    EXPECT_FALSE(panel->getChildByTag(hidden)->isVisible()) << hidden;
+  }
+  EXPECT_NE(dynamic_cast<engine::LabelProtocol*>(panel->getChildByTag(201)), nullptr);
+  EXPECT_NE(dynamic_cast<engine::LabelProtocol*>(panel->getChildByTag(202)), nullptr);
 }
 
 TEST_F(BaseSceneTest, NothingIsShownWithoutALevelUpOrOffTheStage) {

@@ -146,7 +146,8 @@ TEST_F(ApplicationTest, TheLogoShowsOnWhiteThenTheStartSceneSetsTheGameUp) {
 
   driver->step();
   ASSERT_NE(dynamic_cast<StartScene*>(driver->runningScene()), nullptr);
-  EXPECT_TRUE(Initializer::sharedInitializer()->isSetupDone());
+  // The login screen brings the data files up to date (nothing to fetch here), then sets the game up.
+  EXPECT_TRUE(driver->runUntil([] { return Initializer::sharedInitializer()->isSetupDone(); }, 1));
   EXPECT_NE(ModleFactory::shardModleFactory()->getModle(ModleSlot::kUser), nullptr);
   EXPECT_FLOAT_EQ(KZConfig::gameConfig.GoTimeDelay, 0.4f);
   EXPECT_TRUE(engine::UserDefault::shared().getBoolForKey("Create"));
@@ -172,8 +173,7 @@ TEST_F(ApplicationTest, AHotUpdatedTableWinsOverThePackagedOne) {
   files.writeWritable("Configs/1/Document/Datas/config.plist",
                       test::plist(test::row({{"GoTimeDelay", "0.3"}})));
   start();
-  driver->step();
-  ASSERT_TRUE(Initializer::sharedInitializer()->isSetupDone());
+  ASSERT_TRUE(driver->runUntil([] { return Initializer::sharedInitializer()->isSetupDone(); }, 1));
   const DataFactory* data = DataFactory::sharedDataFactory();
   EXPECT_EQ(data->getRowString(DataTable::kFruit, 1, "Name"), "updated");
   EXPECT_EQ(data->getRowString(DataTable::kFruit, 2, "Name"), "new");

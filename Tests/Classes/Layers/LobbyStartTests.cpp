@@ -1,0 +1,247 @@
+// The title screen's start-up road (data update, set-up, login and the notice wait, the offline game) and
+// the top information bar's turning of experience into levels.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Common/ScreenScene.h"
+#include "Classes/Layers/Common/TileInfoLayer.h"
+#include "Classes/Layers/Login/LoginGameLayer.h"
+#include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneDirector.h"
+#include "Classes/Scenes/StartScene.h"
+#include "Engine/Render/LabelProtocol.h"
+#include "Engine/Render/ProgressTimer.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Scenes/SceneTest.h"
+#include "Tests/Support/Render/OffscreenRenderer.h"
+
+namespace kz {
+namespace {
+
+// A scene that stands in for a screen built elsewhere; it records its name.
+class StandInScene : public ScreenScene {
+ public:
+  StandInScene() : ScreenScene("StandInScene") {}
+};
+
+// An update driver that reports its end from inside its own step and then goes on using itself, as the real
+// one does.
+class SteppingDriver : public engine::Object {
+ public:
+  bool init() { return true; }
+  ~SteppingDriver() override { *freed = true; }
+  void stepOnce() {
+    delegate->didDownloadUpdate(3, 3);
+    delegate->didDownloadComplete();
+    ++steps;  // after the report
+  }
+  DownloadProcessDelegate* delegate = nullptr;
+  bool* freed = nullptr;
+  int steps = 0;
+};
+
+class LobbyStartTest : public test::SceneTest {
+ protected:
+  void SetUp() override {
+    built_ = engine::FileUtils::shared().getResourceRoot();
+    SceneTest::SetUp();
+    for (const char* folder : {"ccb", "Picture"}) copyFolder(folder);
+    // Row n + 1 is what level n needs: 100 for every level.
+    std::string rows = "<dict>";
+    for (int level = 1; level <= 30; ++level) {
+      rows += "<key>" + std::to_string(level) + "</key>" +
+              test::row({{"Level", std::to_string(level)}, {"Exp", level == 1 ? "0" : "100"}});
+    }
+    files().writeTable(DataTable::kLevelExp, rows + "</dict>");
+    makeModles();
+    LobbyHooks& hooks = LobbyHooks::shared();
+    for (const char* name : {"BattleScene", "CreationScene", "SettingScene"}) {
+      hooks.scenes[name] = [this, name](int) {
+        asked.push_back(name);
+        return ScreenScene::create<StandInScene>();
+      };
+    }
+    // The models are made above; the one-time set-up only counts here.
+    hooks.isSetUp = [this] { return setUps > 0; };
+    hooks.setup = [this] { ++setUps; };
+    hooks.sendGetNotice = [this] { ++noticeRequests; };
+    hooks.sendPlatformAgentAuth = [this](const std::string& user, const std::string& password) {
+      logins.push_back(user + "/" + password);
+    };
+  }
+  int setUps = 0;
+  void TearDown() override {
+    LobbyHooks::shared() = {};
+    SceneTest::TearDown();
+  }
+  void copyFolder(const std::string& folder) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(builtRoot() + "/" + folder)) {
+      if (entry.is_regular_file()) copyBuilt(std::filesystem::relative(entry.path(), builtRoot()).string());
+    }
+  }
+  const std::string& builtRoot() const { return built_; }
+  std::string built_;
+
+  LoginGameLayer* showLogin() {
+    director().replaceScene(StartScene::create());
+    step();
+    auto* scene = dynamic_cast<StartScene*>(this->scene());
+    if (!scene || scene->getContentLayer()->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<LoginGameLayer*>(scene->getContentLayer()->getChildren().front());
+  }
+  UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
+
+  std::vector<std::string> asked;
+  std::vector<std::string> logins;
+  int noticeRequests = 0;
+};
+
+TEST_F(LobbyStartTest, TheFirstShowingUpdatesThenOffersTheButtonsAndNothingToFetchIsAFullBar) {
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  EXPECT_TRUE(login->getProgressPanel()->isVisible());
+  EXPECT_EQ(login->getButtonPanel()->getParent(), nullptr);
+  step();  // the update: no driver here, so "nothing to fetch" (0 of 0) and the end
+  EXPECT_EQ(login->getProgressLabel()->getString(), "0/0");
+  EXPECT_FLOAT_EQ(login->getProgressBar()->getPercentage(), 100.0f);
+  EXPECT_FALSE(login->getProgressPanel()->isVisible());
+  EXPECT_EQ(login->getButtonPanel()->getParent(), login);
+  EXPECT_TRUE(LoginGameLayer::isSetUp());
+
+  // Shown again in the same process: the buttons at once, no update.
+  LoginGameLayer* again = showLogin();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->getProgressPanel()->isVisible());
+  EXPECT_EQ(again->getButtonPanel()->getParent(), again);
+}
+
+TEST_F(LobbyStartTest, TheDriverOutlivesItsOwnReportOfTheEnd) {
+  bool freed = false;
+  SteppingDriver* driver = nullptr;
+  LobbyHooks::shared().startHotUpdate = [&](const LobbyHooks::HotUpdate& update,
+                                            DownloadProcessDelegate* to) {
+    EXPECT_EQ(update.listPath, "/deploy/filelist_1.xml");
+    EXPECT_EQ(update.localList.substr(update.localList.size() - 16), "/filelist_%d.xml");
+    driver = engine::createAutoreleased<SteppingDriver>();
+    driver->delegate = to;
+    driver->freed = &freed;
+    return driver;
+  };
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  step();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(login->getUpdateDriver(), driver);
+  driver->stepOnce();
+  EXPECT_EQ(driver->steps, 1);
+  EXPECT_EQ(login->getUpdateDriver(), nullptr);
+  EXPECT_FALSE(freed);
+  step();
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(login->getProgressLabel()->getString(), "3/3");
+}
+
+TEST_F(LobbyStartTest, TheOfflineButtonStartsALocalBattleWithTheThreeSkills) {
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  step();
+  EXPECT_TRUE(login->onResolveControlSelector(login, "buttonSingAloneCallBack") ==
+              engine::ObjectSelector(&LoginGameLayer::buttonLocalGameCallBack));
+  EXPECT_FALSE(login->onResolveControlSelector(login, "buttonNoSuchCallBack"));
+  login->buttonLocalGameCallBack(nullptr);
+  EXPECT_EQ(ModleFactory::shardModleFactory()->modle<BattleModle>()->gameMode, kGameModeLocal);
+  step();
+  EXPECT_EQ(asked, std::vector<std::string>{"BattleScene"});
+  EXPECT_NE(dynamic_cast<StandInScene*>(scene()), nullptr);
+}
+
+TEST_F(LobbyStartTest, AfterTheLoginTheNoticeWaitEndsOnceAndANamelessPlayerCreatesOne) {
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  step();
+  login->buttonLoginCallBack(nullptr);
+  EXPECT_EQ(logins, std::vector<std::string>{"/"});  // no stored account: empty name and password
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgLoggedIn, nullptr, login, nullptr);
+  EXPECT_EQ(noticeRequests, 1);
+  runFor(14.5f);
+  EXPECT_TRUE(asked.empty());
+  runFor(1.0f);
+  EXPECT_EQ(asked, std::vector<std::string>{"CreationScene"});
+  runFor(16.0f);
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(LobbyStartTest, TheNoticeListArrivingFirstEntersTheGameAndTheTimeOutNeverFires) {
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  step();
+  user()->name = "みかん";
+  CCMessageManager* bus = CCMessageManager::defaultManager();
+  bus->dispatchMessageWithType(kMsgLoggedIn, nullptr, login, nullptr);
+  runFor(3.0f);
+  StandInScene* pending = ScreenScene::create<StandInScene>();
+  SceneDirector::sharedSceneDirector()->setTargetScene(pending);
+  bus->dispatchMessageWithType(kMsgNoticeListReady, bus->getBusObject(), bus->getBusObject(), nullptr);
+  runFor(0.2f);
+  EXPECT_EQ(scene(), pending);
+  runFor(20.0f);
+  EXPECT_TRUE(asked.empty());
+}
+
+struct BarCase {
+  int level, exp;
+  int wantLevel, wantExp;
+};
+
+TEST_F(LobbyStartTest, TheBarTurnsSurplusExperienceIntoLevelsUpToThirty) {
+  const BarCase cases[] = {
+      {1, 100, 1, 100},    // equal to the need: full, no level
+      {1, 350, 4, 50},     // three levels at once
+      {29, 250, 30, 150},  // stops at thirty
+      {30, 500, 30, 500},  // at thirty nothing changes
+  };
+  for (const BarCase& c : cases) {
+    user()->level = c.level;
+    user()->exp = c.exp;
+    engine::createAutoreleased<TileInfoLayer>()->updateFromUserInfo();
+    EXPECT_EQ(user()->level, c.wantLevel) << c.level << " " << c.exp;
+    EXPECT_EQ(user()->exp, c.wantExp) << c.level << " " << c.exp;
+  }
+}
+
+}  // namespace
+}  // namespace kz
+
+namespace kz {
+namespace {
+
+// The title screen drawn for a person to look at, with the bar half way and with the buttons.
+TEST_F(LobbyStartTest, TheTitleScreenIsDrawn) {
+  engine::test::OffscreenRenderer offscreen;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-lobby";
+  std::filesystem::create_directories(folder);
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  login->unscheduleUpdate();
+  login->didDownloadUpdate(12, 30);
+  runFor(1.0f);
+  const engine::test::Pixels updating = offscreen.draw(scene());
+  engine::test::writePicture((folder / "title-updating.png").string(), updating.image());
+  login->didDownloadComplete();
+  runFor(1.0f);
+  const engine::test::Pixels buttons = offscreen.draw(scene());
+  engine::test::writePicture((folder / "title.png").string(), buttons.image());
+  // The login button on the sign stands where the path was (rows counted from the bottom).
+  EXPECT_NE(updating.at(320, 370), buttons.at(320, 370));
+}
+
+}  // namespace
+}  // namespace kz
