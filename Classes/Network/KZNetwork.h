@@ -12,6 +12,7 @@
 
 #include <google/protobuf/repeated_ptr_field.h>
 
+#include "Classes/Network/BoardWords.h"
 #include "Classes/Network/Connection.h"
 #include "Classes/Network/IClient.h"
 #include "Classes/Network/NetworkMessageHandler.h"
@@ -33,7 +34,8 @@ enum NetworkState : int {
   kNetworkFailure = 3,
 };
 
-class KZNetwork : public engine::Object, public IClient {
+// The packed board words (BoardWords) are reached as its statics too.
+class KZNetwork : public engine::Object, public IClient, public BoardWords {
  public:
   // The game-server instance, made and initialised on first call.
   static KZNetwork* sharedKZNetwork();

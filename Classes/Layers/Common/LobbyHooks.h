@@ -11,10 +11,11 @@
 
 #include "Engine/Core/Object.h"
 
+class DownloadProcessDelegate;
+
 namespace kz {
 
 class BaseScene;
-class DownloadProcessDelegate;
 
 struct LobbyHooks {
   static LobbyHooks& shared();

@@ -16,6 +16,8 @@ class BusRecorder : public engine::Object {
   static engine::Ref<BusRecorder> listen(std::initializer_list<unsigned> types,
                                          engine::Object* receiver = nullptr) {
     auto recorder = engine::Ref<BusRecorder>::adopt(new BusRecorder());
+    recorder->receiver_ = receiver ? receiver : recorder.get();
+    recorder->types_.assign(types.begin(), types.end());
     for (unsigned type : types) {
       CCMessageManager::defaultManager()->registerReceiver(receiver ? receiver : recorder.get(), type,
                                                            nullptr, &BusRecorder::onMessage, recorder);

@@ -1,0 +1,77 @@
+#pragma once
+// The base of every behaviour of the battle boards: a component belongs to one owner (a board entity, or the
+// board layer for the board-wide components, or the board for a matched group), and talks to the rest of the
+// game only through the message bus.
+//
+// Ownership: an entity's components are owned by the entity's component dictionary; board-wide components by
+// the layer or board that made them. The owner is never retained by its components.
+//
+// The registration habit: a component registers its handlers with its owner as the receiver, any sender and
+// itself as the handler object (`registerOwnerMessage`), so that a message posted to a piece reaches every
+// component of the piece that listens to its type. `cleanupMessages` removes exactly those registrations and
+// every registration whose receiver is the component itself; `cleanup` also stops the component's timers.
+// Because the bus removes registrations by handler, two components of one class on one owner share their
+// registrations' fate: remove the old one before a new one registers.
+
+#include <string>
+#include <vector>
+
+#include "Classes/Components/ComponentInterface.h"
+#include "Engine/Core/Object.h"
+#include "Libs/Message/CCMessageManager.h"
+
+namespace engine {
+class Dictionary;
+class Scheduler;
+}  // namespace engine
+
+namespace kz {
+
+class Component : public engine::Object, public ComponentInterface {
+ public:
+  static constexpr const char* kDefaultName = "Component";
+
+  Component();
+  ~Component() override;
+
+  // Takes the director's scheduler. True.
+  bool init() override;
+  // Stops every timer whose target is this component, then `cleanupMessages`.
+  virtual void cleanup();
+  // The base registers nothing.
+  bool registerMessages() override;
+  void cleanupMessages() override;
+  // The base only logs; no component relies on it.
+  void handleMessage(CCMessage* message) override;
+
+  engine::Object* getOwner() const override { return owner_; }
+  void setOwner(engine::Object* owner) override { owner_ = owner; }
+  const std::string& getName() const override { return name_; }
+  void setName(const std::string& name) override { name_ = name; }
+
+  engine::Scheduler* getScheduler() const;
+
+  // `cleanup` on every component of a figure's dictionary, in filing order.
+  static void cleanupEach(const engine::Dictionary* components);
+
+ protected:
+  // Registers the handler for the type with the owner as receiver, any sender and this component as handler
+  // object, and remembers it for `cleanupMessages`. False when the bus refused it (already registered).
+  bool registerOwnerMessage(unsigned type, MessageSelector handler);
+  // Removes one such registration before the component is cleaned up.
+  void removeOwnerMessage(unsigned type, MessageSelector handler);
+
+ private:
+  struct OwnerRegistration {
+    engine::Object* receiver;
+    unsigned type;
+    MessageSelector handler;
+  };
+
+  engine::Object* owner_ = nullptr;
+  std::string name_ = kDefaultName;
+  engine::Ref<engine::Scheduler> scheduler_;
+  std::vector<OwnerRegistration> ownerRegistrations_;
+};
+
+}  // namespace kz

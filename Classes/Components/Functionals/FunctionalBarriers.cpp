@@ -1,0 +1,81 @@
+#include "Classes/Components/Functionals/FunctionalBarriers.h"
+
+#include "Classes/Components/BoardHooks.h"
+#include "Classes/Components/Functionals/FunctionalLinks.h"
+#include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Engine/Core/Log.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+
+namespace kz {
+
+namespace {
+BattleModle* battle() { return ModleFactory::shardModleFactory()->modle<BattleModle>(); }
+}  // namespace
+
+FunctionalBarriers::FunctionalBarriers() { engine::log("FunctionalBarriers create"); }
+FunctionalBarriers::~FunctionalBarriers() { engine::log("FunctionalBarriers destroy"); }
+
+void FunctionalBarriers::removeResult() {
+  const int strength = static_cast<int>(getParam1());
+  counter_ = strength;
+  if (isComputerBoard()) {
+    CCMessageManager::defaultManager()->registerReceiver(this, kMsgAIBattleAttack, nullptr,
+                                                         &FunctionalBarriers::acceptMessage, this);
+    return;
+  }
+  if (isSelf()) {
+    battle()->StartBarriers(strength);
+  } else {
+    battle()->setMyBarriers(strength);
+  }
+  startContinueSchedule();
+}
+
+void FunctionalBarriers::acceptMessage(CCMessage*) { --counter_; }
+
+void FunctionalBarriers::removeEffect() {
+  engine::Ref<FunctionalBarriers> keep(this);
+  CCMessageManager::defaultManager()->removeReceiver(this);
+  auto& links = FunctionalLinks::shared();
+  const int attack = static_cast<int>(getParam2());
+  const int attackEntityId = links.attackEntityId ? links.attackEntityId(getBoard()) : 0;
+  auto* bus = CCMessageManager::defaultManager();
+  if (isComputerBoard()) {
+    if (counter_ > 0)
+      BoardHooks::tell(BoardHooks::shared().local.sendBattleAttack, attackEntityId, attack, false);
+    return;
+  }
+  BattleModle* state = battle();
+  if (isSelf()) {
+    if (state->BarriersExist()) {
+      const bool online = state->networked && !state->robotBattle;
+      auto& hooks = BoardHooks::shared();
+      BoardHooks::tell(online ? hooks.server.sendBattleAttack : hooks.local.sendBattleAttack, attackEntityId,
+                       attack, false);
+    }
+    bus->dispatchMessageWithType(kMsgBarrierSelfAnimationMerge, this, nullptr);
+  } else if (state->RivalBarriersExit()) {
+    bus->dispatchMessageWithType(kMsgBarrierRivalAnimationMerge, this, nullptr);
+  }
+}
+
+void FunctionalBarriers::teardown() {
+  engine::Ref<FunctionalBarriers> keep(this);
+  stopContinueSchedule();
+  CCMessageManager::defaultManager()->removeReceiver(this);
+  counter_ = 0;
+  if (!isComputerBoard()) {
+    BattleModle* state = battle();
+    if (isSelf()) {
+      state->ownBarrierOn = false;
+      state->ownBarrierStrength = 0;
+    } else {
+      state->rivalBarrierOn = false;
+      state->rivalBarrierStrength = 0;
+    }
+  }
+}
+
+}  // namespace kz

@@ -1,0 +1,136 @@
+#include "Classes/Components/Functionals/FunctionalSkill.h"
+
+#include "Classes/Components/Functionals/FunctionalData.h"
+#include "Classes/Components/Functionals/FunctionalLinks.h"
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Entities/GameEntity.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/SkillModle.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Scene/Director.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+
+namespace kz {
+
+namespace {
+constexpr float kCellSize = 75.0f;
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+SkillModle* skillModle() { return ModleFactory::shardModleFactory()->modle<SkillModle>(); }
+}  // namespace
+
+FunctionalSkill::FunctionalSkill() = default;
+FunctionalSkill::~FunctionalSkill() = default;
+
+void FunctionalSkill::execWithData(engine::Dictionary* data) {
+  const auto relationId = static_cast<unsigned>(functional_data::intFor(data, "relationId"));
+  self_ = functional_data::boolFor(data, "self");
+  renewResult();
+  getExecResult(data, result_);
+  parseResult(result_, relationId);
+}
+
+void FunctionalSkill::parseResult(engine::Set*, unsigned) {
+  engine::log("FunctionalSkill::parseResult do nothing");
+}
+
+float FunctionalSkill::skillContinueTime() const {
+  SkillModle* skills = skillModle();
+  return skills ? skills->getSkillContinueTime(skillId_) : 0.0f;
+}
+
+void FunctionalSkill::removeResult() {
+  engine::log("FunctionalSkill::removeResult:%d", result_ ? static_cast<int>(result_->count()) : 0);
+  wraps_ = engine::Ref<engine::Array>(engine::Array::create());
+  engine::Ref<engine::Array> innerData = engine::Array::create();
+  SkillModle* skills = skillModle();
+  const int wrapId = skills ? skills->getWrapId(skillId_) : 0;
+  auto& wrapTile = FunctionalLinks::shared().wrapTile;
+  if (result_ && wrapTile) {
+    for (const auto& object : result_->snapshot()) {
+      auto* entity = static_cast<GameEntity*>(object.get());
+      GameEntity* inner = nullptr;
+      GameEntity* wrap = wrapTile(entity, wrapId, getBoard(), isComputerBoard(), &inner);
+      if (!wrap) continue;
+      wrap->setPosition(engine::Point(wrap->column * kCellSize, wrap->row * kCellSize));
+      wrap->state = kEntityStateSettled;
+      wraps_->addObject(wrap);
+      innerData->addObject(innerDataOf(wrap, inner));
+    }
+  }
+  if (skillDelegate_) skillDelegate_->notifyRemoveResult(wrapId, innerData);
+  startContinueSchedule();
+}
+
+engine::Dictionary* FunctionalSkill::innerDataOf(GameEntity* wrap, GameEntity* inner) {
+  auto* data = engine::Dictionary::create();
+  functional_data::setInt(data, "innerId", inner ? static_cast<int>(inner->entityId) : 0);
+  functional_data::setInt(data, "column", wrap->column);
+  functional_data::setInt(data, "row", wrap->row);
+  functional_data::setInt(data, "functionalId", inner ? inner->functionalId : 0);
+  functional_data::setInt(data, "category", inner ? inner->category : 0);
+  return data;
+}
+
+bool FunctionalSkill::inOwnCell(GameEntity* entity) const {
+  return getBoard() && onBoard(entity->column, entity->row) &&
+         getBoard()->tileAt(entity->column, entity->row) == entity;
+}
+
+void FunctionalSkill::removeEffect() {
+  engine::Ref<engine::Array> unwrapped = engine::Array::create();
+  auto* bus = CCMessageManager::defaultManager();
+  if (wraps_) {
+    for (const auto& object : wraps_->snapshot()) {
+      auto* wrap = static_cast<GameEntity*>(object.get());
+      if (!inOwnCell(wrap)) continue;
+      wrap->setVisible(false);
+      auto& innerTile = FunctionalLinks::shared().innerTile;
+      GameEntity* inner = innerTile ? innerTile(wrap) : nullptr;
+      const int innerId = inner ? static_cast<int>(inner->entityId) : 0;
+      const int innerFunctional = inner ? inner->functionalId : 0;
+      const int column = wrap->column;
+      const int row = wrap->row;
+      bus->dispatchMessageWithType(kMsgWrapDisappear, this, wrap);
+      bus->dispatchMessageWithType(kMsgClearEffect, this, wrap);
+      bus->dispatchMessageWithType(kMsgWrapReleaseInner, this, wrap);
+      auto* entry = engine::Dictionary::create();
+      functional_data::setInt(entry, "innerId", innerId);
+      functional_data::setInt(entry, "column", column);
+      functional_data::setInt(entry, "row", row);
+      functional_data::setInt(entry, "funcationalId", innerFunctional);
+      functional_data::setInt(entry, "category", kCategoryFruit);
+      unwrapped->addObject(entry);
+    }
+    wraps_->removeAllObjects();
+  }
+  if (skillDelegate_) skillDelegate_->notifyRemvoeEffect(unwrapped);
+}
+
+void FunctionalSkill::startContinueSchedule() {
+  running_ = true;
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgSkillEffectStart, this,
+                                                              getOwnerComponent());
+  continueTime_ = skillContinueTime();
+  scheduler()->schedule(this, &FunctionalSkill::update, kContinueInterval);
+}
+
+void FunctionalSkill::stopContinueSchedule() {
+  scheduler()->unschedule(this, &FunctionalSkill::update);
+  running_ = false;
+}
+
+void FunctionalSkill::update(float dt) {
+  elapsed_ += dt;
+  if (elapsed_ < continueTime_) return;
+  engine::Ref<FunctionalSkill> keep(this);
+  stopContinueSchedule();
+  removeEffect();
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgSkillEffectFinish, this,
+                                                              getOwnerComponent());
+}
+
+}  // namespace kz

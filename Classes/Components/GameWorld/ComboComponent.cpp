@@ -1,0 +1,248 @@
+#include "Classes/Components/GameWorld/ComboComponent.h"
+
+#include <cmath>
+
+#include "Classes/Components/BoardModles.h"
+#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Config/KZConfig.h"
+#include "Classes/Systems/RandomSystem.h"
+#include "Classes/Utils/AnimationHelper.h"
+#include "Classes/Utils/CCBAnimationAutoRemove.h"
+#include "Classes/Utils/CCCallFuncNO.h"
+#include "Classes/Utils/CCValue.h"
+#include "Classes/Utils/DictionaryUtil.h"
+#include "Engine/Actions/CompositeActions.h"
+#include "Engine/Actions/MoveActions.h"
+#include "Engine/Actions/TransformActions.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/Node.h"
+#include "Libs/Message/MessageTypes.h"
+
+namespace kz {
+
+namespace {
+
+constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float kRightAngle = 90.0f;
+constexpr float kHitScale = 2.0f;
+constexpr const char* kHitTimeline = "mainAnimate";
+// The opponent's queued projectiles start in one of seven columns across the mirror.
+constexpr float kMirrorColumnStep = 18.75f;
+constexpr int kMirrorColumns = 7;
+constexpr int kOneOffStream = 9;
+
+engine::Point pointOf(engine::Object* object) {
+  auto* point = dynamic_cast<CCPointValue*>(object);
+  return point ? point->getValue() : engine::Point();
+}
+
+}  // namespace
+
+ComboComponent* ComboComponent::create() {
+  auto* component = new ComboComponent();
+  if (!component->init()) {
+    delete component;
+    return nullptr;
+  }
+  component->autorelease();
+  return component;
+}
+
+ComboComponent::ComboComponent() { engine::log("ComboComponent create"); }
+ComboComponent::~ComboComponent() { engine::log("ComboComponent destroy"); }
+
+bool ComboComponent::init() {
+  engine::log("ComboComponent init");
+  if (!Component::init()) return false;
+  ownQueue_ = engine::Array::create();
+  oppQueue_ = engine::Array::create();
+  getScheduler()->schedule(this, &ComboComponent::updateAttack,
+                           KZConfig::gameConfig.ComboAttackUpdateDuration, engine::Scheduler::kRepeatForever,
+                           0, false);
+  return true;
+}
+
+void ComboComponent::cleanup() {
+  Component::cleanup();
+  getScheduler()->unscheduleAllForTarget(this);
+}
+
+bool ComboComponent::registerMessages() {
+  engine::log("ComboComponent::registerMessages");
+  return registerOwnerMessage(kMsgBattleAttack, &ComboComponent::onBattleAttack);
+}
+
+void ComboComponent::setOwner(engine::Object* owner) {
+  Component::setOwner(owner);
+  layer_ = dynamic_cast<GameWorld*>(owner);
+}
+
+std::string ComboComponent::comboFileOf(int fruitId) {
+  switch (fruitId) {
+    case 3:
+    case 10:
+      return "red/pkz_combo_red.ccbi";
+    case 6:
+      return "purple/pkz_combo_purple.ccbi";
+    case 11:
+    case 12:
+      return "green/pkz_combo_green.ccbi";
+    default:
+      return "blue/pkz_combo_blue.ccbi";
+  }
+}
+
+engine::Node* ComboComponent::battleScreen() const {
+  const auto& screen = BattleHooks::shared().layer.battleScreen;
+  return screen ? screen(layer_) : nullptr;
+}
+
+bool ComboComponent::mirrorArea(engine::Point& origin, engine::Size& size) const {
+  const auto& mirror = BattleHooks::shared().layer.mirrorBoard;
+  engine::Node* board = mirror ? mirror(layer_) : nullptr;
+  if (!board || !board->getParent()) return false;
+  origin = board->getParent()->getPosition();
+  size = board->getContentSize();
+  return true;
+}
+
+void ComboComponent::onBattleAttack(CCMessage* message) {
+  DictionaryUtil attack(dynamic_cast<engine::Dictionary*>(message->getData()));
+  engine::Point origin;
+  engine::Size size;
+  if (!mirrorArea(origin, size)) return;
+  auto* starts = engine::Array::create();
+  if (engine::Array* positions = attack.getArray("attackResultPosition")) {
+    translateAttackResultPosition(positions, starts);
+  }
+  const engine::Point target(origin.x + 0.5f * size.width, origin.y + 0.5f * size.height);
+  addAttacks(starts, target, attack.getInt("entityId"), true);
+}
+
+void ComboComponent::onOppBattleAttack(CCMessage* message) {
+  DictionaryUtil attack(dynamic_cast<engine::Dictionary*>(message->getData()));
+  engine::Point origin;
+  engine::Size size;
+  const auto& battleNode = BattleHooks::shared().layer.battleNode;
+  constexpr int kSoilBarTag = 201;
+  engine::Node* bar = battleNode ? battleNode(layer_, kSoilBarTag) : nullptr;
+  if (!mirrorArea(origin, size) || !bar) return;
+  RandomMT& draws = *RandomSystem::sharedRandomSystem()->randoms[kOneOffStream];
+  auto* starts = engine::Array::create();
+  for (int unit = 0; unit < attack.getInt("count"); ++unit) {
+    const int column = draws.generateIndex(kMirrorColumns);
+    starts->addObject(
+        CCPointValue::create({origin.x + column * kMirrorColumnStep, origin.y + 0.5f * size.height}));
+  }
+  addAttacks(starts, bar->getPosition(), attack.getInt("entityId"), false);
+}
+
+void ComboComponent::translateAttackResultPosition(engine::Array* positions, engine::Array* out) const {
+  const engine::Point origin = layer_ ? layer_->getWorldOrigin() : engine::Point();
+  for (engine::Object* object : *positions) {
+    const engine::Point point = pointOf(object);
+    out->addObject(CCPointValue::create({point.x + origin.x, point.y + origin.y}));
+  }
+}
+
+engine::Dictionary* ComboComponent::projectile(engine::Object* start, const engine::Point& to, int fruitId,
+                                               bool own) const {
+  auto* info = engine::Dictionary::create();
+  info->setObject(start, "startPosition");
+  info->setObject(CCPointValue::create(to), "toPosition");
+  info->setObject(engine::String::create(comboFileOf(fruitId)), "comboFile");
+  info->setObject(engine::Integer::create(fruitId), "entityId");
+  info->setObject(engine::Float::create(own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale),
+                  "scale");
+  EntityModle* entities = board::entities();
+  info->setObject(engine::Integer::create(entities ? entities->GetFruitR(fruitId) : 0), "R");
+  info->setObject(engine::Integer::create(entities ? entities->GetFruitG(fruitId) : 0), "G");
+  info->setObject(engine::Integer::create(entities ? entities->GetFruitB(fruitId) : 0), "B");
+  return info;
+}
+
+void ComboComponent::addAttacks(engine::Array* starts, const engine::Point& target, int fruitId, bool own) {
+  engine::Array* queue = own ? ownQueue_.get() : oppQueue_.get();
+  for (engine::Object* start : *starts) queue->addObject(projectile(start, target, fruitId, own));
+}
+
+void ComboComponent::showFirst(engine::Array* queue) {
+  if (!queue || queue->empty()) return;
+  engine::Ref<engine::Object> first(queue->objectAtIndex(0));
+  queue->removeObjectAtIndex(0);
+  showAttackWithInfo(static_cast<engine::Dictionary*>(first.get()));
+}
+
+void ComboComponent::updateAttack(float) {
+  showFirst(ownQueue_);
+  showFirst(oppQueue_);
+}
+
+void ComboComponent::showAttackWithInfo(engine::Dictionary* info) {
+  engine::Node* screen = battleScreen();
+  if (!screen) return;
+  engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(kProjectileFile, layer_,
+                                                                        AnimationHelper::kDefaultTimeline);
+  if (!node) return;
+  DictionaryUtil data(info);
+  const engine::Color3B colour{static_cast<uint8_t>(data.getInt("R")), static_cast<uint8_t>(data.getInt("G")),
+                               static_cast<uint8_t>(data.getInt("B"))};
+  for (engine::Node* child : node->getChildren()) child->setColor(colour);
+  const engine::Point from = pointOf(info->objectForKey("startPosition"));
+  const engine::Point to = pointOf(info->objectForKey("toPosition"));
+  node->setPosition(from);
+  node->setRotation(kRightAngle - std::atan2(to.y - from.y, to.x - from.x) * kRadiansToDegrees);
+  node->setScale(data.getFloat("scale"));
+  screen->addChild(node);
+  const float duration = KZConfig::gameConfig.ComboAttackDuration;
+  node->runAction(engine::Spawn::create(
+      {engine::Sequence::create({engine::MoveTo::create(duration, to),
+                                 CCCallFuncNO::create(this, &ComboComponent::onComboMoveCallback,
+                                                      info->objectForKey("entityId"))}),
+       engine::ScaleTo::create(duration, 1.0f)}));
+}
+
+void ComboComponent::showAttackImmediately(const engine::Point& from, const engine::Point& to, int fruitId,
+                                           bool own) {
+  showAttackWithInfo(projectile(CCPointValue::create(from), to, fruitId, own));
+}
+
+void ComboComponent::showAttackImmediatelyFromOpp(const engine::Point& to, int fruitId, bool own) {
+  engine::Point origin;
+  engine::Size size;
+  if (!mirrorArea(origin, size)) return;
+  showAttackImmediately({origin.x + 0.5f * size.width, origin.y + 0.5f * size.height}, to, fruitId, own);
+}
+
+void ComboComponent::onComboMoveCallback(engine::Node* node, engine::Object* fruit) {
+  const engine::Point landed = node->getPosition();
+  engine::Ref<engine::Node> keep(node);
+  node->unscheduleAllSelectors();
+  node->removeFromParentAndCleanup(true);
+  engine::Node* screen = battleScreen();
+  auto* fruitId = dynamic_cast<engine::Integer*>(fruit);
+  if (!screen || !fruitId) return;
+  engine::log("crashFile:%s", "pkz_crash_X.ccbi");
+  auto* remover = CCBAnimationAutoRemove::create();
+  engine::Node* hit = AnimationHelper::createEffectNodeFromCCBIOfPipe2(
+      kHitFile, nullptr, kHitTimeline, remover, &CCBAnimationAutoRemove::animationCompleteCallback);
+  if (!hit) return;
+  remover->init(hit);
+  if (engine::Node* tint = hit->getChildByTag(kHitTintTag)) {
+    EntityModle* entities = board::entities();
+    const int id = fruitId->getValue();
+    if (entities) {
+      tint->setColor({static_cast<uint8_t>(entities->GetFruitR(id)),
+                      static_cast<uint8_t>(entities->GetFruitG(id)),
+                      static_cast<uint8_t>(entities->GetFruitB(id))});
+    }
+  }
+  hit->setPosition(landed);
+  hit->setScale(kHitScale);
+  screen->addChild(hit);
+}
+
+}  // namespace kz

@@ -1,0 +1,65 @@
+#pragma once
+// Attacks as projectiles between the player's board and the opponent's mirror board: the player's own
+// attacks leave from the cleared cells through a queue drained one per tick, and every fruit an opponent's
+// attack drops gets its projectile from the mirror at once; a hit tinted in the fruit's colour plays where a
+// projectile lands. A board-wide component of the player's board layer, which owns it and cleans it up.
+
+#include <string>
+
+#include "Classes/Components/Component.h"
+#include "Engine/Core/Array.h"
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace kz {
+
+class GameWorld;
+
+class ComboComponent : public Component {
+ public:
+  static constexpr const char* kProjectileFile = "pkz_combo_blue.ccbi";
+  static constexpr const char* kHitFile = "pkz_effect_hit_s.ccbi";
+  static constexpr int kHitTintTag = 101;
+
+  static ComboComponent* create();
+  ComboComponent();
+  ~ComboComponent() override;
+
+  bool init() override;
+  void cleanup() override;
+  bool registerMessages() override;
+  void setOwner(engine::Object* owner) override;
+
+  void onBattleAttack(CCMessage* message);
+  void onOppBattleAttack(CCMessage* message);
+  void translateAttackResultPosition(engine::Array* positions, engine::Array* out) const;
+  void addAttacks(engine::Array* starts, const engine::Point& target, int fruitId, bool own);
+  void updateAttack(float dt);
+  void showAttackWithInfo(engine::Dictionary* info);
+  void showAttackImmediately(const engine::Point& from, const engine::Point& to, int fruitId, bool own);
+  void showAttackImmediatelyFromOpp(const engine::Point& to, int fruitId, bool own);
+  void onComboMoveCallback(engine::Node* node, engine::Object* fruitId);
+
+  // The layout a fruit's projectile would use; carried in the projectile, never shown.
+  static std::string comboFileOf(int fruitId);
+  // The projectiles waiting to leave, first to leave first.
+  const engine::Array* getOwnQueue() const { return ownQueue_.get(); }
+  const engine::Array* getOppQueue() const { return oppQueue_.get(); }
+
+ private:
+  engine::Dictionary* projectile(engine::Object* start, const engine::Point& to, int fruitId, bool own) const;
+  engine::Node* battleScreen() const;
+  // The mirror board's origin and size in world points; false when there is none.
+  bool mirrorArea(engine::Point& origin, engine::Size& size) const;
+  void showFirst(engine::Array* queue);
+
+  GameWorld* layer_ = nullptr;
+  engine::Ref<engine::Array> ownQueue_;
+  engine::Ref<engine::Array> oppQueue_;
+};
+
+}  // namespace kz

@@ -1,0 +1,65 @@
+#pragma once
+// The common base of the battle board layers (the player's board, the tutorial board, the computer's hidden
+// board and the opponent's mirror): what the board rules, the functionals and the effects read of the layer
+// that owns their board. The layers fill it in during their set-up and override what differs.
+//
+// Ownership: the layer owns its board and its tile factory, and holds its two pets. Its destruction cleans
+// the board and the factory up before it lets go of its children, since the board only points at the pieces.
+
+#include "Engine/Core/Array.h"
+#include "Engine/Core/Geometry.h"
+#include "Engine/Scene/Layer.h"
+
+namespace kz {
+
+class GameEntity;
+class GameWorldContentComponent;
+class Pet;
+class TileFactoryComponent;
+
+class GameWorld : public engine::Layer {
+ public:
+  GameWorld();
+  ~GameWorld() override;
+  bool init() override;
+
+  GameWorldContentComponent* getGameWorldContent() const { return board_.get(); }
+  void setGameWorldContent(GameWorldContentComponent* board);
+  TileFactoryComponent* getTileFactory() const { return tileFactory_.get(); }
+  void setTileFactory(TileFactoryComponent* factory);
+  // The layer's position in world space, taken once at set-up: turns board points into world points.
+  const engine::Point& getWorldOrigin() const { return worldOrigin_; }
+  void setWorldOrigin(const engine::Point& origin) { worldOrigin_ = origin; }
+  Pet* getSelfPet() const { return selfPet_.get(); }
+  void setSelfPet(Pet* pet);
+  Pet* getOppPet() const { return oppPet_.get(); }
+  void setOppPet(Pet* pet);
+  // The curse skill is on: new fused and dropped tiles get the curse look.
+  bool isCurse() const { return curse_; }
+  void setCurse(bool curse) { curse_ = curse; }
+
+  // Only the player's board is ever in fever.
+  virtual bool isInFever() const { return false; }
+  // The tile shown at the next-tile place; none on boards that do not drop tiles.
+  virtual GameEntity* getNextTile() const { return nullptr; }
+
+  // A new skill tile of a cleared group. The player's layer records it in the slot and the battle screen
+  // shows it there (the screen's slot node and picture); the computer's layer keeps it in its skill list.
+  // Boards without skill slots keep nothing.
+  virtual void addSkillTileAt(GameEntity* tile, int slot);
+  virtual engine::Node* getTheSkillSlot(int slot) const;
+  virtual void changeSkillSprite(int slot, int skillId);
+  // The computer's skill tiles, in the order they were made (fired tiles are taken out).
+  engine::Array* getSkillTiles() const { return skillTiles_.get(); }
+
+ private:
+  engine::Ref<GameWorldContentComponent> board_;
+  engine::Ref<TileFactoryComponent> tileFactory_;
+  engine::Point worldOrigin_;
+  engine::Ref<Pet> selfPet_;
+  engine::Ref<Pet> oppPet_;
+  bool curse_ = false;
+  engine::Ref<engine::Array> skillTiles_;
+};
+
+}  // namespace kz

@@ -1,0 +1,97 @@
+// The fever chain of the player's own attacks: the first attack only starts the clock, quick attacks count up
+// and show the combo, the threshold starts a fever that ignores attacks until its time is over, and a
+// networked battle hears of every chain that ends.
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/FeverComponent.h"
+#include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Modles/BattleModle.h"
+#include "Engine/Core/Clock.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Modles/ModleTest.h"
+
+namespace kz {
+namespace {
+
+class Fever : public test::ModleTest {
+ protected:
+  void SetUp() override {
+    ModleTest::SetUp();
+    makeModles();
+    modle<BattleModle>().networked = false;
+    layer = engine::Ref<GameWorld>::adopt(new GameWorld());
+    layer->init();
+    scene()->addChild(layer);
+    BattleHooks::shared().layer.showCombo = [this](GameWorld*, int combo) { combos.push_back(combo); };
+    BattleHooks::shared().server.sendComboCount = [this](int chain) { sent.push_back(chain); };
+    BattleHooks::shared().server.sendFeverEnd = [this] { sent.push_back(-1); };
+    fever = FeverComponent::create();
+    fever->setOwner(layer);
+    fever->registerMessages();
+  }
+  void TearDown() override {
+    fever->cleanup();
+    BattleHooks::shared() = BattleHooks();
+    layer->removeFromParent();
+    ModleTest::TearDown();
+  }
+  // An own attack, after the given pause.
+  void attackAfter(float seconds) {
+    if (seconds > 0) runFor(seconds);
+    CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgBattleAttack, nullptr, layer);
+  }
+
+  engine::Ref<GameWorld> layer;
+  engine::Ref<FeverComponent> fever;
+  std::vector<int> combos;
+  std::vector<int> sent;  // chains sent, -1 for a fever's end
+};
+
+TEST_F(Fever, TheFirstAttackOnlyStartsTheClockAndQuickOnesCountUp) {
+  attackAfter(0);
+  EXPECT_TRUE(combos.empty());
+  EXPECT_EQ(fever->getState(), FeverComponent::kChaining);
+  attackAfter(0.5f);
+  attackAfter(0.5f);
+  EXPECT_EQ(combos, (std::vector<int>{1, 2}));
+  attackAfter(1.2f);  // too slow: a new chain of 1
+  EXPECT_EQ(combos.back(), 1);
+  EXPECT_TRUE(sent.empty());  // offline
+}
+
+TEST_F(Fever, TheSixthQuickAttackStartsAFeverThatIgnoresAttacksUntilItEnds) {
+  for (int attack = 0; attack < 6; ++attack) attackAfter(attack == 0 ? 0 : 0.3f);
+  EXPECT_EQ(combos, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(fever->getState(), FeverComponent::kInFever);
+  attackAfter(0.3f);
+  EXPECT_EQ(combos.size(), 5u);
+  runFor(5.0f);
+  EXPECT_EQ(fever->getState(), FeverComponent::kIdle);
+  EXPECT_EQ(fever->getChain(), 0);
+  attackAfter(0.1f);  // starts the clock again only
+  EXPECT_EQ(combos.size(), 5u);
+  EXPECT_EQ(fever->getState(), FeverComponent::kChaining);
+}
+
+TEST_F(Fever, ANetworkedBattleHearsOfEndedChainsAndFevers) {
+  modle<BattleModle>().networked = true;
+  attackAfter(0);
+  for (int attack = 0; attack < 3; ++attack) attackAfter(0.5f);
+  // Exactly one window later: not quick enough.
+  engine::Clock::advance(1'000'000);
+  attackAfter(0);
+  EXPECT_EQ(sent, (std::vector<int>{3}));
+  EXPECT_EQ(combos.back(), 1);
+
+  for (int attack = 0; attack < 4; ++attack) attackAfter(0.2f);
+  EXPECT_EQ(fever->getState(), FeverComponent::kInFever);
+  runFor(5.1f);
+  EXPECT_EQ(sent, (std::vector<int>{3, 5, -1}));
+}
+
+}  // namespace
+}  // namespace kz
