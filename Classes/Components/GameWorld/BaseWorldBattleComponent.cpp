@@ -172,8 +172,8 @@ void BaseWorldBattleComponent::onSkillEffectStart(CCMessage* message) {
   const bool first = !runningEffects_->containsObject(skill);
   runningEffects_->addObject(skill);
   if (first) {
-    CCMessageManager::defaultManager()->registerReceiver(skill, kMsgSkillEffectFinish, nullptr,
-                                                         &BaseWorldBattleComponent::onSkillEffectFinish, this);
+    CCMessageManager::defaultManager()->registerReceiver(
+        skill, kMsgSkillEffectFinish, nullptr, &BaseWorldBattleComponent::onSkillEffectFinish, this);
   }
 }
 

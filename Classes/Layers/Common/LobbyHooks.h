@@ -12,6 +12,9 @@
 #include "Engine/Core/Object.h"
 
 class DownloadProcessDelegate;
+namespace engine {
+class NodeLoader;
+}  // namespace engine
 
 namespace kz {
 
@@ -40,10 +43,20 @@ struct LobbyHooks {
   std::function<void()> sendGetNotice;
   std::function<void(const std::string& name)> sendSetNickName;
   std::function<void(int petId)> sendSelectPet;
+  // EventRequest::sendGetEventData; UserRequest::sendMailListget (mails held), sendGetToplist (page) and
+  // sendOtherToplist (page, kind).
+  std::function<void()> sendGetEventData;
+  std::function<void(int mailsHeld)> sendMailListget;
+  std::function<void(int page)> sendGetToplist;
+  std::function<void(int page, int kind)> sendOtherToplist;
 
   // New scenes (autoreleased) by class name ("BattleScene", "ShopScene", "RankScene" ...); the number is
   // the scene's opening state where it has one (the shop's tab), else 0.
   std::map<std::string, std::function<BaseScene*(int state)>> scenes;
+
+  // Loaders (autoreleased) of popup classes that other parts of the game provide ("AnnouncementLayer",
+  // "InviteInputLayer" ...), by the name the layouts give.
+  std::map<std::string, std::function<engine::NodeLoader*()>> loaders;
 
   // The scene of that name, or null (with one line) when nobody provides it.
   BaseScene* makeScene(const std::string& name, int state = 0) const;

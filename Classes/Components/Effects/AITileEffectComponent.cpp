@@ -1,0 +1,62 @@
+#include "Classes/Components/Effects/AITileEffectComponent.h"
+
+#include "Classes/Components/BoardHooks.h"
+#include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/GameObjectFactory.h"
+#include "Engine/Core/Log.h"
+#include "Libs/Message/MessageTypes.h"
+
+namespace kz {
+
+namespace {
+
+const bool kMakerFiled = [] {
+  BoardHooks::shared().makers.aiTileEffect = [](GameEntity* entity) {
+    GameObjectFactory::attach<AITileEffectComponent>(entity);
+  };
+  return true;
+}();
+
+}  // namespace
+
+AITileEffectComponent::AITileEffectComponent() {
+  setName(kName);
+  engine::log("AITileEffectComponent create");
+}
+
+AITileEffectComponent::~AITileEffectComponent() { engine::log("AITileEffectComponent destroy"); }
+
+GameEntity* AITileEffectComponent::tile() const { return static_cast<GameEntity*>(getOwner()); }
+
+bool AITileEffectComponent::registerMessages() {
+  registerOwnerMessage(kMsgTileDisappear, &AITileEffectComponent::onDisappear);
+  registerOwnerMessage(kMsgTileDisappearTo, &AITileEffectComponent::onDisappear);
+  registerOwnerMessage(kMsgTileAppear, &AITileEffectComponent::onAppear);
+  registerOwnerMessage(kMsgTileActive, &AITileEffectComponent::onActive);
+  registerOwnerMessage(kMsgTileStopActive, &AITileEffectComponent::onStopActive);
+  return true;
+}
+
+void AITileEffectComponent::appear() {
+  tile()->state = kEntityStateSettled;
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgTileAppeared, this, tile());
+}
+
+void AITileEffectComponent::active() { tile()->shaking = true; }
+void AITileEffectComponent::stopActive() { tile()->shaking = false; }
+
+void AITileEffectComponent::disappear() {
+  engine::Ref<GameEntity> piece(tile());
+  piece->state = kEntityStateHit;
+  piece->shaking = false;
+  piece->setVisible(false);
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgTileDisappeared, piece.get(), nullptr);
+}
+
+// Toward a cell or in place: the computer's board draws neither.
+void AITileEffectComponent::onDisappear(CCMessage*) { disappear(); }
+void AITileEffectComponent::onAppear(CCMessage*) { appear(); }
+void AITileEffectComponent::onActive(CCMessage*) { active(); }
+void AITileEffectComponent::onStopActive(CCMessage*) { stopActive(); }
+
+}  // namespace kz

@@ -1,0 +1,69 @@
+#pragma once
+// The player's board layer's one dispatcher of board-wide animations: bus-33 requests (explosions, wrap
+// breaks, fireworks) and bus-36 special effects of special tiles, which it counts while they play. When the
+// last special effect has ended it posts bus 35 from the bus object, which the board waits for before it
+// raises a soil row. Each special effect answers its functional with bus 37 when its animation ends.
+//
+// Ownership: made and owned by the board layer, its owner (not retained); its animations are children of
+// the layer and go when their completion removes them.
+
+#include "Classes/Components/Component.h"
+
+namespace engine {
+class Dictionary;
+class Node;
+}  // namespace engine
+
+namespace kz {
+
+class GlobalEffectComponent : public Component {
+ public:
+  static constexpr const char* kName = "GlobalEffectComponent";
+
+  GlobalEffectComponent();
+  ~GlobalEffectComponent() override;
+
+  bool init() override;
+  bool registerMessages() override;
+  void cleanupMessages() override;
+
+  int getSpecialEffectCount() const { return specialEffects_; }
+
+  // Completions, each given the dictionary the effect prepared.
+  void AnimationCallBackFunction(engine::Object* data);
+  void SimpleAnimationCallBackFunction(engine::Object* data);
+  void makeTileBlack(engine::Object* data);
+
+ private:
+  engine::Node* layer() const;
+  // Reads an effect from "ccb/Effects/", adds it to the layer and has its end call the callback with data.
+  engine::Node* playWithCompletion(const char* file, const char* timeline, engine::Object* owner,
+                                   void (GlobalEffectComponent::*callback)(engine::Object*),
+                                   engine::Dictionary* data);
+  engine::Node* playPlain(const char* file, const char* timeline, engine::Object* owner);
+
+  void onPlayEffect(CCMessage* message);
+  void onPlayEffectComplete(CCMessage* message);
+  void onPlaySpecialEffect(CCMessage* message);
+  void onPlaySpecialEffectComplete(CCMessage* message);
+
+  void playExplode(engine::Dictionary* payload, engine::Object* sender);
+  void playFire(engine::Dictionary* payload, engine::Object* sender);
+  void fireEmitterActionCallback(engine::Object* data);
+  void playFruitComp(engine::Dictionary* payload, engine::Object* sender);
+  void playCross(engine::Dictionary* payload, engine::Object* sender);
+  void playCross3(engine::Dictionary* payload, engine::Object* sender);
+  void playFireExplode(engine::Dictionary* payload, engine::Object* sender);
+
+  void playFruitExplode(engine::Dictionary* payload);
+  void WrapFruitdisapper(engine::Dictionary* payload);
+  void playTileExplode(engine::Dictionary* payload);
+  void playLandBomb(engine::Dictionary* payload);
+
+  void removeEffectObjects(engine::Dictionary* data);
+  void finishSpecialEffect();
+
+  int specialEffects_ = 0;
+};
+
+}  // namespace kz

@@ -1,0 +1,75 @@
+#pragma once
+// The look and the short animations of a piece on the player's board or the mirror board: effect layers by
+// effect id, the appear, shake and disappear animations, the fire-ignition and time-bomb blackening timers
+// and the burnt look after a fire step. Driven by bus messages addressed to its piece.
+//
+// Ownership: filed on its piece, which owns it; the piece (its owner) is not retained. The effect nodes are
+// children of the piece; the component keeps a list of them per effect id so that it can take them off again.
+
+#include "Classes/Components/Component.h"
+#include "Engine/Core/Dictionary.h"
+
+namespace kz {
+
+class GameEntity;
+
+class TileEffectComponent : public Component {
+ public:
+  static constexpr const char* kName = "TileEffectComponent";
+  // Actions on the piece.
+  static constexpr int kShakeTag = 5;
+  static constexpr int kDisappearTag = 6;
+
+  TileEffectComponent();
+  ~TileEffectComponent() override;
+
+  bool init() override;
+  bool registerMessages() override;
+  void cleanupMessages() override;
+
+  // Shows the effect's nodes on the piece once; an id without a look adds nothing.
+  void createEffect(int effectId);
+  void removeEffect(int effectId);
+  void removeAllEffects();
+  bool hasEffect(int effectId) const;
+  // Only the black picture and an eye remain.
+  void fireDark();
+
+  void appear();
+  void active();
+  void stopActive();
+  void disappear();
+  void disappearTo(int column, int row);
+  void fireLgnition(float seconds);
+  void timeBompBlack(float seconds);
+
+ private:
+  GameEntity* tile() const;
+  void addCurseLook();
+  void appearCallback();
+  void disappearActionCallback();
+
+  void onAddEffect(CCMessage* message);
+  void onRemoveEffect(CCMessage* message);
+  void onClearEffect(CCMessage* message);
+  void onAnswerFunctinalEffect(CCMessage* message);
+  void onActive(CCMessage* message);
+  void onStopActive(CCMessage* message);
+  void onDisappear(CCMessage* message);
+  void onDisappearTo(CCMessage* message);
+  void onAppear(CCMessage* message);
+  void onFireLgnition(CCMessage* message);
+  void onFireLandedOnBoard(CCMessage* message);
+  void onFireLgnitionEnd(CCMessage* message);
+  void onTimeBompBlack(CCMessage* message);
+  void onTimeBompBlackEnd(CCMessage* message);
+  void onExhaustion(CCMessage* message);
+
+  engine::Ref<engine::Dictionary> effects_;
+  float ignitionSeconds_ = 0;
+  // The delayed end messages in flight, so that tearing the piece down cancels them.
+  int ignitionEndId_ = 0;
+  int blackEndId_ = 0;
+};
+
+}  // namespace kz

@@ -1,0 +1,65 @@
+#include "Classes/Scenes/MainScene.h"
+
+#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Main/StartLayer.h"
+#include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Modles/RaceModle.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneDirector.h"
+#include "Engine/Layout/AnimationManager.h"
+
+namespace kz {
+
+namespace {
+
+void setLobbyMode() {
+  if (auto* battle = ModleFactory::shardModleFactory()->modle<BattleModle>())
+    battle->gameMode = kGameModeNone;
+}
+
+// Other screens reach the menu by name; after login the player model asks for it (or the daily login).
+const bool kSceneRegistered = [] {
+  LobbyHooks::shared().scenes["MainScene"] = [](int) -> BaseScene* { return MainScene::create(); };
+  ModleHooks::shared().showSceneAfterLogin = [](bool dailyLogin) {
+    BaseScene* next = dailyLogin ? LobbyHooks::shared().makeScene("DayLoginScene") : MainScene::create();
+    SceneDirector* director = SceneDirector::sharedSceneDirector();
+    director->setTargetScene(next);
+    director->setState(SceneDirector::kStateReady);
+  };
+  return true;
+}();
+
+}  // namespace
+
+void MainScene::loadLayer() {
+  setLobbyMode();
+  createBackground();
+  enterStartGame();
+}
+
+void MainScene::enterStartGame() {
+  setLobbyMode();
+  auto& modles = *ModleFactory::shardModleFactory();
+  auto* race = modles.modle<RaceModle>();
+  auto* user = modles.modle<UserModle>();
+  if (race && user && race->joined) {
+    user->addGold(race->getJoinCost());
+    race->joined = false;
+  }
+  auto* layer =
+      dynamic_cast<StartLayer*>(loadScreen<StartLayerLoader>(StartLayer::kLoaderName, StartLayer::kLayout));
+  if (!layer) return;
+  if (auto* manager = dynamic_cast<engine::AnimationManager*>(layer->getUserObject())) {
+    manager->setAnimationCompletedCallback(layer, &StartLayer::animationComplete);
+  }
+}
+
+void MainScene::startGame() {
+  if (BaseScene* battle = LobbyHooks::shared().makeScene("BattleScene")) {
+    SceneDirector::sharedSceneDirector()->replaceScene(battle);
+  }
+}
+
+}  // namespace kz

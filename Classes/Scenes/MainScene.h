@@ -1,0 +1,24 @@
+#pragma once
+// The scene of the main menu: the orchard background and the start layer on the content layer. Entering it
+// puts the game back in the lobby mode and gives back the fee of a ladder join that never started. Shown
+// after login, from player creation and from every screen's way back. Made by `create`; owned by the
+// director while it runs.
+
+#include "Classes/Layers/Common/ScreenScene.h"
+
+namespace kz {
+
+class MainScene : public ScreenScene {
+ public:
+  MainScene() : ScreenScene("MainScene") {}
+  static MainScene* create() { return ScreenScene::create<MainScene>(); }
+
+  void loadLayer() override;
+  void enterStartGame();
+  void preload() {}
+  void enterLoginGame() {}
+  // A battle scene handed to the scene director (match-making and the developer menus).
+  static void startGame();
+};
+
+}  // namespace kz

@@ -1,0 +1,166 @@
+// The opponent's mirror board replaying reports as they come from the local relay: each report before and
+// after drawn as a text board, and the reports that would corrupt the grid (cells off the board, ids without
+// a row, a soil list longer than the board is wide) skipped.
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Classes/Config/KZConfig.h"
+#include "Classes/Layers/Battle/SmallGameWorldLayer.h"
+#include "Classes/Network/LocalBattleRequest.h"
+#include "Classes/Utils/CCValue.h"
+#include "Engine/Core/Values.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Board/StandIns.h"
+#include "Tests/Classes/Modles/ModleTest.h"
+#include "Tests/Support/Classes/BoardText.h"
+
+namespace kz {
+namespace {
+
+using test::row;
+
+class Mirror : public test::ModleTest {
+ protected:
+  static constexpr int kSoil = 101;
+  static constexpr int kSoilWithFruit = 102;
+
+  void SetUp() override {
+    ModleTest::SetUp();
+    test::installStandIns();
+    files.writeTable(
+        DataTable::kFruit,
+        test::dict({{"1", row({{"Id", "1"}})}, {"2", row({{"Id", "2"}})}, {"3", row({{"Id", "3"}})}}));
+    files.writeTable(
+        DataTable::kWrap,
+        test::dict({{"101", row({{"Id", "101"}, {"HP", "1"}, {"RandCreate", "1"}, {"InsideElem", "0"}})},
+                    {"102", row({{"Id", "102"}, {"HP", "1"}, {"RandCreate", "1"}, {"InsideElem", "1"}})},
+                    {"7", row({{"Id", "7"}, {"HP", "1"}})}}));
+    makeModles();
+    // An empty starting board, so that each test draws its own.
+    KZConfig::gameConfig.GameStartRowCount = 0;
+    mirror = SmallGameWorldLayer::create();
+    scene()->addChild(mirror);
+  }
+  void TearDown() override {
+    mirror->cleanupMessages();
+    mirror->removeFromParent();
+    mirror.reset();
+    ModleTest::TearDown();
+  }
+
+  void draw(const std::string& drawing) {
+    test::fill(mirror->getGameWorldContent(), drawing, test::BoardKind::kMirror);
+  }
+  // The mirror shows pieces only: their state (new until they settle, never on the mirror) is not compared.
+  void expectBoard(const std::string& drawing) {
+    std::string shown = test::print(mirror->getGameWorldContent());
+    std::erase(shown, '_');
+    EXPECT_EQ(shown, test::normalised(drawing));
+  }
+  LocalBattleRequest& relay() { return *LocalBattleRequest::getInstance(); }
+  static engine::Dictionary* soil(int soilId, int innerId) {
+    auto* entry = engine::Dictionary::create();
+    entry->setObject(engine::Integer::create(soilId), "soilId");
+    entry->setObject(engine::Integer::create(innerId), "innerId");
+    entry->setObject(engine::Integer::create(0), "functionalId");
+    return entry;
+  }
+  // A drawing with the given pieces in column 0, top first, and the rest empty.
+  static std::string column0(const std::string& pieces) {
+    std::string drawing, piece;
+    std::istringstream in(pieces);
+    while (in >> piece) drawing += piece + " . . . . . .\n";
+    return drawing;
+  }
+  // The pieces the mirror still draws: a replaced piece must leave the layer with its cell.
+  size_t drawnPieces() const { return mirror->getChildrenCount(); }
+
+  engine::Ref<SmallGameWorldLayer> mirror;
+};
+
+TEST_F(Mirror, RepeatsAddsRemovesMovesAndWrapsOfTheRelay) {
+  draw(
+      ". . . . . . .\n"
+      "1 2 . . . . .");
+  relay().sendAddEntity(3, 2, 0, 1, 4);
+  relay().sendRemoveEntity(0, 0);
+  relay().sendUpdateEntityPosition({1, 0}, {1, 1});
+  relay().sendPackEntity(7, 2, 2, 0, 1);
+  expectBoard(
+      ". 2 . . . . .\n"
+      ". . W7(2) . . . .");
+  // The boards' unwrap reports spell the key "funcationalId".
+  relay().sendUnPackEntity(7, 3, 2, 0, 1, 0);
+  expectBoard(
+      ". 2 . . . . .\n"
+      ". . 3 . . . .");
+}
+
+TEST_F(Mirror, APieceReportedOntoAnOccupiedCellReplacesTheOldOne) {
+  draw("1 2 . . . . .");
+  const size_t before = drawnPieces();
+  relay().sendAddEntity(3, 0, 0, 1);
+  relay().sendUpdateEntityPosition({1, 0}, {0, 0});
+  expectBoard("2 . . . . . .");
+  EXPECT_EQ(drawnPieces(), before - 1);
+}
+
+TEST_F(Mirror, SkipsReportsOffTheBoardOrWithUnknownIds) {
+  draw("1 . . . . . .");
+  const struct {
+    const char* name;
+    void (*send)(LocalBattleRequest&);
+  } cases[] = {
+      {"add off the board", [](LocalBattleRequest& r) { r.sendAddEntity(2, 7, 0, 1); }},
+      {"add above the top", [](LocalBattleRequest& r) { r.sendAddEntity(2, 0, 8, 1); }},
+      {"add of an unknown fruit", [](LocalBattleRequest& r) { r.sendAddEntity(99, 1, 0, 1); }},
+      {"add of another category", [](LocalBattleRequest& r) { r.sendAddEntity(2, 1, 0, 2); }},
+      {"remove off the board", [](LocalBattleRequest& r) { r.sendRemoveEntity(-1, 0); }},
+      {"move off the board",
+       [](LocalBattleRequest& r) {
+         r.sendUpdateEntityPosition({0, 0}, {9, 0});
+       }},
+      {"wrap of an unknown wrap", [](LocalBattleRequest& r) { r.sendPackEntity(55, 1, 0, 0, 1); }},
+      {"wrap of an unknown fruit", [](LocalBattleRequest& r) { r.sendPackEntity(7, 99, 0, 0, 1); }},
+      {"unwrap of an unknown fruit", [](LocalBattleRequest& r) { r.sendUnPackEntity(7, 99, 0, 0, 1); }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    each.send(relay());
+    expectBoard("1 . . . . . .");
+  }
+}
+
+TEST_F(Mirror, SoilRisesInTheColumnsWithAnEntryAndReadsAtMostSeven) {
+  draw(
+      "1 . . . . . .\n"
+      "2 3 . . . . .");
+  auto* entries = engine::Array::create();
+  entries->addObject(soil(kSoilWithFruit, 2));
+  entries->addObject(engine::Dictionary::create());  // column 1 did not rise
+  for (int column = 2; column < 7; ++column) entries->addObject(soil(column == 3 ? 0 : kSoil, 0));
+  entries->addObject(soil(kSoil, 0));  // an eighth entry: no column of its own
+  entries->addObject(soil(55, 0));
+  relay().sendUpSoil(entries);
+  expectBoard(
+      "1 . . . . . .\n"
+      "2 . . . . . .\n"
+      "W102(2) 3 W101 . W101 W101 W101");
+}
+
+TEST_F(Mirror, TheSoilOfAFullColumnDropsItsTopPieceRatherThanLeavingItDrawn) {
+  draw(column0("1 2 1 2 1 2 1 3"));
+  const size_t before = drawnPieces();
+  auto* entries = engine::Array::create();
+  entries->addObject(soil(kSoil, 0));
+  relay().sendUpSoil(entries);
+  expectBoard(column0("2 1 2 1 2 1 3 W101"));
+  EXPECT_EQ(drawnPieces(), before);
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,91 @@
+// The board-wide effect dispatcher's protocol: special effects are counted, each answers its functional with
+// bus 37, and the last one to end posts bus 35 from the bus object, which a board waiting to raise its soil
+// hears once. Unknown ids are not counted.
+
+#include <gtest/gtest.h>
+
+#include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Utils/CCValue.h"
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Values.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Board/BoardTest.h"
+#include "Tests/Support/Classes/BusRecorder.h"
+
+namespace kz {
+namespace {
+
+constexpr const char* kStar = R"(<layout><timeline name="Default Timeline" length="0.3"/><Node/></layout>)";
+
+CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
+
+class GlobalEffect : public test::BoardTest {
+ protected:
+  void writeTables() override { files.writePackaged("ccb/Effects/pkz_star_twinkle_effect.ccbi", kStar); }
+
+  void SetUp() override {
+    BoardTest::SetUp();
+    makeBoard();
+    dispatcher = engine::Ref<GlobalEffectComponent>::adopt(new GlobalEffectComponent());
+    dispatcher->init();
+    dispatcher->setOwner(world.get());
+    dispatcher->registerMessages();
+    functional = engine::Ref<engine::Object>::adopt(new engine::Object());
+  }
+
+  void TearDown() override {
+    dispatcher->cleanupMessages();
+    BoardTest::TearDown();
+  }
+
+  void request(int effectId, int column = 1, int row = 2) {
+    auto* payload = engine::Dictionary::create();
+    payload->setObject(engine::Integer::create(effectId), "effectId");
+    payload->setObject(engine::Integer::create(column), "column");
+    payload->setObject(engine::Integer::create(row), "row");
+    payload->setObject(functional.get(), "functionalComponent");
+    bus()->dispatchMessageWithType(kMsgPlaySpecialEffect, functional.get(), bus()->getBusObject(), payload);
+  }
+
+  engine::Ref<GlobalEffectComponent> dispatcher;
+  engine::Ref<engine::Object> functional;
+};
+
+TEST_F(GlobalEffect, TheLastSpecialEffectToEndLetsTheWaitingSoilRise) {
+  auto answers = test::BusRecorder::listen({kMsgPlaySpecialEffectComplete}, functional.get());
+  auto soil = test::BusRecorder::listen({kMsgGlobalEffectEmpty});
+
+  request(1);
+  wait(0.1f);
+  request(1);
+  EXPECT_EQ(dispatcher->getSpecialEffectCount(), 2);
+  EXPECT_EQ(answers->count(kMsgPlaySpecialEffectComplete), 0);
+  wait(0.25f);  // the first ends
+  EXPECT_EQ(answers->count(kMsgPlaySpecialEffectComplete), 1);
+  EXPECT_EQ(soil->count(kMsgGlobalEffectEmpty), 0);
+  wait(0.2f);
+  EXPECT_EQ(answers->count(kMsgPlaySpecialEffectComplete), 2);
+  ASSERT_EQ(soil->count(kMsgGlobalEffectEmpty), 1);
+  EXPECT_EQ(soil->messages[0]->getSender(), bus()->getBusObject());
+  EXPECT_EQ(soil->messages[0]->getReceiver(), nullptr);
+  EXPECT_EQ(dispatcher->getSpecialEffectCount(), 0);
+  answers->stop();
+  soil->stop();
+}
+
+TEST_F(GlobalEffect, UnknownIdsAreNotCountedAndAPieceThatAsksForTheOlderTilesLookIsAnswered) {
+  auto answers = test::BusRecorder::listen({kMsgPlaySpecialEffectComplete}, functional.get());
+  auto soil = test::BusRecorder::listen({kMsgGlobalEffectEmpty});
+  request(7);
+  EXPECT_EQ(dispatcher->getSpecialEffectCount(), 0);
+  EXPECT_EQ(soil->count(kMsgGlobalEffectEmpty), 0);
+  request(3);  // effect 3 from a live piece's functional: nothing drawn, answered at once
+  EXPECT_EQ(answers->count(kMsgPlaySpecialEffectComplete), 1);
+  EXPECT_EQ(soil->count(kMsgGlobalEffectEmpty), 1);
+  EXPECT_EQ(dispatcher->getSpecialEffectCount(), 0);
+  answers->stop();
+  soil->stop();
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,167 @@
+// The player's and the computer's tile effects: a cleared fruit's report reaching the board listeners, an
+// attack fruit's appear report, and the ignition and time-bomb looks ending when their time is up.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Classes/Components/Effects/AITileEffectComponent.h"
+#include "Classes/Components/Effects/TileEffectComponent.h"
+#include "Classes/Entities/GameObjectFactory.h"
+#include "Classes/Systems/DelayMessageManager.h"
+#include "Classes/Utils/CCValue.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Files/FileUtils.h"
+#include "Engine/Render/Backend/ImageFile.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Board/BoardTest.h"
+#include "Tests/Support/Classes/BusRecorder.h"
+
+namespace kz {
+namespace {
+
+constexpr int kIgnition = 18;
+constexpr int kTimeBomb = 40;
+
+void writePicture(const std::string& relative) {
+  const std::filesystem::path path =
+      std::filesystem::path(engine::FileUtils::shared().getResourceRoot()) / relative;
+  std::filesystem::create_directories(path.parent_path());
+  ASSERT_TRUE(engine::savePng(engine::Image{std::vector<uint8_t>(75 * 75 * 4, 255), 75, 75}, path.string()));
+}
+
+CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
+
+class TileEffect : public test::BoardTest {
+ protected:
+  void writeTables() override {
+    writePicture("Picture/PNG/Entities/901.png");
+    writePicture("Picture/PNG/Eyes/4.png");
+    files.writePackaged("ccb/Effects/pkz_effect_getfire_new.ccbi",
+                        R"(<layout><timeline name="Default Timeline" length="0.5"/><Node/></layout>)");
+  }
+
+  void SetUp() override {
+    BoardTest::SetUp();
+    makeBoard();
+    DelayMessageManager::sharedDelayMessageManager()->start();
+    piece = GameObjectFactory::sharedGameObjectFactory()->createFruit(1);
+    piece->column = 2;
+    piece->row = 3;
+    world->addChild(piece);
+    effect = GameObjectFactory::attach<TileEffectComponent>(piece);
+  }
+
+  void TearDown() override {
+    piece->cleanupComponents();
+    piece->removeFromParent();
+    DelayMessageManager::sharedDelayMessageManager()->cleanup();
+    BoardTest::TearDown();
+  }
+
+  void post(unsigned type, engine::Object* data = nullptr) {
+    bus()->dispatchMessageWithType(type, world.get(), piece, data);
+  }
+
+  engine::Ref<GameEntity> piece;
+  TileEffectComponent* effect = nullptr;
+};
+
+TEST_F(TileEffect, AClearedFruitShrinksThenReportsToTheBoardAndExplodes) {
+  auto reports = test::BusRecorder::listen({kMsgTileDisappeared});
+  auto explodes = test::BusRecorder::listen({kMsgFruitExplode}, piece);
+  post(kMsgTileActive);
+  EXPECT_TRUE(piece->shaking);
+  post(kMsgTileDisappear);
+  EXPECT_FALSE(piece->shaking);
+  EXPECT_EQ(piece->state, kEntityStateHit);
+  wait(0.2f);
+  EXPECT_EQ(reports->count(kMsgTileDisappeared), 0);  // still shrinking: 0.2 s then 0.1 s
+  wait(0.15f);
+  ASSERT_EQ(reports->count(kMsgTileDisappeared), 1);
+  EXPECT_EQ(reports->messages[0]->getSender(), piece.get());
+  EXPECT_EQ(explodes->count(kMsgFruitExplode), 1);
+  EXPECT_FALSE(piece->isVisible());
+  reports->stop();
+  explodes->stop();
+}
+
+TEST_F(TileEffect, AFusedFruitClosesOnItsCellAndAnAttackFruitAppears) {
+  auto reports = test::BusRecorder::listen({kMsgTileDisappeared});
+  post(kMsgTileDisappearTo, CCPointValue::create({5, 1}));
+  wait(0.05f);
+  EXPECT_EQ(reports->count(kMsgTileDisappeared), 1);
+  EXPECT_EQ(piece->getPosition(), engine::Point(5 * 75, 1 * 75));
+  reports->stop();
+
+  auto appeared = test::BusRecorder::listen({kMsgTileAppeared}, piece);
+  piece->state = kEntityStateNew;
+  post(kMsgTileAppear);
+  EXPECT_FLOAT_EQ(piece->getScale(), 0);
+  wait(0.5f);
+  EXPECT_EQ(appeared->count(kMsgTileAppeared), 0);
+  wait(0.15f);
+  EXPECT_EQ(appeared->count(kMsgTileAppeared), 1);
+  EXPECT_EQ(piece->state, kEntityStateSettled);
+  EXPECT_FLOAT_EQ(piece->getScale(), 1);
+  appeared->stop();
+}
+
+TEST_F(TileEffect, TheComputersTilesReportAtOnce) {
+  engine::Ref<GameEntity> fruit = GameObjectFactory::sharedGameObjectFactory()->createFruit(1);
+  GameObjectFactory::attach<AITileEffectComponent>(fruit);
+  auto reports = test::BusRecorder::listen({kMsgTileDisappeared});
+  for (unsigned type : {kMsgTileDisappear, kMsgTileDisappearTo}) {
+    bus()->dispatchMessageWithType(kMsgTileActive, world.get(), fruit);
+    EXPECT_TRUE(fruit->shaking);
+    bus()->dispatchMessageWithType(type, world.get(), fruit, CCPointValue::create({1, 1}));
+    EXPECT_FALSE(fruit->shaking);
+    EXPECT_EQ(fruit->state, kEntityStateHit);
+  }
+  EXPECT_EQ(reports->count(kMsgTileDisappeared), 2);
+  reports->stop();
+  fruit->cleanupComponents();
+}
+
+TEST_F(TileEffect, TheIgnitionLookEndsItsTimeAfterTheFruitLands) {
+  post(kMsgFireIgnition, engine::Float::create(1.0f));
+  EXPECT_TRUE(effect->hasEffect(kIgnition));
+  wait(1.5f);
+  EXPECT_TRUE(effect->hasEffect(kIgnition));  // the countdown waits for the landing
+  bus()->dispatchMessageWithType(kMsgMoveToGameWorldComplete, piece, effect);
+  wait(0.9f);
+  EXPECT_TRUE(effect->hasEffect(kIgnition));
+  wait(0.2f);
+  EXPECT_FALSE(effect->hasEffect(kIgnition));
+  EXPECT_EQ(piece->getChildrenCount(), 0u);
+}
+
+TEST_F(TileEffect, TheTimeBombLookEndsAndATornDownTileCancelsIt) {
+  post(kMsgTimeBombBlack, engine::Float::create(0.5f));
+  EXPECT_TRUE(effect->hasEffect(kTimeBomb));
+  EXPECT_EQ(piece->getChildrenCount(), 2u);
+  wait(0.6f);
+  EXPECT_FALSE(effect->hasEffect(kTimeBomb));
+  EXPECT_EQ(piece->getChildrenCount(), 0u);
+
+  post(kMsgTimeBombBlack, engine::Float::create(0.5f));
+  piece->cleanupComponents();
+  EXPECT_EQ(DelayMessageManager::sharedDelayMessageManager()->getPendingCount(), 0u);
+}
+
+TEST_F(TileEffect, AnEffectShowsOnceAndRemovingAnAbsentOneDoesNothing) {
+  post(kMsgAddEffect, engine::Integer::create(kTimeBomb));
+  post(kMsgAddEffect, engine::Integer::create(kTimeBomb));
+  EXPECT_EQ(piece->getChildrenCount(), 2u);
+  post(kMsgRemoveEffect, engine::Integer::create(kIgnition));
+  EXPECT_EQ(piece->getChildrenCount(), 2u);
+  post(kMsgClearEffect);
+  EXPECT_EQ(piece->getChildrenCount(), 0u);
+  post(kMsgAnswerFunctionalEffect, engine::Integer::create(2));
+  EXPECT_EQ(piece->getChildrenCount(), 2u);  // burnt: the black picture and its eye
+}
+
+}  // namespace
+}  // namespace kz
