@@ -3,11 +3,12 @@
 #include <string>
 
 #include "Classes/GameGlobals.h"
+#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BusRegistrations.h"
 #include "Classes/Network/LoginModle.h"
-#include "Classes/Network/NetworkHooks.h"
+#include "Classes/Scenes/StartScene.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/ParticleSystemPool.h"
 #include "Classes/Widgets/Dialog.h"
@@ -56,8 +57,6 @@ bool answeredSure(CCMessage* message) {
 void replaceScene(engine::Scene* scene) {
   if (scene) engine::Director::getInstance()->replaceScene(scene);
 }
-
-engine::Ref<engine::Scene> make(const NetworkHooks::SceneMaker& maker) { return maker ? maker() : nullptr; }
 
 }  // namespace
 
@@ -146,7 +145,7 @@ void ErrorSystem::onNetworkConnectFailDialog(CCMessage* message) {
   engine::Director::getInstance()->purgeCachedData();
   engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
   ParticleSystemPool::sharedParticleSystemPool()->clear();
-  replaceScene(make(NetworkHooks::shared().makeLoginScene));
+  replaceScene(StartScene::create());
 }
 
 void ErrorSystem::onRequestCallbackErrorDialog(CCMessage* message) {
@@ -160,8 +159,7 @@ void ErrorSystem::onLoginSucess(CCMessage*) {
   bus()->removeReceiver(this, kMsgLoggedIn, &ErrorSystem::onLoginSucess);
   auto* user = ModleFactory::shardModleFactory()->modle<UserModle>();
   const bool created = user && user->isCreatedRole();
-  replaceScene(
-      make(created ? NetworkHooks::shared().makeHomeScene : NetworkHooks::shared().makeCreationScene));
+  replaceScene(LobbyHooks::shared().makeScene(created ? "MainScene" : "CreationScene"));
 }
 
 void ErrorSystem::showConnectionDialog() {

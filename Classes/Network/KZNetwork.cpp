@@ -7,6 +7,7 @@
 #include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
+#include "Classes/Scenes/StartScene.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
@@ -201,9 +202,7 @@ void KZNetwork::dispatchMessage(IProtoMessage* message) {
 bool KZNetwork::checkResponseResultError(int code, const std::string& text) {
   if (code == 0) return true;
   engine::Dictionary* payload = resultPayload(code, text);
-  if (NetworkHooks::shared().makeLoginScene) {
-    payload->setObject(NetworkHooks::shared().makeLoginScene().get(), "GotoScene");
-  }
+  payload->setObject(StartScene::create(), "GotoScene");
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgResponseError, nullptr, nullptr, payload);
   return false;
 }

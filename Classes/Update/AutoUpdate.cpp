@@ -1,10 +1,7 @@
 #include "Classes/Update/AutoUpdate.h"
 
-#include "Classes/Config/BuildConstants.h"
-#include "Classes/Network/NetworkSettings.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
-#include "Engine/Files/FileUtils.h"
 #include "Engine/Scene/Director.h"
 
 namespace {
@@ -16,17 +13,6 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 }  // namespace
 
 AutoUpdate* AutoUpdate::create() { return engine::createAutoreleased<AutoUpdate>(); }
-
-AutoUpdate* AutoUpdate::createForGame(DownloadProcessDelegate* delegate) {
-  AutoUpdate* update = create();
-  const std::string& writable = engine::FileUtils::shared().getWritablePath();
-  const std::string version = std::to_string(kz::kResourceVersion);
-  update->setListUrl(kz::NetworkSettings::shared().updateUrl + "/deploy/filelist_" + version + ".xml");
-  update->setLocalListPath(writable + "/filelist_%d.xml");
-  update->setLocalRoot(writable + "Configs/" + version + "/Document/Datas/");
-  update->setDelegate(delegate);
-  return update;
-}
 
 bool AutoUpdate::init() {
   downloads_ = std::make_unique<download_manager>();

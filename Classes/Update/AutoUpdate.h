@@ -20,10 +20,6 @@ class AutoUpdate : public engine::Object {
   enum State { kFetchingList = 0, kFetchingFiles = 1, kDone = 2 };
 
   static AutoUpdate* create();
-  // One with the game's places: the list from the update server of the settings ("/deploy/filelist_<resource
-  // version>.xml"), its local copy "filelist_%d.xml" (so named) and the data root "Configs/<version>/
-  // Document/Datas/", both in the writable directory.
-  static AutoUpdate* createForGame(DownloadProcessDelegate* delegate);
   bool init();
   ~AutoUpdate() override;
 

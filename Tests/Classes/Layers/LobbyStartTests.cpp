@@ -69,6 +69,8 @@ class LobbyStartTest : public test::SceneTest {
         return ScreenScene::create<StandInScene>();
       };
     }
+    // No update server here: without a driver the update has nothing to fetch.
+    hooks.startHotUpdate = nullptr;
     // The models are made above; the one-time set-up only counts here.
     hooks.isSetUp = [this] { return setUps > 0; };
     hooks.setup = [this] { ++setUps; };

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Network/KZNetwork.h"
-#include "Classes/Network/NetworkHooks.h"
+#include "Classes/Scenes/StartScene.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Scene/Scene.h"
 #include "Libs/Message/MessageTypes.h"
@@ -195,15 +195,9 @@ TEST_F(KZNetworkTest, ClosingAnIdleObjectOnlyGoesIdle) {
 }
 
 TEST_F(KZNetworkTest, ResultChecksPostOnlyForNonZeroCodes) {
-  int loginScenesMade = 0;
-  NetworkHooks::shared().makeLoginScene = [&] {
-    ++loginScenesMade;
-    return engine::Ref<engine::Scene>(engine::Scene::create());
-  };
   EXPECT_TRUE(KZNetwork::checkResponseResultError(0));
   EXPECT_TRUE(KZNetwork::checkResponseResultWarning(0, "tip"));
   EXPECT_TRUE(bus->messages.empty());
-  EXPECT_EQ(loginScenesMade, 0);
 
   EXPECT_FALSE(KZNetwork::checkResponseResultError(12, "!"));
   EXPECT_FALSE(KZNetwork::checkResponseResultWarning(13));
@@ -212,12 +206,11 @@ TEST_F(KZNetworkTest, ResultChecksPostOnlyForNonZeroCodes) {
   EXPECT_EQ(error->getSender(), nullptr);
   EXPECT_EQ(intIn(error->getData(), "ErrorId"), 12);
   EXPECT_EQ(textIn(error->getData(), "ExtTip"), "!");
-  EXPECT_TRUE(dynamic_cast<engine::Scene*>(
-      static_cast<engine::Dictionary*>(error->getData())->objectForKey("GotoScene")));
+  EXPECT_TRUE(dynamic_cast<StartScene*>(
+      static_cast<engine::Dictionary*>(error->getData())->objectForKey("GotoScene")))
+      << "an error result leads back to the login screen";
   EXPECT_EQ(intIn(bus->messages[1]->getData(), "ErrorId"), 13);
   EXPECT_EQ(textIn(bus->messages[1]->getData(), "ExtTip"), "<none>");
-  EXPECT_EQ(loginScenesMade, 1);
-  NetworkHooks::shared().makeLoginScene = nullptr;
 }
 
 TEST_F(KZNetworkTest, RewardListsBecomeRewardDictionaries) {

@@ -55,6 +55,7 @@ TEST_F(LoginChainTest, TheThreeServersLogThePlayerIn) {
 
   ASSERT_TRUE(takeGameLogin());
   EXPECT_EQ(gameLoginToken, gameToken("acct-5"));
+  EXPECT_EQ(gameLoginName, kPushId) << "the game login's name is the push id";
   EXPECT_EQ(user()->accountId, "acct-5");
   EXPECT_FALSE(ErrorSystem::sharedErrorSystem()->isIgnoringQuietBreak());
   // The login server has done its part and its connection is gone.
@@ -206,7 +207,7 @@ TEST_F(LoginChainTest, FiftyLoginsInARowLeaveNoThreadOrSocketBehind) {
   EXPECT_EQ(bus->count(kMsgConnectionFailure) + bus->count(kMsgConnectionBreak), 0);
 }
 
-TEST_F(LoginChainTest, NoPasswordOrTokenReachesTheLog) {
+TEST_F(LoginChainTest, NoPasswordTokenOrPushIdReachesTheLog) {
   LogLines lines;
   LoginModle::shared()->sendPlatformAgentAuth("mika", "pw-SECRET-1");
   answerAgent(1, "platform-SECRET-2");
@@ -215,6 +216,7 @@ TEST_F(LoginChainTest, NoPasswordOrTokenReachesTheLog) {
   answerGameLogin();
   ASSERT_TRUE(frameUntil([&] { return bus->count(kMsgLoggedIn) == 1; }));
   EXPECT_FALSE(lines.lines().empty());
+  EXPECT_EQ(gameLoginName, kPushId);
   EXPECT_FALSE(lines.mentions("SECRET"));
 }
 

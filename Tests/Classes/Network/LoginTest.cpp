@@ -4,14 +4,17 @@
 #include <fstream>
 
 #include "Classes/Config/DataTable.h"
+#include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
+#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Network/ConnectLoadingSystem.h"
 #include "Classes/Network/ErrorSystem.h"
 #include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/LoginModle.h"
-#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
+#include "Classes/Scenes/StartScene.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/LoadingWidget.h"
@@ -20,7 +23,7 @@
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/Message/AgentAuthTokenAck.pb.h"
 #include "Libs/Protocol/Message/AgentAuthTokenReq.pb.h"
-#include "Libs/Protocol/Message/CSMsgLoginReqEx.h"
+#include "Libs/Protocol/Message/CSMsgLoginReq.pb.h"
 #include "Libs/Protocol/Message/LoginByAuthTokenAck.pb.h"
 #include "Libs/Protocol/Message/LoginByAuthTokenReq.pb.h"
 #include "Libs/Protocol/Message/SCMsgLoginRsp.pb.h"
@@ -28,18 +31,6 @@
 namespace kz::test {
 
 using namespace Oro::DiraduvER::Protocol;
-
-void GameLoginStandIn::send(const std::string& token) {
-  CSMsgLoginReq request;
-  request.set_authtoken(token);
-  request.set_name("");
-  KZNetwork::sharedKZNetwork()->sendMessage(std::make_unique<CSMsgLoginReqEx>(request));
-}
-
-void GameLoginStandIn::onLoginRsp(Oro::Game::Protocol::IProtoMessage*) {
-  HeartPackRequest::sharedHeartPackRequest()->start();
-  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgLoggedIn, this, nullptr);
-}
 
 namespace {
 
@@ -64,8 +55,9 @@ void LoginTest::SetUp() {
             (isListTable(table) ? "<array/>" : "<dict/>") + "</plist>");
   }
   java = std::make_shared<RecordingJavaPart::State>();
-  java->present = {"getDeviceID", "flurryEvnet"};
+  java->present = {"getDeviceID", "getGcmRegid", "flurryEvnet"};
   java->results["getDeviceID"] = std::string(kDeviceId);
+  java->results["getGcmRegid"] = std::string(kPushId);
   InterfaceAndroid::setJavaPart(std::make_unique<RecordingJavaPart>(java));
   ModleFactory::shardModleFactory()->registerModle();
 
@@ -77,22 +69,19 @@ void LoginTest::SetUp() {
   settings.agentPort = agent.port();
   settings.loginPort = loginServer.port();
 
-  account = engine::Ref<GameLoginStandIn>::adopt(new GameLoginStandIn());
-  NetworkHooks& hooks = NetworkHooks::shared();
-  hooks.sendGameLogin = [this](const std::string& token) { account->send(token); };
-  hooks.makeLoginScene = [this] {
-    ++loginScenes;
-    return withFrontLayer();
-  };
-  hooks.makeHomeScene = [this] {
+  // The screens a reconnection leads to, as stand-ins; the login screen's own, without its data update and
+  // set-up.
+  LobbyHooks& lobby = LobbyHooks::shared();
+  lobby.scenes["MainScene"] = [this](int) {
     ++homeScenes;
     return withFrontLayer();
   };
-  hooks.makeCreationScene = [this] {
+  lobby.scenes["CreationScene"] = [this](int) {
     ++creationScenes;
     return withFrontLayer();
   };
-  KZNetwork::sharedKZNetwork()->registerMessage(kLoginRspId, account, &GameLoginStandIn::onLoginRsp);
+  lobby.startHotUpdate = nullptr;
+  lobby.isSetUp = [] { return true; };
 
   ErrorSystem::sharedErrorSystem()->registerMessages();
   ConnectLoadingSystem::sharedConnectLoadingSystem()->registerMessages();
@@ -102,9 +91,10 @@ void LoginTest::SetUp() {
 }
 
 void LoginTest::TearDown() {
+  gLoginState = gShareState = gBuyState = gShouldRunOnBackground = false;
   KZNetwork::sharedKZNetwork()->closeServer();
   bus->stop();
-  NetworkHooks::shared() = NetworkHooks();
+  LobbyHooks::shared() = {};
   FrameHooks::shared() = FrameHooks();
   NetworkTest::TearDown();
 }
@@ -146,6 +136,12 @@ std::string LoginTest::gameToken(const std::string& account) const {
   return account + "|unused|127.0.0.1|" + std::to_string(gameServer.port());
 }
 
+// A screen's scene that stands in for one built elsewhere.
+class StandInScene : public ScreenScene {
+ public:
+  StandInScene() : ScreenScene("StandInScene") {}
+};
+
 bool LoginTest::takeGameLogin() {
   if (!frameUntil([&] { return gameServer.accept(); })) return false;
   std::optional<Frame> request;
@@ -153,14 +149,15 @@ bool LoginTest::takeGameLogin() {
   CSMsgLoginReq body;
   if (request->id != 1001 || !request->parse(body)) return false;
   gameLoginToken = body.authtoken();
+  gameLoginName = body.name();
   return true;
 }
 
-void LoginTest::answerGameLogin() {
+void LoginTest::answerGameLogin(const std::string& name) {
   SCMsgLoginRsp answer;
   answer.set_resultcode(0);
   answer.set_sessiontoken(0);
-  answer.set_name("mika");
+  answer.set_name(name);
   answer.set_headid(1);
   answer.set_socialid(77);
   answer.set_score(0);
@@ -192,15 +189,16 @@ void LoginTest::logIn(const std::string& name, const std::string& password) {
   ASSERT_TRUE(frameUntil([&] { return bus->count(kMsgLoggedIn) > before; }));
 }
 
-engine::Ref<engine::Scene> LoginTest::withFrontLayer() {
-  engine::Scene* made = engine::Scene::create();
-  made->addChild(engine::Layer::create());
-  return made;
+BaseScene* LoginTest::withFrontLayer() { return ScreenScene::create<StandInScene>(); }
+
+bool LoginTest::onLoginScreen() const {
+  return dynamic_cast<StartScene*>(engine::Director::getInstance()->getRunningScene()) != nullptr;
 }
 
 engine::Layer* LoginTest::front() const {
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
   if (!running) return nullptr;
+  if (auto* screen = dynamic_cast<BaseScene*>(running)) return screen->getFrontLayer();
   for (engine::Node* child : running->getChildren()) {
     if (auto* layer = dynamic_cast<engine::Layer*>(child)) return layer;
   }

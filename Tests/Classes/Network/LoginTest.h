@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the login chain, the heartbeat and the error dialogs: the game's models over empty tables
 // (the game's built layouts for the dialogs and the spinner), the three servers as scripted peers on
-// loopback, and the network systems registered as the frame registers them. A stand-in for the account
-// request sends the game login and answers its reply with bus 67, as the real one does.
+// loopback, and the network systems registered as the frame registers them. The account request sends the
+// game login and takes its reply.
 
 #include <memory>
 #include <string>
@@ -17,22 +17,16 @@
 #include "Tests/Support/Classes/RecordingJavaPart.h"
 
 namespace kz {
+class BaseScene;
 class Dialog;
-}
+}  // namespace kz
 
 namespace kz::test {
-
-// Sends the game login and turns its reply into bus 67, with the heartbeat started, as the account request
-// does.
-class GameLoginStandIn : public engine::Object {
- public:
-  void send(const std::string& token);
-  void onLoginRsp(Oro::Game::Protocol::IProtoMessage* message);
-};
 
 class LoginTest : public NetworkTest {
  protected:
   static constexpr char kDeviceId[] = "device-7";
+  static constexpr char kPushId[] = "push-SECRET-5";
 
   void SetUp() override;
   void TearDown() override;
@@ -45,13 +39,14 @@ class LoginTest : public NetworkTest {
   std::string gameToken(const std::string& account = "acct") const;
   // The game server's part: takes its connection and the game login; false when either did not come.
   bool takeGameLogin();
-  void answerGameLogin();
+  void answerGameLogin(const std::string& name = "mika");
   // The whole chain from the login screen, up to bus 67.
   void logIn(const std::string& name = "", const std::string& password = "");
 
-  // A new scene with a front layer, as the screens' scenes have; and the running scene's.
-  static engine::Ref<engine::Scene> withFrontLayer();
+  // A stand-in for a screen's scene; the running scene's front layer; whether the login screen runs.
+  static BaseScene* withFrontLayer();
   engine::Layer* front() const;
+  bool onLoginScreen() const;
   // The dialogs over the running scene, newest last.
   std::vector<Dialog*> dialogs() const;
   bool spinnerShown() const;
@@ -62,14 +57,13 @@ class LoginTest : public NetworkTest {
   ScriptedPeer loginServer;
   ScriptedPeer gameServer;
   engine::Ref<BusLog> bus;
-  engine::Ref<GameLoginStandIn> account;
   // What the last requests carried.
   std::string agentName, agentPassword, agentDevice;
   int agentLoginState = -1;
   std::string loginServerToken, loginServerVersion;
-  std::string gameLoginToken;
-  // The scenes the error system asked for.
-  int loginScenes = 0, homeScenes = 0, creationScenes = 0;
+  std::string gameLoginToken, gameLoginName;
+  // The screens a reconnection asked for.
+  int homeScenes = 0, creationScenes = 0;
 };
 
 }  // namespace kz::test

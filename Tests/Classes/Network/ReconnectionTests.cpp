@@ -32,17 +32,16 @@ class ReconnectionTest : public LoginTest {
     CCMessageManager::defaultManager()->dispatchMessageWithType(type, nullptr, nullptr, data);
   }
   // The agent, login and game steps of a reconnection, up to bus 67.
-  void serveReconnection() {
+  void serveReconnection(const std::string& name = "mika") {
     const int before = bus->count(kMsgLoggedIn);
     answerAgent(1, "platform");
     answerLoginServer(0, gameToken());
     ASSERT_TRUE(takeGameLogin());
-    answerGameLogin();
+    answerGameLogin(name);
     ASSERT_TRUE(frameUntil([&] { return bus->count(kMsgLoggedIn) > before; }));
     step(2);
   }
   void TearDown() override {
-    gShareState = gBuyState = gShouldRunOnBackground = gLoginState = false;
     InterfaceAndroid::getInstance()->setPurchaseInProgress(false);
     LoginTest::TearDown();
   }
@@ -50,8 +49,7 @@ class ReconnectionTest : public LoginTest {
 
 TEST_F(ReconnectionTest, BackFromTheBackgroundTheGameLogsInAgainSilentlyAndShowsTheHome) {
   logIn("mika", "pw");
-  user()->name = "mika";
-  gLoginState = true;
+  EXPECT_TRUE(gLoginState);
   invite()->setInviteCode("INV");
   AppDelegate app;
   app.applicationDidEnterBackground();
@@ -103,11 +101,11 @@ TEST_F(ReconnectionTest, ALostConnectionAsksAndAConfirmationLogsInAgainOnce) {
   first->buttonSureCallBack(nullptr);
   second->buttonSureCallBack(nullptr);
   EXPECT_TRUE(dialogs().empty());
-  serveReconnection();
+  serveReconnection("");
   EXPECT_EQ(creationScenes, 1) << "a player without a name goes to player creation";
   settle();
   EXPECT_EQ(agent.accepted(), 2) << "one reconnection for both answers";
-  EXPECT_EQ(loginScenes, 0);
+  EXPECT_EQ(homeScenes, 0);
 }
 
 TEST_F(ReconnectionTest, CancellingTheConnectionDialogGoesToTheLoginScreen) {
@@ -115,7 +113,7 @@ TEST_F(ReconnectionTest, CancellingTheConnectionDialogGoesToTheLoginScreen) {
   ASSERT_EQ(dialogs().size(), 1u);
   dialogs()[0]->buttonCancelCallBack(nullptr);
   step(2);
-  EXPECT_EQ(loginScenes, 1);
+  EXPECT_TRUE(onLoginScreen());
   settle();
   EXPECT_FALSE(agent.accept());
 }
@@ -139,11 +137,9 @@ TEST_F(ReconnectionTest, AnErrorResultShowsItsTextAndItsAnswerGoesToTheLoginScre
   EXPECT_EQ(dialog->getTitleLabel()->getString(), "UIErrorTipTile");
   EXPECT_EQ(dialog->getTextLabel()->getString(), "5 (x)");
   EXPECT_FALSE(dialog->getCancelButton()->isVisible());
-  EXPECT_EQ(loginScenes, 1) << "the check made the scene to go to";
-  engine::Scene* before = scene();
   dialog->buttonSureCallBack(nullptr);
   step(2);
-  EXPECT_NE(scene(), before);
+  EXPECT_TRUE(onLoginScreen()) << "the scene the check made";
 }
 
 TEST_F(ReconnectionTest, AWarningChangesNothingWhenClosed) {
@@ -156,7 +152,6 @@ TEST_F(ReconnectionTest, AWarningChangesNothingWhenClosed) {
   dialog->buttonSureCallBack(nullptr);
   step(2);
   EXPECT_EQ(scene(), before);
-  EXPECT_EQ(loginScenes, 0);
 }
 
 TEST_F(ReconnectionTest, APurchaseKeepsTheSpinnerButABrokenConnectionTakesItAway) {

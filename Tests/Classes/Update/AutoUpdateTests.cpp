@@ -15,10 +15,10 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Network/NetworkSettings.h"
 #include "Classes/Update/AutoUpdate.h"
 #include "Classes/Update/UpdatePaths.h"
-#include "Engine/Files/FileUtils.h"
 #include "Tests/Classes/Update/WebServer.h"
 #include "Tests/Engine/Files/TempFolder.h"
 #include "Tests/Support/Classes/LogLines.h"
@@ -281,18 +281,18 @@ TEST_F(AutoUpdateTest, AnInterruptedDownloadIsReportedAndFetchedAgainWhole) {
   EXPECT_FALSE(fs::exists(local("A.plist.hash")));
 }
 
-TEST_F(AutoUpdateTest, TheGamesUpdateTakesItsListFromTheSettingsAndFillsTheHotUpdatedTables) {
-  engine::FileUtils::shared().setWritablePath(writable);
+TEST_F(AutoUpdateTest, TheLoginScreensUpdateTakesTheServerFromTheSettings) {
   NetworkSettings::shared().updateUrl = web.url("");
   web.serve("/files/Global.plist", "<plist/>");
   web.serve("/deploy/filelist_1.xml", "<filelist><files><file hash=\"" + md5Of("<plist/>") +
                                           "\" local_path=\"Global.plist\" url=\"" +
                                           web.url("/files/Global.plist") + "\"/></files></filelist>");
-  update = AutoUpdate::createForGame(this);
-  update->start();
+  const auto& start = LobbyHooks::shared().startHotUpdate;
+  ASSERT_TRUE(start);
+  engine::Ref<engine::Object> driver = start({"/deploy/filelist_1.xml", root, listPath}, this);
   runToTheEnd();
-  EXPECT_EQ(readFile(writable + "Configs/1/Document/Datas/Global.plist"), "<plist/>");
-  EXPECT_TRUE(fs::exists(writable + "filelist_%d.xml"));
+  EXPECT_EQ(readFile(local("Global.plist")), "<plist/>");
+  EXPECT_TRUE(fs::exists(listPath));
 }
 
 TEST(UpdatePathsTest, DigestTextsOfAnyShapeGiveSixteenBytes) {
