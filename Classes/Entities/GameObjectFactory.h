@@ -16,7 +16,9 @@
 
 namespace kz {
 
+class FunctionalSkillDelegate;
 class GameWorldContentComponent;
+class MultiFunctionalComponent;
 
 class GameObjectFactory : public engine::Object {
  public:
@@ -69,6 +71,13 @@ class GameObjectFactory : public engine::Object {
   void addAISkillMultiFunctionalComponent(GameEntity* entity, GameWorldContentComponent* board);
   void addItemMultiFunctionalComponent(GameEntity* item, GameWorldContentComponent* board);
   void addAIItemMultiFunctionalComponent(GameEntity* item, GameWorldContentComponent* board);
+
+  // Fill a multi-functional component: the item row's functionals (each flagged for the computer's board as
+  // asked) and its "Effect", which is returned; the skill's functionals in ascending id with their
+  // parameters, skill id and delegate, then the skill row's "Effect".
+  int createItemFunctionals(int itemId, MultiFunctionalComponent* component, bool computerBoard);
+  void createSkillFunctionals(int skillId, MultiFunctionalComponent* component,
+                              FunctionalSkillDelegate* delegate, bool computerBoard = false);
 
   // The fixed order of attaching: made, `init`, owner, `prepare` (what the component needs before it
   // registers), `registerMessages`, `registered` (a body to draw), then filed on the entity, which owns it.

@@ -153,26 +153,43 @@ void MultiFunctionalComponent::runSpecail(engine::Object* object) {
   const unsigned relationId = getRelationId(object);
   engine::Ref<engine::Dictionary> data = functional_data::cellData(owner->column, owner->row, relationId);
   if (effectId_ != 0) {
-    // Hold the owner from here: it may leave the board before the completion removes the results.
-    heldOwner_ = owner;
-    registerEffectCompleteMessages();
     auto* payload = engine::Dictionary::createWithDictionary(data);
     functional_data::setInt(payload, "effectId", effectId_);
     payload->setObject(CCPointValue::create(engine::Point(owner->column * kCellSize, owner->row * kCellSize)),
                        "position");
-    payload->setObject(this, "functionalComponent");
-    auto* bus = CCMessageManager::defaultManager();
-    bus->dispatchMessageWithType(kMsgPlayGlobalEffect, this, bus->getBusObject(), payload);
+    requestEffect(owner, payload);
   }
   execFunctionals(data);
 }
 
 void MultiFunctionalComponent::onPlayGlobalEffectComplete(CCMessage*) {
   engine::log("MultiFunctionalComponent::onPlayGlobalEffectComplete");
+  completeEffect();
+}
+
+void MultiFunctionalComponent::requestEffect(engine::Object* owner, engine::Dictionary* payload) {
+  // Held from here: the owner may leave the board before the completion removes the results.
+  heldOwner_ = owner;
+  resultPending_ = true;
+  cleanupEffectCompleteMessages();
+  registerEffectCompleteMessages();
+  payload->setObject(this, "functionalComponent");
+  auto* bus = CCMessageManager::defaultManager();
+  bus->dispatchMessageWithType(kMsgPlayGlobalEffect, this, bus->getBusObject(), payload);
+}
+
+void MultiFunctionalComponent::completeEffect() {
   engine::Ref<MultiFunctionalComponent> keep(this);
   cleanupEffectCompleteMessages();
+  resultPending_ = false;
   removeFunctionals();
   heldOwner_.reset();
+}
+
+void MultiFunctionalComponent::removePendingResult() {
+  if (!resultPending_) return;
+  resultPending_ = false;
+  removeFunctionals();
 }
 
 }  // namespace kz

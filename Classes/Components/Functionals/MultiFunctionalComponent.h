@@ -47,6 +47,8 @@ class MultiFunctionalComponent : public Component {
 
   void registerEffectCompleteMessages();
   void cleanupEffectCompleteMessages();
+  // True from an effect request until its completion.
+  bool isResultPending() const { return resultPending_; }
 
   engine::Array* getFunctionals() const { return functionals_.get(); }
   GameWorldContentComponent* getBoard() const { return board_; }
@@ -55,6 +57,14 @@ class MultiFunctionalComponent : public Component {
   void setEffectId(int effectId) { effectId_ = effectId; }
 
  protected:
+  // Holds the owner, waits for the completion and posts kMsgPlayGlobalEffect with the payload (the component
+  // added as "functionalComponent").
+  void requestEffect(engine::Object* owner, engine::Dictionary* payload);
+  // The completion: its rows go, the results are taken off and the owner is let go.
+  void completeEffect();
+  // Takes off a result whose effect has not ended yet, before the functionals run again.
+  void removePendingResult();
+
   engine::Ref<engine::Array> functionals_;
   // The owner, held while its effect plays.
   engine::Ref<engine::Object> heldOwner_;
@@ -64,6 +74,7 @@ class MultiFunctionalComponent : public Component {
 
   GameWorldContentComponent* board_ = nullptr;
   int effectId_ = 0;
+  bool resultPending_ = false;
 };
 
 }  // namespace kz
