@@ -1,10 +1,15 @@
 #include "Classes/Components/Effects/GlobalEffectComponent.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/ColumnEffect.h"
 #include "Classes/Components/Effects/GlobalEffectFunction.h"
+#include "Classes/Components/Effects/ReadyGoEffect.h"
+#include "Classes/Components/Effects/RowEffect.h"
+#include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Array.h"
@@ -315,8 +320,31 @@ void GlobalEffectComponent::onPlayEffect(CCMessage* message) {
       playTileExplode(payload);
       break;
     default:
+      PlaySkillEffect(pointOf(payload, "position"), message);
       break;
   }
+}
+
+GlobalEffectBase* GlobalEffectComponent::makeEffect(int type) {
+  using Maker = GlobalEffectBase* (*)();
+  static const std::map<int, Maker> makers = {
+      {kGlobalEffectRow, []() -> GlobalEffectBase* { return RowEffect::create(); }},
+      {kGlobalEffectColumn, []() -> GlobalEffectBase* { return ColumnEffect::create(); }},
+      {kGlobalEffectReadyGo, []() -> GlobalEffectBase* { return ReadyGoEffect::create(); }},
+  };
+  auto found = makers.find(type);
+  return found != makers.end() ? found->second() : nullptr;
+}
+
+void GlobalEffectComponent::PlaySkillEffect(const engine::Point& position, CCMessage* message) {
+  auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
+  engine::Ref<GlobalEffectBase> effect(makeEffect(intOf(payload, "type")));
+  if (!effect) return;
+  auto* layer = dynamic_cast<GameWorld*>(getOwner());
+  effect->setDispatcher(this);
+  effect->setGameWorld(layer);
+  effect->setLayer(layer);
+  effect->start(position, message);
 }
 
 void GlobalEffectComponent::playLandBomb(engine::Dictionary* payload) {

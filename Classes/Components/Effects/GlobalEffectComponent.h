@@ -8,6 +8,7 @@
 // the layer and go when their completion removes them.
 
 #include "Classes/Components/Component.h"
+#include "Engine/Core/Geometry.h"
 
 namespace engine {
 class Dictionary;
@@ -15,6 +16,8 @@ class Node;
 }  // namespace engine
 
 namespace kz {
+
+class GlobalEffectBase;
 
 class GlobalEffectComponent : public Component {
  public:
@@ -28,6 +31,12 @@ class GlobalEffectComponent : public Component {
   void cleanupMessages() override;
 
   int getSpecialEffectCount() const { return specialEffects_; }
+
+  // Board-wide effect types that start an effect object.
+  enum : int { kGlobalEffectRow = 30, kGlobalEffectColumn = 31, kGlobalEffectReadyGo = 35 };
+  // Starts the effect object of the request's type (the sweeps and the start signal); the effect holds
+  // itself through what it starts. Other types start nothing.
+  void PlaySkillEffect(const engine::Point& position, CCMessage* message);
 
   // Completions, each given the dictionary the effect prepared.
   void AnimationCallBackFunction(engine::Object* data);
@@ -62,6 +71,8 @@ class GlobalEffectComponent : public Component {
 
   void removeEffectObjects(engine::Dictionary* data);
   void finishSpecialEffect();
+
+  GlobalEffectBase* makeEffect(int type);
 
   int specialEffects_ = 0;
 };

@@ -36,4 +36,8 @@ engine::Node* GameWorld::getTheSkillSlot(int) const { return nullptr; }
 
 void GameWorld::changeSkillSprite(int, int) {}
 
+void GameWorld::setSkillTile(int, GameEntity*) {}
+
+void GameWorld::showSkillCD(int) {}
+
 }  // namespace kz

@@ -49,6 +49,10 @@ class GameWorld : public engine::Layer {
   virtual void addSkillTileAt(GameEntity* tile, int slot);
   virtual engine::Node* getTheSkillSlot(int slot) const;
   virtual void changeSkillSprite(int slot, int skillId);
+  // A used skill tile leaves its slot (null); the player's layer forgets it there.
+  virtual void setSkillTile(int slot, GameEntity* tile);
+  // After a skill was used: the other skill tiles show their cool-down clocks.
+  virtual void showSkillCD(int slot);
   // The computer's skill tiles, in the order they were made (fired tiles are taken out).
   engine::Array* getSkillTiles() const { return skillTiles_.get(); }
 

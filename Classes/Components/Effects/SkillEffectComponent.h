@@ -1,0 +1,60 @@
+#pragma once
+// The player's skill tiles in their slots: the cool-down clock, the animation when a tile appears, and the
+// use of a touched tile (its board-wide skill effect, then the skill fired and the tile gone).
+//
+// Ownership: filed on its skill tile, which owns it; the tile and the board are not retained. The running
+// animation and the clock are children of the tile.
+
+#include "Classes/Components/Component.h"
+
+namespace engine {
+class Node;
+class ProgressTimer;
+}  // namespace engine
+
+namespace kz {
+
+class GameEntity;
+class GameWorldContentComponent;
+
+class SkillEffectComponent : public Component {
+ public:
+  static constexpr const char* kName = "SkillEffectComponent";
+  static constexpr const char* kUseLayout = "pkz_effect_141.ccbi";
+  static constexpr const char* kCreateLayout = "pkz_effect_151.ccbi";
+
+  SkillEffectComponent();
+  ~SkillEffectComponent() override;
+
+  bool init() override;
+  bool registerMessages() override;
+
+  GameWorldContentComponent* getBoard() const { return board_; }
+  void setBoard(GameWorldContentComponent* board) { board_ = board; }
+
+  void showSkillCD();
+  void AfterShowCD();
+  void RemoveSkillAnimation();
+  void RemoveSkillAnimatonCallBack();
+  void RemoveAnimation();
+  void runSkillTiledisapper();
+  void runCreateSkillAnimation();
+  void CreateSkillAnimationCallBack();
+
+  engine::Node* getRunningAnimation() const { return animation_; }
+
+ private:
+  GameEntity* tile() const;
+  int skillId() const;
+  void playAnimation(const char* file, void (SkillEffectComponent::*completion)());
+  void onShowSkillCD(CCMessage* message);
+  void onTouch(CCMessage* message);
+  void onShowCreateSkillEffect(CCMessage* message);
+
+  GameWorldContentComponent* board_ = nullptr;
+  // Children of the tile, which holds them.
+  engine::Node* animation_ = nullptr;
+  engine::ProgressTimer* clock_ = nullptr;
+};
+
+}  // namespace kz
