@@ -12,6 +12,7 @@
 #include "Classes/Layers/Battle/RewardTableViewCell.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ClientDataModle.h"
+#include "Classes/Modles/UserModle.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelProtocol.h"
@@ -23,8 +24,7 @@
 namespace kz {
 namespace {
 
-constexpr int kRewardGold = 6;
-constexpr int kRewardMoneyType = 1;
+constexpr int kRewardEnergyType = 6;
 
 engine::Dictionary* reward(int type, int value, int number) {
   auto* record = engine::Dictionary::create();
@@ -124,7 +124,7 @@ TEST_F(EndDialogTest, TheVariantsFillInTheirTexts) {
 TEST_F(EndDialogTest, TheRewardsAreListedAndAppliedOnceOnOk) {
   auto* rewards = engine::Array::create();
   rewards->addObject(reward(kRewardGold, 1, 300));
-  rewards->addObject(reward(kRewardMoneyType, 2, 5));
+  rewards->addObject(reward(kRewardEnergyType, 2, 5));
   user()->gold = 100;
   GameEndDialogLayer* dialog = show(kGameModePve, true, rewards);
   ASSERT_NE(dialog, nullptr);
@@ -225,17 +225,17 @@ TEST_F(EndDialogTest, OnlyADialogOnScreenObeysTheSplashGo) {
 
 TEST_F(EndDialogTest, PicturesOfAWinAndALoss) {
   engine::test::OffscreenRenderer offscreen;
-  auto* rewards = engine::Array::create();
+  engine::Ref<engine::Array> rewards = engine::Array::create();
   rewards->addObject(reward(kRewardGold, 1, 300));
-  rewards->addObject(reward(kRewardMoneyType, 2, 5));
+  rewards->addObject(reward(kRewardEnergyType, 2, 5));
   user()->pvpWinStreak = 4;
-  ASSERT_NE(show(kGameModePvpBattle, true, rewards), nullptr);
+  ASSERT_NE(show(kGameModePvpBattle, true, rewards.get()), nullptr);
   runFor(0.6f);
   writeScreenshot(offscreen, "end-win.png");
 
   ScreenScene::showNow(ScreenScene::create<test::StandInScene>());
   step();
-  ASSERT_NE(show(kGameModePve, false, rewards), nullptr);
+  ASSERT_NE(show(kGameModePve, false, rewards.get()), nullptr);
   runFor(0.6f);
   writeScreenshot(offscreen, "end-lost.png");
 }
