@@ -56,6 +56,8 @@ const std::vector<NamedText>& namedTexts() {
       {"UILaderReportWin2", ""},
       {"gxydgj", ""},
       {"gxydyj", ""},
+      {"UISharePvpText", "ds"},
+      {"UISharePveText", ""},
       // items: the unlocking level
       {"UIItemEquipUnlockDesc", "d"},
       {"UIItemUnloadAnimationTile", ""},
