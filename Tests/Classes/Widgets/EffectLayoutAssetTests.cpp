@@ -1,5 +1,5 @@
 // The effect and pet layouts the game ships: every one reads cleanly with the reader the game uses for its
-// folder (a logged assertion fails the test), and a few are drawn mid-play over the orchard and saved as
+// folder (a logged assertion fails the test), and six bursts are drawn mid-play over the orchard and saved as
 // pictures for a person to look at (under the system's temporary folder, "pomupiku-effects").
 
 #include <filesystem>
@@ -45,7 +45,7 @@ TEST_F(EffectLayouts, EveryEffectAndPetLayoutReads) {
   EXPECT_GE(read, 8 + 5 + 13 * 3);
 }
 
-TEST_F(EffectLayouts, BurstsAndPetDrawMidPlay) {
+TEST_F(EffectLayouts, BurstsDrawMidPlay) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effects";
   std::filesystem::create_directories(folder);
   engine::Sprite* orchard = engine::Sprite::create("Picture/PNG/UI/BG.png");
