@@ -134,6 +134,9 @@ std::unique_ptr<GraphicsContext> GraphicsContext::create(const ContextOptions& o
 }
 
 GraphicsContext::~GraphicsContext() {
+  // Libraries loaded while the context lived (picture codecs, the driver's own modules) are kept too: one
+  // unloaded before the leak checker runs leaves it thread-local blocks that it can no longer read.
+  keepLoadedLibraries();
   if (context_) {
     gpu::endContext();
     SDL_GL_DeleteContext(context_);
