@@ -18,6 +18,8 @@
 
 namespace kz {
 
+class GameEntity;
+
 class BattleRequest : public BaseRequest {
  public:
   // The opponent's board, whose cells the relayed moves must name.
@@ -43,6 +45,8 @@ class BattleRequest : public BaseRequest {
   // The player's board moves. Dictionaries hold boxed integers; absent keys read as the operation says.
   void sendAddEntity(int entityId, int column, int row, int category, int functionalId, int addKind,
                      int value);
+  // Board entities (GameEntity), each its own category, id, cell and functional id.
+  void sendAddEntities(engine::Array* entities, int addType);
   // Dictionaries "entityId", "column", "row".
   void sendBattleAttackResult(engine::Array* entities, int category, int functionalId, int addType);
   // One element per point value, all with the entity id.
@@ -59,6 +63,9 @@ class BattleRequest : public BaseRequest {
   void sendPackEntities(int wrapEntityId, engine::Array* entities);
   void sendPackEntity(int wrapEntityId, int entityId, int column, int row, int category, int functionalId);
   void sendPackEntity(int wrapEntityId, int entityId, int column, int row, int category);
+  // Wrap entities (GameEntity): one element per wrap from the piece it holds, at the wrap's cell; a wrap
+  // that holds nothing is left out.
+  void sendPackEntitiesWithTiles(int wrapEntityId, engine::Array* wraps);
   // The same dictionaries with "funcationalId".
   void sendUnPackEntities(engine::Array* entities);
   void sendUnPackEntities(int unused, engine::Array* entities);
@@ -109,6 +116,11 @@ class BattleRequest : public BaseRequest {
   void onOppCreareSpecialEntity(Oro::Game::Protocol::IProtoMessage* message);
   void onBattleAttack(Oro::Game::Protocol::IProtoMessage* message);
   void onBattleSkillAttack(Oro::Game::Protocol::IProtoMessage* message);
+  // Registered for no id. The first two do nothing; the third posts kMsgBattleSkillSelect when field 1 of
+  // the message is not 0.
+  void onOppRemoveEntity(Oro::Game::Protocol::IProtoMessage* message);
+  void onOppUpdateEntityPosition(Oro::Game::Protocol::IProtoMessage* message);
+  void onBattleSkillSellect(Oro::Game::Protocol::IProtoMessage* message);
 
   // Replies: the ends of tower and ladder battles.
   void onPveBattleEnd(Oro::Game::Protocol::IProtoMessage* message);

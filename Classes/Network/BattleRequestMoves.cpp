@@ -2,9 +2,13 @@
 
 #include <optional>
 
+#include "Classes/Components/Component.h"
+#include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Entities/GameEntity.h"
 #include "Classes/Network/BattleRequest.h"
 #include "Classes/Network/BoardWords.h"
 #include "Classes/Utils/DictionaryUtil.h"
+#include "Classes/Utils/GameUtils.h"
 #include "Engine/Core/Log.h"
 #include "Libs/Protocol/Message/CSMsgAddElementReqEx.h"
 #include "Libs/Protocol/Message/CSMsgAddElementsReqEx.h"
@@ -93,6 +97,20 @@ void BattleRequest::sendAddEntity(int entityId, int column, int row, int categor
   send<proto::CSMsgAddElementReqEx>(body);
 }
 
+void BattleRequest::sendAddEntities(engine::Array* entities, int addType) {
+  proto::CSMsgAddElementsReq body;
+  body.set_addtype(addType);
+  if (entities) {
+    for (engine::Object* object : *entities) {
+      if (auto* entity = dynamic_cast<GameEntity*>(object)) {
+        addElement(body.mutable_elements(), entity->category, static_cast<int>(entity->entityId),
+                   entity->column, entity->row, entity->functionalId);
+      }
+    }
+  }
+  send<proto::CSMsgAddElementsReqEx>(body);
+}
+
 void BattleRequest::sendBattleAttackResult(engine::Array* entities, int category, int functionalId,
                                            int addType) {
   proto::CSMsgAddElementsReq body;
@@ -170,6 +188,25 @@ void BattleRequest::sendPackEntity(int wrapEntityId, int entityId, int column, i
 
 void BattleRequest::sendPackEntity(int wrapEntityId, int entityId, int column, int row, int category) {
   sendPackEntity(wrapEntityId, entityId, column, row, category, 0);
+}
+
+void BattleRequest::sendPackEntitiesWithTiles(int wrapEntityId, engine::Array* wraps) {
+  proto::CSMsgDoAffectElementsReq body;
+  body.set_wrapelemid(wrapEntityId);
+  if (wraps) {
+    for (engine::Object* object : *wraps) {
+      auto* wrap = dynamic_cast<GameEntity*>(object);
+      if (!wrap) continue;
+      auto* holder = dynamic_cast<InnerTileHolder*>(wrap->getComponent(GameUtils::kWrapComponentName));
+      GameEntity* inner = holder ? holder->getInnerTile() : nullptr;
+      // The held piece has no cell of its own while wrapped: it stands in the wrap's.
+      if (inner) {
+        addElement(body.mutable_elements(), inner->category, static_cast<int>(inner->entityId), wrap->column,
+                   wrap->row, inner->functionalId);
+      }
+    }
+  }
+  send<proto::CSMsgDoAffectElementsReqEx>(body);
 }
 
 void BattleRequest::sendUnPackEntities(engine::Array* entities) {

@@ -2,7 +2,11 @@
 // the player's own board act. The cells come from the other device, so a cell off the board is never passed
 // on: the mirror's grid has 7 columns and 8 rows and indexes them directly.
 
+#include <string>
 #include <utility>
+
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/SoundModle.h"
@@ -208,6 +212,32 @@ void BattleRequest::onBattleSkillAttack(IProtoMessage* message) {
   }
   if (skills.getTargetId(skillId) == kSkillTargetSelf) return;
   post(kMsgOppBattleSkillAttack, nullptr, request::payload({{"skillId", boxed(skillId)}}));
+}
+
+}  // namespace kz
+
+namespace kz {
+
+void BattleRequest::onOppRemoveEntity(IProtoMessage*) {}
+
+void BattleRequest::onOppUpdateEntityPosition(IProtoMessage*) {}
+
+void BattleRequest::onBattleSkillSellect(IProtoMessage* message) {
+  // Bound to no message kind, so field 1 is read from the message's wire form: the last varint under that
+  // number, as a parser keeps it; absent reads 0.
+  const std::string wire = message->getMessage()->SerializePartialAsString();
+  google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(wire.data()),
+                                               static_cast<int>(wire.size()));
+  uint64_t value = 0;
+  while (const uint32_t tag = input.ReadTag()) {
+    if (tag == google::protobuf::internal::WireFormatLite::MakeTag(
+                   1, google::protobuf::internal::WireFormatLite::WIRETYPE_VARINT)) {
+      if (!input.ReadVarint64(&value)) return;
+    } else if (!google::protobuf::internal::WireFormatLite::SkipField(&input, tag)) {
+      return;
+    }
+  }
+  if (value != 0) post(kMsgBattleSkillSelect, this);
 }
 
 }  // namespace kz

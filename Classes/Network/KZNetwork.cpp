@@ -1,6 +1,7 @@
 #include "Classes/Network/KZNetwork.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Network/ConnectionEvents.h"
@@ -153,50 +154,45 @@ void KZNetwork::sendMessage(std::unique_ptr<IProtoMessage> message) {
 }
 
 void KZNetwork::registerMessage(int id, engine::Object* target, NetworkSelector handler) {
-  auto entry = engine::Ref<NetworkMessageHandler>::adopt(new NetworkMessageHandler());
-  entry->initWithTarget(target, handler);
-  handlers_[id].push_back(entry);
-}
-
-template <typename Matches>
-void KZNetwork::removeHandlers(std::vector<engine::Ref<NetworkMessageHandler>>& list, Matches matches) {
-  std::erase_if(list, [&](const engine::Ref<NetworkMessageHandler>& entry) {
-    if (!matches(*entry)) return false;
-    entry->markRemoved();
-    return true;
-  });
+  handlers_.add(id, target, handler);
 }
 
 void KZNetwork::unregisterMessage(int id, engine::Object* target, NetworkSelector handler) {
-  const auto found = handlers_.find(id);
-  if (found == handlers_.end()) return;
-  removeHandlers(found->second, [&](const NetworkMessageHandler& entry) {
-    return entry.getTarget() == target && entry.getHandler() == handler;
-  });
+  handlers_.remove(id, target, handler);
 }
 
-void KZNetwork::unregisterMessage(int id, engine::Object* target) {
-  const auto found = handlers_.find(id);
-  if (found == handlers_.end()) return;
-  removeHandlers(found->second,
-                 [&](const NetworkMessageHandler& entry) { return entry.getTarget() == target; });
-}
+void KZNetwork::unregisterMessage(int id, engine::Object* target) { handlers_.remove(id, target); }
 
 void KZNetwork::unregisterMessageAllForTarget(engine::Object* target) {
-  for (auto& [id, list] : handlers_) {
-    removeHandlers(list, [&](const NetworkMessageHandler& entry) { return entry.getTarget() == target; });
+  handlers_.removeAllForTarget(target);
+}
+
+void KZNetwork::dispatchMessage(IProtoMessage* message) { handlers_.dispatch(message); }
+
+void KZNetwork::connectLoginServer() {}
+
+std::string KZNetwork::sendData(const std::string& data) { return data; }
+
+void KZNetwork::ThreadEnty(KZNetwork* network) { network->run(); }
+
+void KZNetwork::run() {
+  static int starts = 0;
+  engine::log("KZNetworkion:run:%d", ++starts);
+  for (;;) runOnce();
+}
+
+void KZNetwork::runOnce() {
+  std::unique_ptr<IProtoMessage> message = connection_ ? connection_->GetMessage() : nullptr;
+  if (message) {
+    handleMessage(message.get());
+  } else {
+    handleTik();
   }
 }
 
-void KZNetwork::dispatchMessage(IProtoMessage* message) {
-  const auto found = handlers_.find(message->getId());
-  if (found == handlers_.end()) return;
-  // A copy: handlers may add or remove entries while the walk goes on; removed ones are skipped, added ones
-  // wait for the next message.
-  const std::vector<engine::Ref<NetworkMessageHandler>> walk = found->second;
-  for (auto entry = walk.rbegin(); entry != walk.rend(); ++entry) {
-    if (!(*entry)->isRemoved()) (*entry)->execute(message);
-  }
+void KZNetwork::handleTik() {
+  std::this_thread::sleep_for(kTikPause);
+  engine::log("handleTik:");
 }
 
 bool KZNetwork::checkResponseResultError(int code, const std::string& text) {

@@ -5,6 +5,7 @@
 // The shared instance talks to the game server and lives as long as the process; the login chain makes a
 // second one for the login server. Also offers the result checks of every reply handler and the reward lists.
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@
 #include "Classes/Network/BoardWords.h"
 #include "Classes/Network/Connection.h"
 #include "Classes/Network/IClient.h"
-#include "Classes/Network/NetworkMessageHandler.h"
+#include "Classes/Network/MessageHandlerTable.h"
 #include "Classes/Network/ResponseMessageParser.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Object.h"
@@ -72,6 +73,15 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   void unregisterMessageAllForTarget(engine::Object* target) override;
   void dispatchMessage(Oro::Game::Protocol::IProtoMessage* message) override;
 
+  // A drain of the connection on a thread of its own, which nothing starts (the frame's update drains it):
+  // `ThreadEnty` runs `run`, which takes messages for ever and pauses a second whenever none waits.
+  static void ThreadEnty(KZNetwork* network);
+  void run();
+  static constexpr std::chrono::seconds kTikPause{1};
+  // Unused: connects nothing, and gives the data back as it is.
+  void connectLoginServer();
+  static std::string sendData(const std::string& data);
+
   // 0: true and nothing else. Otherwise posts kMsgResponseError (59) with "ErrorId", "ExtTip" (when the text
   // is not empty) and "GotoScene" (a new login scene) and returns false.
   static bool checkResponseResultError(int code, const std::string& text = {});
@@ -84,9 +94,9 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
  private:
   KZNetwork();
   void handleMessage(Oro::Game::Protocol::IProtoMessage* message);
-  // Takes the matching entries off the lists.
-  template <typename Matches>
-  void removeHandlers(std::vector<engine::Ref<NetworkMessageHandler>>& list, Matches matches);
+  // One pass of the threaded drain: the oldest received message, or a pause when none waits.
+  void runOnce();
+  void handleTik();
 
   Oro::Game::Protocol::PlayProtoProvider provider_;  // stateless; outlives every connection of this object
   std::unique_ptr<Oro::Game::Protocol::Connection> connection_;
@@ -96,7 +106,7 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   std::string host_;
   int port_;
   std::string deviceId_;
-  std::map<int, std::vector<engine::Ref<NetworkMessageHandler>>> handlers_;
+  MessageHandlerTable handlers_;
   engine::Ref<ResponseMessageParser> parser_;
 };
 

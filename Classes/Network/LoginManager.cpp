@@ -34,6 +34,12 @@ const char* refusalReason(int state) {
   }
 }
 
+// A payload-less post from the bus's global object.
+void postFromBus(unsigned type) {
+  auto* bus = CCMessageManager::defaultManager();
+  bus->dispatchMessageWithType(type, bus->getBusObject(), nullptr);
+}
+
 }  // namespace
 
 LoginManager* LoginManager::m_cyInsance = nullptr;
@@ -119,7 +125,10 @@ void LoginManager::answer(IProtoMessage* message) {
                                engine::Integer::create(ack->state()));
 }
 
-void LoginManager::postConnectionFailure() {
-  auto* bus = CCMessageManager::defaultManager();
-  bus->dispatchMessageWithType(kMsgConnectionFailure, bus->getBusObject(), nullptr);
-}
+void LoginManager::postConnectionFailure() { postFromBus(kMsgConnectionFailure); }
+
+void LoginManager::AnswerLoginFail() { postFromBus(kMsgPlatformLoginFailure); }
+
+void LoginManager::AnswerLoginNotRegister() { postFromBus(kMsgPlatformNotRegistered); }
+
+void LoginManager::OnLeavePlatform() { postFromBus(kMsgLeavePlatform); }

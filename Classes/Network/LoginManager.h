@@ -31,6 +31,12 @@ class LoginManager : public engine::Object {
              int loginState);
   void update(float dt) override;
 
+  // Posters that nothing calls: 155 without a payload, kMsgPlatformNotRegistered and kMsgLeavePlatform, each
+  // from the bus's global object.
+  void AnswerLoginFail();
+  void AnswerLoginNotRegister();
+  void OnLeavePlatform();
+
  private:
   LoginManager();
   ~LoginManager() override;

@@ -156,6 +156,15 @@ void LoginModle::onConnetGameServerSuccess(CCMessage*) {
   }
 }
 
+void LoginModle::sendGameServerAuth() {
+  registerOnce(busObject(), kMsgConnectionReady, nullptr, &LoginModle::onConnetGameServerSuccess, this);
+  KZNetwork* game = KZNetwork::sharedKZNetwork();
+  game->closeServer();
+  game->connectServer();
+}
+
+void LoginModle::onLoginPlatformFail(CCMessage*) {}
+
 void LoginModle::onGameStepEnded(CCMessage*) { endStep(); }
 
 void LoginModle::onStepTimeout(float) {

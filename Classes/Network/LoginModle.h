@@ -44,6 +44,12 @@ class LoginModle : public BaseModle {
   // The login server's network object while that step runs, else null.
   KZNetwork* getLoginServerNetwork() const { return loginServer_.get(); }
 
+  // Unused: waits for the shared object's ready event (any sender) and reconnects it, so that the game login
+  // follows.
+  void sendGameServerAuth();
+  // Unused, and does nothing.
+  void onLoginPlatformFail(CCMessage* message);
+
   void onLoginPlatformSuccess(CCMessage* message);
   void onConnectGameLoginServerSuccess(CCMessage* message);
   void onLoginServerLost(CCMessage* message);

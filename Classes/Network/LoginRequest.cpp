@@ -6,11 +6,14 @@
 #include "Classes/GameGlobals.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/LoginModle.h"
+#include "Classes/Network/NetworkHooks.h"
 #include "Classes/SDKMessage.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
+#include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/Message/LoginByAuthTokenAckEx.h"
 #include "Libs/Protocol/Message/LoginByAuthTokenReqEx.h"
@@ -55,6 +58,14 @@ void LoginRequest::sendAuthtoken(const std::string& token) {
   request.set_authtoken(token);
   request.set_clientversion(kClinetVersionToServer);
   send<LoginByAuthTokenReqEx>(request);
+}
+
+void LoginRequest::onNetworkConnetSuccess(CCMessage*) {
+  auto* bus = CCMessageManager::defaultManager();
+  bus->removeReceiver(bus->getBusObject(), kMsgConnectionReady, &LoginRequest::onNetworkConnetSuccess);
+  if (NetworkHooks::shared().sendGameLogin) {
+    NetworkHooks::shared().sendGameLogin(KZNetwork::sharedKZNetwork()->getAuthToken());
+  }
 }
 
 void LoginRequest::onAuthAck(Oro::Game::Protocol::IProtoMessage* message) {

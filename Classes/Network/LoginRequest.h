@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Network/BaseRequest.h"
+#include "Libs/Message/CCMessageManager.h"
 
 namespace kz {
 
@@ -20,6 +21,9 @@ class LoginRequest : public BaseRequest {
   void registerMessage() override;
   void sendAuthtoken(const std::string& token);
   void onAuthAck(Oro::Game::Protocol::IProtoMessage* message);
+  // Registered by nothing: removes its own ready-event registration and sends the game login with the shared
+  // network object's auth token.
+  void onNetworkConnetSuccess(CCMessage* message);
 
  private:
   friend class BaseRequest;

@@ -14,6 +14,15 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 AutoUpdate* AutoUpdate::create() { return engine::createAutoreleased<AutoUpdate>(); }
 
+AutoUpdate* AutoUpdate::getInstance() {
+  static AutoUpdate* shared = [] {
+    AutoUpdate* update = create();
+    update->retain();
+    return update;
+  }();
+  return shared;
+}
+
 bool AutoUpdate::init() {
   downloads_ = std::make_unique<download_manager>();
   updates_ = std::make_unique<update_manager>(*downloads_);

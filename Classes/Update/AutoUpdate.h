@@ -20,6 +20,8 @@ class AutoUpdate : public engine::Object {
   enum State { kFetchingList = 0, kFetchingFiles = 1, kDone = 2 };
 
   static AutoUpdate* create();
+  // A process-wide instance, made on first use and never freed; the login screen makes its own instead.
+  static AutoUpdate* getInstance();
   bool init();
   ~AutoUpdate() override;
 
