@@ -9,7 +9,7 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/MessageTypes.h"
-#include "Tests/Classes/Board/BoardTest.h"
+#include "Tests/Classes/Board/DispatcherTest.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 
 namespace kz {
@@ -19,24 +19,9 @@ constexpr const char* kStar = R"(<layout><timeline name="Default Timeline" lengt
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 
-class GlobalEffect : public test::BoardTest {
+class GlobalEffect : public test::DispatcherTest {
  protected:
   void writeTables() override { files.writePackaged("ccb/Effects/pkz_star_twinkle_effect.ccbi", kStar); }
-
-  void SetUp() override {
-    BoardTest::SetUp();
-    makeBoard();
-    dispatcher = engine::Ref<GlobalEffectComponent>::adopt(new GlobalEffectComponent());
-    dispatcher->init();
-    dispatcher->setOwner(world.get());
-    dispatcher->registerMessages();
-    functional = engine::Ref<engine::Object>::adopt(new engine::Object());
-  }
-
-  void TearDown() override {
-    dispatcher->cleanupMessages();
-    BoardTest::TearDown();
-  }
 
   void request(int effectId, int column = 1, int row = 2) {
     auto* payload = engine::Dictionary::create();
@@ -46,9 +31,6 @@ class GlobalEffect : public test::BoardTest {
     payload->setObject(functional.get(), "functionalComponent");
     bus()->dispatchMessageWithType(kMsgPlaySpecialEffect, functional.get(), bus()->getBusObject(), payload);
   }
-
-  engine::Ref<GlobalEffectComponent> dispatcher;
-  engine::Ref<engine::Object> functional;
 };
 
 TEST_F(GlobalEffect, TheLastSpecialEffectToEndLetsTheWaitingSoilRise) {

@@ -11,7 +11,7 @@
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Node.h"
 #include "Libs/Message/MessageTypes.h"
-#include "Tests/Classes/Board/BoardTest.h"
+#include "Tests/Classes/Board/DispatcherTest.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 
 namespace kz {
@@ -24,24 +24,9 @@ constexpr float kNearEnd = 15;
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 
-class SweepEffect : public test::BoardTest {
+class SweepEffect : public test::DispatcherTest {
  protected:
   void writeTables() override { files.writePackaged("ccb/Effects/pkz_effect_161.ccbi", kBeam); }
-
-  void SetUp() override {
-    BoardTest::SetUp();
-    makeBoard();
-    dispatcher = engine::Ref<GlobalEffectComponent>::adopt(new GlobalEffectComponent());
-    dispatcher->init();
-    dispatcher->setOwner(world.get());
-    dispatcher->registerMessages();
-    functional = engine::Ref<engine::Object>::adopt(new engine::Object());
-  }
-
-  void TearDown() override {
-    dispatcher->cleanupMessages();
-    BoardTest::TearDown();
-  }
 
   void request(int type, engine::Point position, int row) {
     auto* payload = engine::Dictionary::create();
@@ -52,9 +37,6 @@ class SweepEffect : public test::BoardTest {
     payload->setObject(functional.get(), "functionalComponent");
     bus()->dispatchMessageWithType(kMsgPlayGlobalEffect, functional.get(), bus()->getBusObject(), payload);
   }
-
-  engine::Ref<GlobalEffectComponent> dispatcher;
-  engine::Ref<engine::Object> functional;
 };
 
 struct Sweep {
