@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Config/DataTable.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
@@ -12,28 +13,33 @@
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Engine/Files/FileUtils.h"
 #include "Engine/Render/ProgressTimer.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Tests/Classes/Board/StandIns.h"
-#include "Tests/Classes/Scenes/SceneTest.h"
+#include "Tests/Classes/Modles/ModleTest.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
 
-class BattleScreenTest : public test::SceneTest {
+// Four fruit kinds at level 1, three of them on the board when the battle starts.
+constexpr int kFruitKinds = 4;
+constexpr int kStartingKinds = 3;
+
+class BattleScreenTest : public test::ModleTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path built = engine::FileUtils::shared().getResourceRoot();
-    SceneTest::SetUp();
+    const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
+    ModleTest::SetUp();
+    const std::filesystem::path root = engine::FileUtils::shared().getResourceRoot();
     for (const char* folder : {"ccb", "Picture"}) {
-      for (const auto& entry : std::filesystem::recursive_directory_iterator(built / folder)) {
-        if (entry.is_regular_file()) copyBuilt(std::filesystem::relative(entry.path(), built).string());
-      }
+      std::filesystem::copy(built / folder, root / folder, std::filesystem::copy_options::recursive);
     }
+    writeFruitTables();
     test::installStandIns();
     makeModles();
-    ModleFactory::shardModleFactory()->modle<BattleModle>()->gameMode = kGameModeLocal;
+    modle<BattleModle>().gameMode = kGameModeLocal;
     BaseScene* scene = LobbyHooks::shared().makeScene("BattleScene");
     ASSERT_NE(scene, nullptr);
     director().replaceScene(scene);
@@ -45,7 +51,24 @@ class BattleScreenTest : public test::SceneTest {
   }
   void TearDown() override {
     if (screen && screen->getGameWorldLayer()) screen->getGameWorldLayer()->cleanupGameWorld();
-    SceneTest::TearDown();
+    ModleTest::TearDown();
+  }
+  // The fruit kinds the player may use and how many of them a battle starts and ends with.
+  void writeFruitTables() {
+    test::Entries fruits;
+    for (int id = 1; id <= kFruitKinds; ++id) {
+      const std::string key = std::to_string(id);
+      fruits.emplace_back(key, test::row({{"Id", key}, {"UnlockLevel", "1"}, {"Res", key + ".png"}}));
+    }
+    files.writeTable(DataTable::kFruit, test::dict(fruits));
+    files.writeTable(DataTable::kFruitStoreParam,
+                     test::dict({{"1", test::row({{"InitFruitCount", std::to_string(kStartingKinds)},
+                                                  {"InitTime", "35"},
+                                                  {"Param1", "5"},
+                                                  {"Param2", "2"}})}}));
+    files.writeTable(
+        DataTable::kLevelFruitStoreLimit,
+        test::dict({{"1", test::row({{"Level", "1"}, {"FruitCountLimit", std::to_string(kFruitKinds)}})}}));
   }
   PopWindows* pause() {
     screen->buttonPauseGame(nullptr);
