@@ -1,0 +1,252 @@
+#include "Classes/Layers/Battle/BattleMain.h"
+
+#include <string>
+
+#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Layers/Battle/GameWorldLayer.h"
+#include "Classes/Layers/Battle/PopWindows.h"
+#include "Classes/Layers/Battle/SmallGameWorldLayer.h"
+#include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/SkillModle.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/SDKMessage.h"
+#include "Classes/Systems/RandomSystem.h"
+#include "Classes/Utils/AnimationHelper.h"
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Render/ProgressTimer.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteFrame.h"
+#include "Engine/Ui/ControlButton.h"
+
+namespace kz {
+
+namespace {
+
+// Main streams seeded for a battle against the computer, and the one the seeds are drawn from.
+constexpr int kStreamPlayerBoard = 5, kStreamRivalBoard = 6, kStreamOneOff = 9;
+constexpr int kSeedOwnBoard = 0, kSeedRivalBoard = 1;
+constexpr double kWordRange = 4294967296.0;  // 2^32
+constexpr double kSeedRange = 2147483647.0;
+constexpr const char* kBarPlayer = "Picture/PNG/UI/time_bar_player.png";
+constexpr const char* kBarRival = "Picture/PNG/UI/time_bar_opt.png";
+constexpr const char* kBackgroundLadder = "Picture/PNG/UI/battle_frame_top.png";
+constexpr const char* kBackground = "Picture/PNG/UI/battle_sce_bg.png";
+constexpr const char* kEntityFolder = "Picture/PNG/Entities/";
+constexpr float kFullBar = 100;
+
+BattleModle& battleModle() { return *ModleFactory::shardModleFactory()->modle<BattleModle>(); }
+
+uint32_t drawSeed(RandomMT& stream) {
+  return static_cast<uint32_t>(stream.generateUInt() / kWordRange * kSeedRange);
+}
+
+// The battle screen a board layer sits in, or null.
+BattleMain* screenOf(GameWorld* world) {
+  auto* player = dynamic_cast<GameWorldLayer*>(world);
+  return player ? dynamic_cast<BattleMain*>(player->getBattleScreen()) : nullptr;
+}
+
+const bool kRegistered = [] {
+  BattleHooks::shared().layer.mirrorBoard = [](GameWorld* world) -> engine::Node* {
+    BattleMain* screen = screenOf(world);
+    return screen ? screen->getSmallGameWorldLayer() : nullptr;
+  };
+  return true;
+}();
+
+}  // namespace
+
+bool BattleMain::init() {
+  if (!ScreenLayer::init()) return false;
+  engine::log("BattleMain begin");
+  return true;
+}
+
+BattleMain::~BattleMain() {
+  engine::log("BattleMain destroy");
+  if (mirror_) mirror_->cleanupMessages();
+}
+
+void BattleMain::bind(ScreenBindings& bindings) {
+  bindings.button("buttonPauseGame", &BattleMain::buttonPauseGame);
+}
+
+void BattleMain::seedRandoms() {
+  BattleModle& battle = battleModle();
+  RandomSystem& main = *RandomSystem::sharedRandomSystem();
+  RandomSystem& computer = *RandomSystem::sharedAIRandomSystem();
+  if (battle.gameMode == kGameModePve || battle.gameMode == kGameModeLocal) {
+    battle.networked = false;
+    RandomSystem::setupAIRandomSystemSeed();
+    const uint32_t own = drawSeed(*main.randoms[kStreamOneOff]);
+    const uint32_t rival = drawSeed(*main.randoms[kStreamOneOff]);
+    main.randoms[kStreamPlayerBoard]->initSeed(own);
+    main.randoms[kStreamRivalBoard]->initSeed(rival);
+    main.seeds[kSeedOwnBoard] = own;
+    main.seeds[kSeedRivalBoard] = rival;
+    computer.randoms[kStreamPlayerBoard]->initSeed(rival);
+    computer.seeds[kSeedOwnBoard] = rival;
+    battle.setFruitgrounp(true);
+    return;
+  }
+  if (battle.robotBattle) {
+    RandomSystem::setupAIRandomSystemSeed();
+    computer.randoms[kStreamPlayerBoard]->initSeed(main.seeds[kSeedRivalBoard]);
+    computer.seeds[kSeedOwnBoard] = main.seeds[kSeedRivalBoard];
+  }
+  battle.networked = true;
+}
+
+void BattleMain::loadUI() {
+  seedRandoms();
+  playerBarContainer_ = getChildByTag(kPlayerBarTag);
+  rivalBarContainer_ = getChildByTag(kRivalBarTag);
+  playerBoardContainer_ = getChildByTag(kPlayerBoardTag);
+  mirrorContainer_ = getChildByTag(kMirrorTag);
+  popupContainer_ = getChildByTag(kPopupContainerTag);
+  for (int slot = 0; slot < kSkillSlots; ++slot) {
+    skillSlots_[slot] = getChildByTag(kFirstSkillSlotTag + slot);
+    skillSprites_[slot] = childByTag<engine::Sprite>(this, kFirstSkillSpriteTag + slot);
+    if (skillSprites_[slot]) skillSprites_[slot]->setVisible(false);
+  }
+  pauseButton_ = childByTag<engine::ControlButton>(this, kPauseButtonTag);
+  background_ = childByTag<engine::Sprite>(this, kBackgroundTag);
+  createSmallGameWorld();
+  raiseControls({pauseButton_});
+  createPlayerGameWorld();
+  setBlackWindow();
+}
+
+void BattleMain::createSmallGameWorld() {
+  if (!mirrorContainer_) return;
+  mirror_ = SmallGameWorldLayer::create();
+  if (!mirror_) return;
+  mirror_->setPosition({0, 0});
+  mirror_->setAnchorPoint({0, 0});
+  mirrorContainer_->addChild(mirror_, 0, kMirrorChildTag);
+}
+
+engine::ProgressTimer* BattleMain::makeBar(const char* picture, engine::Node* container) {
+  auto* bar = engine::ProgressTimer::create(engine::Sprite::create(picture));
+  if (!bar) return nullptr;
+  bar->setType(engine::ProgressTimer::Type::kBar);
+  bar->setMidpoint({0, 0});
+  bar->setBarChangeRate({1, 0});
+  bar->setPosition({0, 0});
+  bar->setPercentage(kFullBar);
+  bar->setAnchorPoint({0.5f, 0.5f});
+  if (container) container->addChild(bar);
+  return bar;
+}
+
+void BattleMain::createPlayerGameWorld() {
+  if (!playerBoardContainer_) return;
+  playerBoard_ = GameWorldLayer::create();
+  if (!playerBoard_) return;
+  playerBoard_->setPosition({0, 0});
+  playerBoard_->setAnchorPoint({0.5f, 0.5f});
+  playerBoard_->setBattleScreen(this);
+  auto place = [this](int tag) {
+    engine::Node* node = playerBoardContainer_->getChildByTag(tag);
+    return node ? node->getPosition() : engine::Point{};
+  };
+  playerBoard_->setCurrentTilePlace(place(kCurrentPlaceTag));
+  playerBoard_->setNextTilePlace(place(kNextPlaceTag));
+  playerBoard_->setSkillSlotTest([this](const engine::Point& point) { return isInskillSlot(point); });
+  playerBoardContainer_->addChild(playerBoard_, 0, kPlayerBoardChildTag);
+  myProgress_ = makeBar(kBarPlayer, playerBarContainer_);
+  rivalProgress_ = makeBar(kBarRival, rivalBarContainer_);
+  // The bar is a child of this screen, so it lives as long as the board that it shows.
+  engine::ProgressTimer* bar = myProgress_;
+  playerBoard_->setProgress([bar](float percent) {
+    if (bar) bar->setPercentage(percent);
+  });
+  playerBoard_->setup();
+}
+
+void BattleMain::setBlackWindow() {
+  if (!background_) return;
+  const char* picture = battleModle().gameMode == kGameModeLadderBattle ? kBackgroundLadder : kBackground;
+  const engine::Size size = background_->getContentSize();
+  if (auto* frame = engine::SpriteFrame::create(picture, {0, 0, size.width, size.height})) {
+    background_->setDisplayFrame(frame);
+  }
+}
+
+void BattleMain::buttonPauseGame(engine::Object* /*sender*/) {
+  if (!playerBoard_ || !pauseButton_) return;
+  const int state = playerBoard_->getState();
+  if (state == kGameWorldStateEnded || state == kGameWorldStateStopped) return;
+  pauseButton_->setEnabled(false);
+  playSound();
+  auto* loader = newAutoreleasedLoader<PopWindowsLoader>();
+  if (engine::Node* popup =
+          AnimationHelper::getCCBINode(PopWindows::kLoaderName, PopWindows::kLayout, loader, this)) {
+    addChild(popup, kPauseZOrder);
+  }
+}
+
+void BattleMain::stopGame() {
+  const int mode = battleModle().gameMode;
+  const char* model = mode == kGameModePve            ? "pve"
+                      : mode == kGameModePvpBattle    ? "pvp"
+                      : mode == kGameModeLadderBattle ? "pvg"
+                                                      : "";
+  auto* data = engine::Dictionary::create();
+  if (auto* user = ModleFactory::shardModleFactory()->modle<UserModle>()) {
+    data->setObject(engine::String::createWithFormat("%d", user->level), "lv");
+    data->setObject(engine::String::create(std::to_string(user->userId)), "uid");
+  }
+  data->setObject(engine::String::create(model), "model");
+  SDKMessage::getInstance()->StatisticsMessage("quitGame", data);
+  if (pauseButton_) pauseButton_->setEnabled(false);
+  if (playerBoard_) playerBoard_->doGameEnd();
+}
+
+engine::Sprite* BattleMain::getSkillSprite(int slot) const {
+  return slot >= 0 && slot < kSkillSlots ? skillSprites_[slot] : nullptr;
+}
+
+void BattleMain::changeSkillSprite(int slot, int skillId) {
+  engine::Sprite* sprite = getSkillSprite(slot);
+  if (!sprite) return;
+  sprite->setVisible(skillId != 0);
+  if (skillId == 0) return;
+  auto* skills = ModleFactory::shardModleFactory()->modle<SkillModle>();
+  if (!skills) return;
+  const std::string file = kEntityFolder + skills->getFrame(skillId);
+  if (auto* frame = engine::SpriteFrame::create(file, {0, 0, kSkillFrameSide, kSkillFrameSide})) {
+    sprite->setDisplayFrame(frame);
+  }
+}
+
+void BattleMain::setskillSprite() {
+  const int z = popupContainer_ ? popupContainer_->getZOrder() : 0;
+  for (engine::Sprite* sprite : skillSprites_) {
+    if (sprite) sprite->setZOrder(z - 100);
+  }
+}
+
+engine::Node* BattleMain::getTheSkillSlot(int slot) const {
+  return slot >= 0 && slot < kSkillSlots ? skillSlots_[slot] : nullptr;
+}
+
+bool BattleMain::inskillslot(int slot, const engine::Point& point) const {
+  engine::Node* node = getTheSkillSlot(slot);
+  if (!node) return false;
+  const engine::Point at = node->getPosition();
+  return at.x - kSlotHalf < point.x && point.x < at.x + kSlotHalf && at.y - kSlotHalf < point.y &&
+         point.y < at.y + kSlotHalf;
+}
+
+int BattleMain::isInskillSlot(const engine::Point& point) const {
+  for (int slot = 0; slot < kSkillSlots; ++slot) {
+    if (inskillslot(slot, point)) return slot;
+  }
+  return -1;
+}
+
+}  // namespace kz

@@ -1,0 +1,103 @@
+#pragma once
+// The battle screen's root layer ("BattleMain.ccbi"): when its layout has been read it seeds the battle's
+// random streams, builds the opponent's mirror and the player's board with the two soil bars, and answers
+// the boards' questions about the skill slots, the bars and the mirror. Its pause button opens the pause
+// popup, whose exit ends the battle as a loss.
+//
+// Owned by the battle scene's content layer. Its node pointers point into its own tree; the boards it
+// builds are its tree's children too.
+
+#include <array>
+
+#include "Classes/Layers/Common/ScreenLayer.h"
+#include "Engine/Layout/Loaders/LayerLoader.h"
+
+namespace engine {
+class ControlButton;
+class ProgressTimer;
+class Sprite;
+}  // namespace engine
+
+namespace kz {
+
+class GameWorldLayer;
+class SmallGameWorldLayer;
+
+class BattleMain : public ScreenLayer {
+ public:
+  static constexpr const char* kLoaderName = "BattleMain";
+  static constexpr const char* kLayout = "BattleMain.ccbi";
+  static constexpr int kSkillSlots = 4;
+  static constexpr int kPlayerBarTag = 201;
+  static constexpr int kPlayerBoardTag = 202;
+  static constexpr int kMirrorTag = 203;
+  static constexpr int kRivalBarTag = 204;
+  static constexpr int kNextPlaceTag = 205;
+  static constexpr int kCurrentPlaceTag = 206;
+  static constexpr int kOwnPetPlaceTag = 207;
+  static constexpr int kRivalPetPlaceTag = 208;
+  static constexpr int kPopupContainerTag = 209;
+  static constexpr int kFirstNodeTag = 221;
+  static constexpr int kFirstSkillSlotTag = 251;
+  static constexpr int kFirstSkillSpriteTag = 281;
+  static constexpr int kBackgroundTag = 301;
+  static constexpr int kMirrorPictureTag = 401;
+  static constexpr int kPauseButtonTag = 501;
+  static constexpr int kLessonHiddenTag = 502;
+  static constexpr int kNode601Tag = 601;
+  // Tags of the built children inside their containers.
+  static constexpr int kMirrorChildTag = 2;
+  static constexpr int kPlayerBoardChildTag = 3;
+  static constexpr int kPauseZOrder = 10000;
+  // Half the side of the square around a slot that counts as a touch on it.
+  static constexpr float kSlotHalf = 37;
+  static constexpr float kSkillFrameSide = 75;
+
+  bool init() override;
+  ~BattleMain() override;
+  void loadUI() override;
+
+  void buttonPauseGame(engine::Object* sender);
+  void stopGame();
+  void changeSkillSprite(int slot, int skillId);
+  void setskillSprite();
+  int isInskillSlot(const engine::Point& point) const;
+  bool inskillslot(int slot, const engine::Point& point) const;
+
+  engine::Node* getTheSkillSlot(int slot) const;
+  engine::ProgressTimer* getMyProgress() const { return myProgress_; }
+  engine::ProgressTimer* getRivalProgress() const { return rivalProgress_; }
+  GameWorldLayer* getGameWorldLayer() const { return playerBoard_; }
+  SmallGameWorldLayer* getSmallGameWorldLayer() const { return mirror_; }
+  engine::Node* getSmallWorldPicture() const { return getChildByTag(kMirrorPictureTag); }
+  engine::ControlButton* getPauseButton() const { return pauseButton_; }
+  engine::Sprite* getSkillSprite(int slot) const;
+
+ protected:
+  void bind(ScreenBindings& bindings) override;
+
+ private:
+  void seedRandoms();
+  void createSmallGameWorld();
+  void createPlayerGameWorld();
+  void setBlackWindow();
+  engine::ProgressTimer* makeBar(const char* picture, engine::Node* container);
+
+  engine::Node* playerBarContainer_ = nullptr;
+  engine::Node* rivalBarContainer_ = nullptr;
+  engine::Node* playerBoardContainer_ = nullptr;
+  engine::Node* mirrorContainer_ = nullptr;
+  engine::Node* popupContainer_ = nullptr;
+  std::array<engine::Node*, kSkillSlots> skillSlots_{};
+  std::array<engine::Sprite*, kSkillSlots> skillSprites_{};
+  engine::ControlButton* pauseButton_ = nullptr;
+  engine::Sprite* background_ = nullptr;
+  engine::ProgressTimer* myProgress_ = nullptr;
+  engine::ProgressTimer* rivalProgress_ = nullptr;
+  GameWorldLayer* playerBoard_ = nullptr;
+  SmallGameWorldLayer* mirror_ = nullptr;
+};
+
+class BattleMainLoader : public engine::LoaderOf<BattleMain, engine::LayerLoader> {};
+
+}  // namespace kz

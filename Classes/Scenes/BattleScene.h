@@ -1,0 +1,26 @@
+#pragma once
+// The scene every battle is fought in: its content layer holds the battle screen (kz::BattleMain), read from
+// "BattleMain.ccbi" when the scene enters. Made by `create`; owned by the director while it runs. Other
+// screens ask for it by the name "BattleScene".
+
+#include "Classes/Layers/Common/ScreenScene.h"
+
+namespace kz {
+
+class BattleMain;
+
+class BattleScene : public ScreenScene {
+ public:
+  static constexpr int kLayerTag = 101;
+
+  BattleScene();
+  static BattleScene* create() { return ScreenScene::create<BattleScene>(); }
+
+  void loadLayer() override;
+  BattleMain* getBattleMain() const { return battleMain_; }
+
+ private:
+  BattleMain* battleMain_ = nullptr;
+};
+
+}  // namespace kz
