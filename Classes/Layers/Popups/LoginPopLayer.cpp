@@ -18,6 +18,10 @@ void LoginPopLayer::UIload() {
   raiseControls({getChildByTag(kOkButton)});
   if (engine::Node* hidden = getChildByTag(kHidden)) hidden->setVisible(false);
   for (int i = 0; i < LoginPopCell::kLastDay; ++i) cells_[i] = childByTag<LoginPopCell>(this, kFirstCell + i);
+  if ((today_ = getChildByTag(kToday))) {
+    if (cells_[0]) todayLift_ = today_->getPosition() - cells_[0]->getPosition();
+    today_->setVisible(false);
+  }
   for (int i = 0; i < kMarkedDays; ++i) {
     marks_[i] = getChildByTag(kFirstMark + i);
     otherMarks_[i] = getChildByTag(kFirstOtherMark + i);
@@ -39,6 +43,11 @@ void LoginPopLayer::onExit() {
 }
 
 void LoginPopLayer::TodoShow(int day) {
+  if (today_) {
+    const bool inSeries = day >= 1 && day <= LoginPopCell::kLastDay && cells_[day - 1];
+    today_->setVisible(inSeries);
+    if (inSeries) today_->setPosition(cells_[day - 1]->getPosition() + todayLift_);
+  }
   for (int d = 1; d <= LoginPopCell::kLastDay; ++d) {
     if (cells_[d - 1]) cells_[d - 1]->changeMessage(d);
     if (d > kMarkedDays) continue;

@@ -15,6 +15,8 @@ class LoginPopLayer : public ScreenLayer {
   static constexpr const char* kLayout = "LoginPopwin.ccbi";
   static constexpr int kOkButton = 301;
   static constexpr int kHidden = 302;
+  // Hung above today's cell; the layout places it over day 1's cell, which gives its lift.
+  static constexpr int kToday = 303;
   static constexpr int kFirstCell = 201;
   static constexpr int kFirstMark = 601;
   static constexpr int kFirstOtherMark = 501;
@@ -36,6 +38,8 @@ class LoginPopLayer : public ScreenLayer {
   engine::Node* marks_[kMarkedDays] = {};
   engine::Node* otherMarks_[kMarkedDays] = {};
   LoginPopCell* cells_[LoginPopCell::kLastDay] = {};
+  engine::Node* today_ = nullptr;
+  engine::Point todayLift_;
 };
 
 class LoginPopLayerLoader : public engine::LoaderOf<LoginPopLayer, engine::LayerLoader> {};
