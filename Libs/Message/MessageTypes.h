@@ -226,7 +226,7 @@ enum MessageType : unsigned {
   kMsgCarrySkillResult = 94,
   // Answer to a skill upgrade.
   kMsgUpdateSkillResult = 95,
-  // A dialog was closed; its owner gets the answer (Part 1.127).
+  // A dialog was closed; its owner gets the answer.
   kMsgDialogResult = 101,
   // The player's gold, crystals, energy, experience or skills changed.
   kMsgUserInfoChanged = 120,
