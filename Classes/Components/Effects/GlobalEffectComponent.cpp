@@ -140,32 +140,32 @@ engine::Node* GlobalEffectComponent::playPlain(const char* file, const char* tim
 
 // Special effects
 
+namespace {
+
+// The special effects by id; an id without a row is not counted and plays nothing.
+struct SpecialEffectRow {
+  int effectId;
+  void (GlobalEffectComponent::*play)(engine::Dictionary* payload, engine::Object* sender);
+};
+
+}  // namespace
+
 void GlobalEffectComponent::onPlaySpecialEffect(CCMessage* message) {
+  static constexpr SpecialEffectRow kSpecialEffects[] = {
+      {kExplode, &GlobalEffectComponent::playExplode},
+      {kFire, &GlobalEffectComponent::playFire},
+      {kFruitComp, &GlobalEffectComponent::playFruitComp},
+      {kCross, &GlobalEffectComponent::playCross},
+      {kCross3, &GlobalEffectComponent::playCross3},
+      {kFireStep, &GlobalEffectComponent::playFireExplode},
+  };
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
-  engine::Object* sender = message->getSender();
-  ++specialEffects_;
-  switch (intOf(payload, "effectId")) {
-    case kExplode:
-      playExplode(payload, sender);
-      break;
-    case kFire:
-      playFire(payload, sender);
-      break;
-    case kFruitComp:
-      playFruitComp(payload, sender);
-      break;
-    case kCross:
-      playCross(payload, sender);
-      break;
-    case kCross3:
-      playCross3(payload, sender);
-      break;
-    case kFireStep:
-      playFireExplode(payload, sender);
-      break;
-    default:
-      --specialEffects_;
-      break;
+  const int effectId = intOf(payload, "effectId");
+  for (const SpecialEffectRow& row : kSpecialEffects) {
+    if (row.effectId != effectId) continue;
+    ++specialEffects_;
+    (this->*row.play)(payload, message->getSender());
+    return;
   }
 }
 
