@@ -9,6 +9,7 @@
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/LoginModle.h"
 #include "Classes/Network/NetworkHooks.h"
+#include "Classes/Network/SessionToken.h"
 #include "Classes/SDKMessage.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
@@ -23,22 +24,6 @@ namespace kz {
 namespace {
 
 using namespace Oro::DiraduvER::Protocol;
-
-constexpr size_t kAccountPart = 0;
-constexpr size_t kHostPart = 2;
-constexpr size_t kPortPart = 3;
-
-// The parts between successive "|"; the last runs to the end.
-std::vector<std::string> splitToken(const std::string& token) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t bar = token.find('|'); bar != std::string::npos; bar = token.find('|', start)) {
-    parts.push_back(token.substr(start, bar - start));
-    start = bar + 1;
-  }
-  parts.push_back(token.substr(start));
-  return parts;
-}
 
 // The leading decimal digits; 0 when there are none or too many.
 int leadingNumber(const std::string& text) {
@@ -76,22 +61,22 @@ void LoginRequest::onAuthAck(Oro::Game::Protocol::IProtoMessage* message) {
     return;
   }
   const std::string& token = ack.sessiontoken();
-  const std::vector<std::string> parts = splitToken(token);
-  if (parts.size() < kTokenParts) {
+  const std::vector<std::string> parts = splitSessionToken(token);
+  if (parts.size() < kSessionParts) {
     engine::log("LoginRequest::onAuthAck: a token of %zu parts", parts.size());
     if (chain) chain->stopLogin(true);
     return;
   }
   if (auto* user = ModleFactory::shardModleFactory()->modle<UserModle>())
-    user->accountId = parts[kAccountPart];
+    user->accountId = parts[kSessionAccountPart];
   auto* event = engine::Dictionary::create();
-  event->setObject(engine::String::create(parts[kAccountPart]), "uid");
+  event->setObject(engine::String::create(parts[kSessionAccountPart]), "uid");
   SDKMessage::getInstance()->StatisticsMessage("fastgame", event);
 
   auto* answer = engine::Dictionary::create();
   answer->setObject(engine::String::create(token), "AuthToken");
-  answer->setObject(engine::String::create(parts[kHostPart]), "ServerAddress");
-  answer->setObject(engine::Integer::create(leadingNumber(parts[kPortPart])), "ServerPort");
+  answer->setObject(engine::String::create(parts[kSessionHostPart]), "ServerAddress");
+  answer->setObject(engine::Integer::create(leadingNumber(parts[kSessionPortPart])), "ServerPort");
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgAuthTokenReady, this, nullptr, answer);
 }
 

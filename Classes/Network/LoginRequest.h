@@ -13,8 +13,6 @@ namespace kz {
 class LoginRequest : public BaseRequest {
  public:
   static constexpr int kAuthAckId = 2002;
-  // The game server's token: account id, an unused part, the game server's host and its port.
-  static constexpr size_t kTokenParts = 4;
 
   static LoginRequest* sharedLoginRequest() { return getRequest<LoginRequest>(); }
 

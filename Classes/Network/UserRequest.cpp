@@ -16,6 +16,7 @@
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/RequestSupport.h"
+#include "Classes/Network/SessionToken.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Files/UserDefault.h"
@@ -250,22 +251,15 @@ void UserRequest::onGetSection(IProtoMessage* message) {
   const auto& ack = bodyOf<proto::LoginByAuthTokenAck>(message);
   if (ack.result() != 0) return;
   const std::string& token = ack.sessiontoken();
-  std::vector<std::string_view> parts;
-  for (size_t start = 0; parts.size() < 4;) {
-    const size_t end = token.find('|', start);
-    parts.push_back(std::string_view(token).substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  // Without four parts the text names no game server.
-  if (parts.size() < 4) {
+  const std::vector<std::string> parts = splitSessionToken(token);
+  if (parts.size() < kSessionParts) {
     engine::log("onGetSection: the session names no game server");
     return;
   }
   KZNetwork* network = KZNetwork::sharedKZNetwork();
   network->setAuthToken(token);
-  network->setHost(std::string(parts[2]));
-  network->setPort(engine::String(std::string(parts[3])).intValue());
+  network->setHost(parts[kSessionHostPart]);
+  network->setPort(engine::String(parts[kSessionPortPart]).intValue());
   network->connectServer();
 }
 
