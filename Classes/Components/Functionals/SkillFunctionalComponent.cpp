@@ -9,7 +9,6 @@
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Utils/DictionaryData.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Scheduler.h"
 #include "Libs/Message/MessageTypes.h"
 
 namespace kz {
@@ -93,7 +92,7 @@ void SkillFunctionalComponent::onRemoveSkillEffect(CCMessage*) {
                                                      &SkillFunctionalComponent::onRemoveSkillEffect);
   for (const auto& functional : slots_) {
     if (!functional) continue;
-    getScheduler()->unscheduleAllForTarget(functional.get());
+    functional->stopContinueSchedule();
     functional->removeEffect();
   }
 }

@@ -28,6 +28,7 @@ void SkillTest::SetUp() {
   BoardTest::SetUp();
   ownerComponent = engine::Ref<engine::Object>::adopt(new engine::Object());
   FunctionalLinks& links = FunctionalLinks::shared();
+  filed = links;
   auto count = [](engine::Array* list) { return std::to_string(list ? list->count() : 0); };
   links.sendPackEntities = [this, count](int wrapId, engine::Array* inners) {
     told.push_back("link.sendPackEntities " + std::to_string(wrapId) + ": " + count(inners));
@@ -51,7 +52,7 @@ void SkillTest::SetUp() {
 }
 
 void SkillTest::TearDown() {
-  FunctionalLinks::shared() = FunctionalLinks();
+  FunctionalLinks::shared() = filed;
   BoardTest::TearDown();
 }
 
@@ -64,7 +65,8 @@ void SkillTest::writeTables() {
                                     {"Param1", "2"},
                                     {"WrapId", wrapIdOf(id)},
                                     {"Time", "3"},
-                                    {"Target", "1"}}));
+                                    // The barrier stands on both boards.
+                                    {"Target", id == kFunctionalBarriers ? "3" : "1"}}));
   }
   files.writeTable(DataTable::kSkill, dict(skills));
   Entries wraps;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Components/Functionals/FunctionalLinks.h"
 #include "Classes/Components/Functionals/FunctionalSkill.h"
 #include "Tests/Classes/Board/BoardTest.h"
 
@@ -36,6 +37,8 @@ class SkillTest : public BoardTest, public FunctionalSkillDelegate {
   std::vector<std::string> told;
   // The skill's start and finish notices reach the owner component, which this object stands for.
   engine::Ref<engine::Object> ownerComponent;
+  // The links as the library filed them, before the fixture wrote its own.
+  FunctionalLinks filed;
 };
 
 }  // namespace kz::test
