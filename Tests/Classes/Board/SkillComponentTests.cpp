@@ -97,12 +97,18 @@ TEST_F(SkillComponents, ThePlayersSkillWrapsOnceItsEffectHasPlayedAndTellsTheSer
     const char* name;
     bool networked, robot;
     std::vector<std::string> told;
-    size_t serverReports;
+    std::vector<std::string> serverReports;
   };
+  // The unwrap report spells its functional key so; the row order is the wraps' order.
+  const std::string unwrapped =
+      "server.sendUnPackEntities {innerId=3 column=0 row=0 funcationalId=0 category=1} "
+      "{innerId=1 column=1 row=0 funcationalId=0 category=1} {innerId=2 column=2 row=0 funcationalId=0 "
+      "category=1} {innerId=2 column=0 row=1 funcationalId=0 category=1} {innerId=3 column=1 row=1 "
+      "funcationalId=0 category=1} {innerId=4 column=2 row=1 funcationalId=0 category=1}";
   const std::vector<Case> cases = {
-      {"against the computer", false, false, {}, 0},
-      {"against a robot", true, true, {}, 0},
-      {"online against a player", true, false, {"link.sendPackEntities 102: 6"}, 1},
+      {"against the computer", false, false, {}, {}},
+      {"against a robot", true, true, {}, {}},
+      {"online against a player", true, false, {"link.sendPackEntities 102: 6"}, {unwrapped}},
   };
   makeBoard();
   for (const Case& battleKind : cases) {
@@ -116,6 +122,13 @@ TEST_F(SkillComponents, ThePlayersSkillWrapsOnceItsEffectHasPlayedAndTellsTheSer
     modle<BattleModle>().robotBattle = battleKind.robot;
     draw(kBefore);
     auto done = BusRecorder::listen({kMsgUseItemComplete}, battle);
+    std::vector<std::string> wrapKeys;
+    auto recordPack = FunctionalLinks::shared().sendPackEntities;
+    FunctionalLinks::shared().sendPackEntities = [&](int wrapId, engine::Array* inners) {
+      recordPack(wrapId, inners);
+      for (const auto& entry : static_cast<engine::Dictionary*>(inners->objectAtIndex(0))->entries())
+        wrapKeys.push_back(std::get<std::string>(entry.key));
+    };
     Ref<SkillMultiFunctionalComponent> skill = skillInUse<SkillMultiFunctionalComponent>(kFrostbolt);
     bus()->dispatchMessageWithType(kMsgExecFunction, nullptr, skill, cell(1, 0));
     EXPECT_BOARD(board, kBefore);
@@ -123,13 +136,17 @@ TEST_F(SkillComponents, ThePlayersSkillWrapsOnceItsEffectHasPlayedAndTellsTheSer
     bus()->dispatchMessageWithType(kMsgPlayGlobalEffectComplete, nullptr, skill);
     EXPECT_BOARD(board, kWrapped);
     EXPECT_EQ(told, battleKind.told);
+    if (!battleKind.told.empty()) {
+      EXPECT_EQ(wrapKeys, (std::vector<std::string>{"innerId", "column", "row", "functionalId", "category"}));
+    }
+    FunctionalLinks::shared().sendPackEntities = recordPack;
     // Its rows are gone with the effect: a late request runs nothing.
     bus()->dispatchMessageWithType(kMsgExecFunction, nullptr, skill, cell(5, 5));
     bus()->dispatchMessageWithType(kMsgExecFunction, nullptr, battle, cell(5, 5));
     EXPECT_EQ(done->messages.size(), 1u);
     wait(kTime + 0.5f);
     EXPECT_BOARD(board, kBefore);
-    EXPECT_EQ(reports.size(), battleKind.serverReports);
+    EXPECT_EQ(reports, battleKind.serverReports);
     done->stop();
   }
 }
@@ -296,6 +313,39 @@ TEST_F(SkillComponents, AComputersSpecialFruitRunsItsChainAndReportsEachAttackBe
                          "local.sendUpdateEntitiesPosition (0,2) (0,0) (1,2) (1,1)",
                          "local.sendAIBattleAttack 1,2,0",
                      }));
+}
+
+TEST_F(SkillComponents, TearingDownThePlayersSkillEndsItsOwnBarrierQuietly) {
+  makeBoard();
+  auto merges = BusRecorder::listen({kMsgBarrierSelfAnimationMerge, kMsgBarrierRivalAnimationMerge});
+  Ref<SkillMultiFunctionalComponent> skill = skillInUse<SkillMultiFunctionalComponent>(kFunctionalBarriers);
+  engine::Dictionary* data = cell(-1, -1);
+  data->setObject(engine::Bool::create(true), "self");
+  bus()->dispatchMessageWithType(kMsgExecFunction, nullptr, skill, data);
+  bus()->dispatchMessageWithType(kMsgPlayGlobalEffectComplete, nullptr, skill);
+  ASSERT_TRUE(modle<BattleModle>().ownBarrierOn);
+  // The battle is over: no attack goes out after it, no picture merges, and the barrier is down.
+  skill->cleanupSkillContinue();
+  wait(kTime + 0.5f);
+  EXPECT_FALSE(modle<BattleModle>().ownBarrierOn);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_TRUE(merges->messages.empty());
+  merges->stop();
+}
+
+TEST_F(SkillComponents, ASkillWhoseTimeHasEndedIsCleanedUpAgainHarmlessly) {
+  makeBoard();
+  goOnline();
+  draw(kBefore);
+  Ref<SkillMultiFunctionalComponent> skill = skillInUse<SkillMultiFunctionalComponent>(kFrostbolt);
+  bus()->dispatchMessageWithType(kMsgExecFunction, nullptr, skill, cell(1, 0));
+  bus()->dispatchMessageWithType(kMsgPlayGlobalEffectComplete, nullptr, skill);
+  wait(kTime + 0.5f);
+  ASSERT_EQ(reports.size(), 1u);
+  skill->cleanupSkillContinue();
+  wait(0.1f);
+  EXPECT_BOARD(board, kBefore);
+  EXPECT_EQ(reports.size(), 1u);
 }
 
 // The older components.
