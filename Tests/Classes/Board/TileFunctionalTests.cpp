@@ -9,6 +9,7 @@
 
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
+#include "Classes/Components/Functionals/FunctionalDelegate.h"
 #include "Classes/Components/Functionals/FunctionalFactory.h"
 #include "Classes/Components/Functionals/FunctionalFire.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
@@ -435,6 +436,37 @@ TEST_F(TileFunctionals, ATileAlreadyTakenIsNotTakenAgain) {
   Ref<FunctionalBase> explode = make(kFunctionalExplode);
   explode->execWithData(data::cellData(0, 0, 0));
   EXPECT_EQ(explode->getResult()->count(), 2u);
+}
+
+// The removal as the delegate hears of it: the removed pieces and the holes, as text.
+class RemovalRecorder : public FunctionalDelegate {
+ public:
+  void attackUseResult(engine::Array* removed, engine::Array* holes) override {
+    for (engine::Object* object : *removed)
+      text += test::boardtext::tokenOf(static_cast<GameEntity*>(object)) + " ";
+    for (engine::Object* object : *holes) {
+      const engine::Point cell = static_cast<CCPointValue*>(object)->getValue();
+      text += "(" + std::to_string(static_cast<int>(cell.x)) + "," +
+              std::to_string(static_cast<int>(cell.y)) + ")";
+    }
+  }
+  std::string text;
+};
+
+TEST_F(TileFunctionals, AWrapThatLetItsFruitGoBeforeTheRemovalHasTheFruitRemovedInItsPlace) {
+  makeBoard();
+  draw("1+1 W101(2) 3 . . . .");
+  Ref<FunctionalBase> explode = make(kFunctionalExplode);
+  RemovalRecorder removal;
+  explode->setDelegate(&removal);
+  explode->execWithData(data::cellData(0, 0, 0));
+  // The wrap breaks meanwhile and its fruit takes its cell.
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgWrapReleaseInner, nullptr,
+                                                              board->tileAt(1, 0));
+  EXPECT_BOARD(board, "1+1 2 3 . . . .");
+  explode->removeResult();
+  EXPECT_EQ(removal.text, "2 (1,0)");
+  EXPECT_BOARD(board, "1+1 . 3 . . . .");
 }
 
 }  // namespace
