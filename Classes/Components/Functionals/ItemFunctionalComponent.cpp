@@ -36,8 +36,10 @@ void ItemFunctionalComponent::onExecFunction(CCMessage* message) {
   }
   CCMessageManager::defaultManager()->registerReceiver(this, kMsgChooseTarget, nullptr,
                                                        &ItemFunctionalComponent::onChooseTarget, this);
-  // The layer's own handler of kMsgInChooseMode sets its target-choosing flag.
-  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgInChooseMode, this, getGameWorld());
+  // The layer's own handler of kMsgInChooseMode sets its target-choosing flag. Without a layer the message
+  // would reach every layer that listens.
+  if (getGameWorld())
+    CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgInChooseMode, this, getGameWorld());
   kept_ = data;
 }
 
