@@ -27,6 +27,7 @@ namespace kz {
 namespace {
 
 using engine::Ref;
+using test::BoardKind;
 
 class FunctionalComponents : public test::BoardTest {
  protected:
@@ -182,6 +183,44 @@ TEST_F(FunctionalComponents, TheNextTileChangedTwiceFiresOnlyItsNewFunctional) {
   DictionaryUtil effect(static_cast<engine::Dictionary*>(effects->messages[0]->getData()));
   EXPECT_EQ(effect.getInt("effectId"), next->effectId);
   effects->stop();
+}
+
+// A special fruit matched in a group: on the player's board it fires when the shake ends, while its group
+// still stands and before anything falls; on the computer's board after its group is gone and what stood on
+// it has fallen, from its old cell.
+TEST_F(FunctionalComponents, AMatchedSpecialFiresBeforeGravityOnThePlayersBoardAndAfterItOnTheComputers) {
+  struct Case {
+    BoardKind kind;
+    const char* after;
+  };
+  const char* const before =
+      "5 . . . . . .\n"
+      "3 . 4 . . . .\n"
+      "1 1+1 1 2 . . .";
+  for (const Case& each :
+       {Case{BoardKind::kPlayer, "5 . . 2 . . ."}, Case{BoardKind::kComputer, ". . . 2 . . ."}}) {
+    SCOPED_TRACE(each.kind == BoardKind::kPlayer ? "player" : "computer");
+    makeBoard(each.kind);
+    draw(before);
+    auto effects = test::BusRecorder::listen({kMsgPlaySpecialEffect}, bus()->getBusObject());
+    board->checkActiveStatus();
+    settle();
+    if (each.kind == BoardKind::kPlayer) {
+      ASSERT_EQ(effects->messages.size(), 1u);
+      DictionaryUtil effect(static_cast<engine::Dictionary*>(effects->messages[0]->getData()));
+      bus()->dispatchMessageWithType(kMsgPlaySpecialEffectComplete, nullptr,
+                                     effect.objectFor("functionalComponent"));
+      wait(0.1f);
+    }
+    EXPECT_BOARD(board, each.after);
+    effects->stop();
+    board->stopAndRemoveAllActiveGroups();
+    for (int column = 0; column < 7; ++column) {
+      for (int row = 0; row < 8; ++row) board->removeTileAt(column, row, true);
+    }
+    board->cleanup();
+    world->removeFromParent();
+  }
 }
 
 }  // namespace
