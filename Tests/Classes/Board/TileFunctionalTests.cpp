@@ -104,13 +104,13 @@ TEST_F(TileFunctionals, EachTakesItsAreaAndLeavesTheRestStanding) {
        // What stood above fell onto the bottom row, where the fours left at each side start to shake.
        "2~ 2~ . . . 2~ 2~\n"
        "2~ 2~ . 1+5 . 2~ 2~"},
-      {"remove-row: row 0, whatever the cell", kFunctionalRemoveRow, 3, 5,
+      {"remove-row: row 0, whatever the cell; a special in it is taken, not run", kFunctionalRemoveRow, 3, 5,
        "4 . . . . . .\n"
        "3 2 . . . . .\n"
-       "2 3 4 5 2 3 4",
+       "2 3+4 4 5 2 3 4",
        "4 . . . . . .\n"
        "3 2 . . . . .\n"
-       "2* 3* 4* 5* 2* 3* 4*",
+       "2* 3+4* 4* 5* 2* 3* 4*",
        ". . . . . . .\n"
        "4 . . . . . .\n"
        "3 2 . . . . ."},
@@ -159,6 +159,8 @@ void TileFunctionals::runCases(const std::vector<TileCase>& cases, BoardKind boa
       EXPECT_EQ(test::StandInFunctional::runs().size(), 3u);
     } else {
       EXPECT_BOARD(board, tile.taken);
+      // Only detonate runs what it takes: no other case holds a special in its area.
+      EXPECT_TRUE(test::StandInFunctional::runs().empty());
       functional->removeResult();
     }
     wait(0.1f);
