@@ -174,7 +174,9 @@ TEST_F(ShippedData, EveryItemBuildsItsFunctionalsWithTheEffectAndTargetTheyNeed)
       const int id = static_cast<FunctionalBase*>(object)->getFunctionalId();
       ASSERT_TRUE(kItemNeeds.count(id)) << id;
       EXPECT_EQ(component->getEffectId(), kItemNeeds.at(id).effect);
-      if (kItemNeeds.at(id).target) EXPECT_TRUE(component->getNeedTarget());
+      if (kItemNeeds.at(id).target) {
+        EXPECT_TRUE(component->getNeedTarget());
+      }
     }
     item->cleanupComponents();
   }
