@@ -273,9 +273,7 @@ unsigned ShopLayer::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::TableViewCell* ShopLayer::tableCellAtIndex(engine::TableView*, unsigned idx) {
-  auto* cell = dynamic_cast<ShopItemCell*>(AnimationHelper::getCCBINode(
-      kCellLoaderName, kCellLayout, engine::Ref<ShopItemCellLoader>::adopt(new ShopItemCellLoader()).get(),
-      this));
+  auto* cell = ListSource::newCell<ShopItemCell, ShopItemCellLoader>(kCellLoaderName, kCellLayout, this);
   if (!cell || idx >= rows_.size()) return cell;
   const ShopItemProperty& row = rows_[idx];
   cell->setItemId(row.itemId);

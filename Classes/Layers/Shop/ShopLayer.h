@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/Layers/Common/ListSource.h"
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Classes/Modles/ShopItemProperty.h"
 #include "Classes/Widgets/KZTableView.h"
@@ -22,7 +23,7 @@ namespace kz {
 
 enum ShopNav : int { kShopNavEnergy = 0, kShopNavGold = 1, kShopNavCrystal = 2 };
 
-class ShopLayer : public ScreenLayer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class ShopLayer : public ScreenLayer, public engine::TableViewDataSource, public QuietTableDelegate {
  public:
   static constexpr const char* kLoaderName = "ShopLayer";
   static constexpr const char* kLayout = "Shop.ccbi";
@@ -72,9 +73,6 @@ class ShopLayer : public ScreenLayer, public engine::TableViewDataSource, public
   engine::Size cellSizeForTable(engine::TableView* table) override;
   engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
   unsigned numberOfCellsInTableView(engine::TableView* table) override;
-  void tableCellTouched(engine::TableView* /*table*/, engine::TableViewCell* /*cell*/) override {}
-  void scrollViewDidScroll(engine::ScrollView* /*view*/) override {}
-  void scrollViewDidZoom(engine::ScrollView* /*view*/) override {}
 
  protected:
   void bind(ScreenBindings& bindings) override;
