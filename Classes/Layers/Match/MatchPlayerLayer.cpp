@@ -106,7 +106,7 @@ void MatchPlayerLayer::loadUI() {
   checkContinueMatch();
   setUserEnerge();
   engine::Node* streak = getChildByTag(kStreakNodeTag);
-  engine::Node* streakLabel = getChildByTag(kStreakTag);
+  engine::Node* streakLabel = childByTag(streak, kStreakTag);
   if (streak) streak->setVisible(true);
   if (ladderMode()) {
     PlayerCard::setText(streakLabel, std::to_string(user().ladderContinueLevel));

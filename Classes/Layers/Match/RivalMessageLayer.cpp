@@ -37,7 +37,7 @@ void RivalMessageLayer::updateContent(UserProperty* rival) {
   PlayerCard::setText(childByTag(card_, kNameTag), rival->name);
   PlayerCard::setText(childByTag(childByTag(card_, kLevelNodeTag), kLevelTag), std::to_string(rival->level));
   engine::Node* streak = getChildByTag(kStreakNodeTag);
-  engine::Node* streakLabel = getChildByTag(kStreakTag);
+  engine::Node* streakLabel = childByTag(streak, kStreakTag);
   const bool ladder = battle.gameMode == kGameModeLadder || battle.gameMode == kGameModeLadderNext;
   if (streak) streak->setVisible(true);
   if (ladder) {
