@@ -37,6 +37,7 @@ void MailContentLayer::loadUI() { list_ = childByTag<MailContentListLayer>(this,
 void MailContentLayer::onEnter() {
   ScreenLayer::onEnter();
   makeModal();
+  playOpening(this);
 }
 
 void MailContentLayer::setByPos(int position) {
