@@ -19,6 +19,7 @@
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Ui/TableView.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Layers/LobbyScreenTest.h"
