@@ -187,4 +187,9 @@ void RankLayer::buttonReturnCallBack(engine::Object*) {
   LobbyHooks::shared().showScene("MainScene");
 }
 
+void buttonShareCallBack(engine::Object*) {
+  ScreenLayer::playSound();
+  engine::log("buttonShareCallBack");
+}
+
 }  // namespace kz

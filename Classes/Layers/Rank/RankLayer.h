@@ -81,4 +81,7 @@ class RankLayer : public ScreenLayer {
 
 class RankLayerLoader : public engine::LoaderOf<RankLayer, engine::LayerLoader> {};
 
+// The share button of a ranking row: the button sound and a line; no layout binds it.
+void buttonShareCallBack(engine::Object* sender);
+
 }  // namespace kz
