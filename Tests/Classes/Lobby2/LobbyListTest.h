@@ -19,6 +19,8 @@
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Ui/TableView.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
@@ -83,6 +85,18 @@ class LobbyListTest : public LobbyScreenTest {
     CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgDialogResult, dialog, nullptr, data);
   }
 
+  // A finger down and up at the middle of the node, through the real touch dispatch, as a player taps.
+  void tap(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size size = node->getContentSize();
+    const engine::Point at = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
+    touches->touchBegan(nextTouch_, at);
+    step(2);
+    touches->touchEnded(nextTouch_++, at);
+    step();
+  }
+
   // The ids of the messages sent since the last look.
   std::vector<int> sentIds() {
     std::vector<int> ids;
@@ -104,6 +118,9 @@ class LobbyListTest : public LobbyScreenTest {
   }
 
   RecordingClient client;
+
+ private:
+  int nextTouch_ = 1;
 };
 
 }  // namespace kz::test
