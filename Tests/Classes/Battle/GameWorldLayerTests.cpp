@@ -7,16 +7,20 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Systems/RandomSystem.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Classes/Modles/ModleTest.h"
 #include "Tests/Support/Classes/BoardText.h"
+#include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
@@ -24,6 +28,7 @@ namespace {
 constexpr float kCell = GameWorldContentComponent::kCellSize;
 // The board container's place on the battle screen.
 const engine::Point kBoardOrigin{75, 75};
+constexpr uint32_t kSeedBase = 20250401;
 
 class GameWorldLayerTest : public test::ModleTest {
  protected:
@@ -31,14 +36,24 @@ class GameWorldLayerTest : public test::ModleTest {
     const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
     ModleTest::SetUp();
     const std::filesystem::path root = engine::FileUtils::shared().getResourceRoot();
-    std::filesystem::copy(
-        built / "Picture", root / "Picture",
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    // The shipped resources and tables: the board draws its fruits from the player's fruit list, which the
+    // Fruit tables give, as the battle screen's set-up does before it builds the board.
+    for (const char* folder : {"Picture", "Document", "AudioRes", "ccb"}) {
+      std::filesystem::copy(
+          built / folder, root / folder,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
     test::installStandIns();
     makeModles();
     auto& battle = modle<BattleModle>();
     battle.networked = false;
     battle.gameMode = kGameModeLocal;
+    modle<UserModle>().level = 1;
+    battle.setFruitgrounp(true);
+    KZConfig::initFruitsEye(nullptr);
+    // Fixed seeds, as a battle's set-up stores them; a stream seeded with 0 draws only zeros.
+    auto& seeds = RandomSystem::sharedRandomSystem()->seeds;
+    for (size_t slot = 0; slot < seeds.size(); ++slot) seeds[slot] = static_cast<uint32_t>(kSeedBase + slot);
     container = engine::Node::create();
     container->setPosition(kBoardOrigin);
     scene()->addChild(container);
@@ -116,6 +131,30 @@ TEST_F(GameWorldLayerTest, TheDropShiftWrapsOntoTheBoardWhateverItsSize) {
   EXPECT_EQ(layer->dropColumnFor(5), -1);
   modle<BattleModle>().columnShift = 0;
   EXPECT_EQ(layer->dropColumnFor(5), -1);
+}
+
+TEST_F(GameWorldLayerTest, ADropThatCompletesAGroupClearsIt) {
+  // Two of the waiting fruit's kind in row 0 beside an empty column 0: the drop lands at (0, 0).
+  const int fruitId = static_cast<int>(layer->getCurrentTile()->entityId);
+  clearBoard();
+  const std::string f = std::to_string(fruitId), o = std::to_string(fruitId == 1 ? 2 : 1);
+  test::fill(board(), ". " + f + " " + f + " " + o + " " + o + " . .", test::BoardKind::kPlayer);
+  tap(screenPoint(0, 5));
+  runFor(3.0f);
+  EXPECT_EQ(board()->tileAt(1, 0), nullptr);
+  EXPECT_EQ(board()->tileAt(2, 0), nullptr);
+  EXPECT_TRUE(board()->getActiveGroups()->empty());
+}
+
+TEST_F(GameWorldLayerTest, TheBoardIsDrawn) {
+  engine::test::OffscreenRenderer offscreen;
+  const engine::test::Pixels frame = offscreen.draw(scene());
+  const auto folder = std::filesystem::temp_directory_path() / "pomupiku-battle";
+  std::filesystem::create_directories(folder);
+  engine::test::writePicture((folder / "board.png").string(), frame.image());
+  // A fruit of the starting board stands where the bottom-left cells are.
+  EXPECT_NE(frame.at(0, 0), frame.at(static_cast<int>(kBoardOrigin.x + 37),
+                                     static_cast<int>(kBoardOrigin.y + 37 + 2 * kCell)));
 }
 
 }  // namespace
