@@ -33,7 +33,7 @@ constexpr float kContentWidth = 131.0f;
 constexpr float kContentHeight = 150.0f;
 // The opponent's seed: the opponent's own board builds its starting board from the same stored seed.
 constexpr size_t kOpponentSeed = 1;
-constexpr const char* kWarningLayout = "ccb/sfx/smallWarning.ccbi";
+constexpr const char* kWarningLayout = "smallWarning.ccbi";
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 GameObjectFactory* factory() { return GameObjectFactory::sharedGameObjectFactory(); }
@@ -427,7 +427,7 @@ void SmallGameWorldLayer::WarnTimeUpdate(float) {
   if (empty < threshold && !warning_) {
     warningSound_ = board::modle<SoundModle>()->playMusic(kSoundWarning);
     warningNode_ =
-        AnimationHelper::createEffectNodeFromCCBI(kWarningLayout, this, AnimationHelper::kDefaultTimeline);
+        AnimationHelper::createSfxNodeFromCCBI(kWarningLayout, this, AnimationHelper::kDefaultTimeline);
     if (warningNode_ && getParent()) getParent()->addChild(warningNode_.get(), kWarningZ);
     warning_ = true;
   } else if (empty >= threshold && warning_) {

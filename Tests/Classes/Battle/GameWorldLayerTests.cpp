@@ -2,7 +2,9 @@
 // the drop shift wraps onto the board, a dropped fruit that completes a group clears it, and the board is
 // drawn for a person to look at.
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,8 @@
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
+#include "Tests/Classes/Battle/ShippedBattle.h"
 #include "Tests/Classes/Board/StandIns.h"
-#include "Tests/Classes/Modles/ModleTest.h"
 #include "Tests/Support/Classes/BoardText.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
@@ -30,27 +32,19 @@ constexpr float kCell = GameWorldContentComponent::kCellSize;
 const engine::Point kBoardOrigin{75, 75};
 constexpr uint32_t kSeedBase = 20250401;
 
-class GameWorldLayerTest : public test::ModleTest {
+class GameWorldLayerTest : public test::ShippedBattleTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
-    ModleTest::SetUp();
-    const std::filesystem::path root = engine::FileUtils::shared().getResourceRoot();
-    // The shipped resources and tables: the board draws its fruits from the player's fruit list, which the
-    // Fruit tables give, as the battle screen's set-up does before it builds the board.
-    for (const char* folder : {"Picture", "Document", "AudioRes", "ccb"}) {
-      std::filesystem::copy(
-          built / folder, root / folder,
-          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
+    ShippedBattleTest::SetUp();
+    // The shipped tables: the board draws its fruits from the player's fruit list, which the Fruit tables
+    // give, as the battle screen's set-up does before it builds the board.
+    copyShippedResources();
     test::installStandIns();
-    makeModles();
+    makeShippedModles();
     auto& battle = modle<BattleModle>();
     battle.networked = false;
     battle.gameMode = kGameModeLocal;
-    modle<UserModle>().level = 1;
     battle.setFruitgrounp(true);
-    KZConfig::initFruitsEye(nullptr);
     // Fixed seeds, as a battle's set-up stores them; a stream seeded with 0 draws only zeros.
     auto& seeds = RandomSystem::sharedRandomSystem()->seeds;
     for (size_t slot = 0; slot < seeds.size(); ++slot) seeds[slot] = static_cast<uint32_t>(kSeedBase + slot);
@@ -155,6 +149,57 @@ TEST_F(GameWorldLayerTest, TheBoardIsDrawn) {
   // A fruit of the starting board stands where the bottom-left cells are.
   EXPECT_NE(frame.at(0, 0), frame.at(static_cast<int>(kBoardOrigin.x + 37),
                                      static_cast<int>(kBoardOrigin.y + 37 + 2 * kCell)));
+}
+
+// The effect ids a tile has been given, through its stand-in tile effect.
+std::vector<int> looksOf(GameEntity* tile) {
+  auto* effect =
+      dynamic_cast<test::StandInTileEffect*>(tile ? tile->getComponent("TileEffectComponent") : nullptr);
+  return effect ? effect->added : std::vector<int>{};
+}
+bool hasCrushLook(GameEntity* tile) {
+  const std::vector<int> looks = looksOf(tile);
+  return std::count(looks.begin(), looks.end(), 38) > 0;
+}
+
+TEST_F(GameWorldLayerTest, TheCrushLookCoversTheBoardAndTheTilesThatComeWhileItLasts) {
+  clearBoard();
+  test::fill(board(), "1 2 . . . . .", test::BoardKind::kPlayer);
+  layer->Crushchange();
+  EXPECT_TRUE(layer->isCurse());
+  EXPECT_TRUE(hasCrushLook(board()->tileAt(0, 0)));
+  EXPECT_TRUE(hasCrushLook(board()->tileAt(1, 0)));
+  GameEntity* dropped = layer->getCurrentTile();
+  tap(screenPoint(4, 0));
+  EXPECT_TRUE(hasCrushLook(dropped));
+  layer->upSoil();
+  EXPECT_TRUE(hasCrushLook(board()->tileAt(6, 0)));  // the new soil
+  layer->FinishCruse();
+  EXPECT_FALSE(layer->isCurse());
+  runFor(1.0f);
+  GameEntity* later = layer->getCurrentTile();
+  tap(screenPoint(5, 0));
+  EXPECT_FALSE(hasCrushLook(later));
+}
+
+TEST_F(GameWorldLayerTest, APetWithTheSoilTalentChangesTheSoilPeriodByPercentOrSeconds) {
+  struct Case {
+    int talent, valueType, value;
+    float duration;
+  };
+  // The default tuning gives 4 s (0.2 x 100 / 5).
+  for (const Case& c : {Case{4, 1, 50, 6.0f}, Case{4, 2, 3, 7.0f}, Case{3, 1, 50, 4.0f}}) {
+    auto& player = modle<UserModle>();
+    player.talentId = c.talent;
+    player.talentList = {c.talent, c.valueType, c.value, 0, 0, 0};
+    auto board = engine::Ref<GameWorldLayer>(GameWorldLayer::create());
+    container->addChild(board);
+    board->setup();
+    EXPECT_FLOAT_EQ(board->getSoilDuration(), c.duration) << c.talent << " " << c.valueType;
+    EXPECT_FLOAT_EQ(board->getSoilCountdown(), c.duration);
+    board->cleanupGameWorld();
+    board->removeFromParent();
+  }
 }
 
 }  // namespace
