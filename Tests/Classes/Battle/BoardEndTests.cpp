@@ -99,6 +99,16 @@ TEST_F(BoardEnd, ThePetsStandAtTheirPlacesBesideTheBoard) {
   EXPECT_NE(own->getChildrenCount(), 0u);  // its standing animation plays
 }
 
+TEST_F(BoardEnd, TheSkillSlotsAndTheirPicturesAreTheBattleScreens) {
+  for (int slot = 0; slot < BattleMain::kSkillSlots; ++slot) {
+    EXPECT_EQ(board()->getTheSkillSlot(slot), screen->getTheSkillSlot(slot));
+  }
+  board()->changeSkillSprite(1, 11);
+  EXPECT_TRUE(screen->getSkillSprite(1)->isVisible());
+  board()->changeSkillSprite(1, 0);
+  EXPECT_FALSE(screen->getSkillSprite(1)->isVisible());
+}
+
 TEST_F(BoardEnd, AFullOfflineBoardEndsAtOnceWithTheLossDialogAndThePetJoinsIt) {
   auto recorder = test::BusRecorder::listen({kMsgAIBattleEnd, kMsgGameEnd});
   fillCells(56);
