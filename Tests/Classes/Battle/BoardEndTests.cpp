@@ -16,6 +16,7 @@
 #include "Classes/Layers/Battle/GameEndDialogLayerLocal.h"
 #include "Classes/Layers/Battle/GameEndDialogLayerPveWin.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
+#include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Engine/Core/Values.h"
@@ -55,12 +56,13 @@ class BoardEnd : public test::ShippedBattleTest {
   GameWorldContentComponent* grid() const { return board()->getGameWorldContent(); }
   engine::Node* popups() const { return screen->getChildByTag(BattleMain::kPopupContainerTag); }
 
-  // The board cleared, then the first `filled` cells (row by row from the bottom) given fruits that make no
-  // group: two kinds in a checkerboard.
-  void fillCells(int filled) {
+  // The board (or the given grid) cleared, then the first `filled` cells (row by row from the bottom) given
+  // fruits that make no group: two kinds in a checkerboard.
+  void fillCells(int filled) { fillCells(filled, grid(), test::BoardKind::kPlayer); }
+  static void fillCells(int filled, GameWorldContentComponent* cells, test::BoardKind kind) {
     for (int row = 0; row < 8; ++row) {
       for (int column = 0; column < 7; ++column) {
-        if (grid()->tileAt(column, row)) grid()->removeTileAt(column, row, true);
+        if (cells->tileAt(column, row)) cells->removeTileAt(column, row, true);
       }
     }
     std::string drawing;
@@ -71,7 +73,7 @@ class BoardEnd : public test::ShippedBattleTest {
         drawing += column < 6 ? " " : "\n";
       }
     }
-    test::fill(grid(), drawing, test::BoardKind::kPlayer);
+    test::fill(cells, drawing, kind);
   }
   static void postResult(bool won) {
     auto* payload = engine::Dictionary::create();
@@ -228,6 +230,31 @@ TEST_F(BoardEnd, ANearlyFullBoardWarnsEverySecondAndFasterWhenFuller) {
     board()->cleanupGameWorld();
     EXPECT_EQ(screen->getChildrenCount(), bare);
   }
+}
+
+TEST_F(BoardEnd, TheMirrorWarnsBelowEightEmptyCellsUntilTheResult) {
+  SmallGameWorldLayer* mirror = screen->getSmallGameWorldLayer();
+  engine::Node* container = mirror->getParent();
+  const size_t bare = container->getChildrenCount();
+  GameWorldContentComponent* opponent = mirror->getGameWorldContent();
+  auto fillMirror = [&](int filled) { fillCells(filled, opponent, test::BoardKind::kMirror); };
+
+  fillMirror(56 - 8);
+  runFor(1.1f);
+  EXPECT_FALSE(mirror->isWarning());
+  fillMirror(56 - 7);
+  runFor(1.1f);
+  EXPECT_TRUE(mirror->isWarning());
+  EXPECT_EQ(container->getChildrenCount(), bare + 1);
+  fillMirror(56 - 8);
+  runFor(1.1f);
+  EXPECT_FALSE(mirror->isWarning());
+  EXPECT_EQ(container->getChildrenCount(), bare);
+  // After the result the mirror warns no more.
+  fillMirror(56 - 7);
+  postResult(true);
+  runFor(2.1f);
+  EXPECT_FALSE(mirror->isWarning());
 }
 
 TEST_F(BoardEnd, TheComboCountRisesFromTheMiddleAndGoes) {
