@@ -19,6 +19,8 @@
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Battle/ShippedBattle.h"
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Support/Classes/BoardText.h"
@@ -200,6 +202,37 @@ TEST_F(GameWorldLayerTest, APetWithTheSoilTalentChangesTheSoilPeriodByPercentOrS
     board->cleanupGameWorld();
     board->removeFromParent();
   }
+}
+
+TEST_F(GameWorldLayerTest, AnItemWithUsesLeftIsFreeAgainAfterItsEffectAndItsLastUseTakesItAway) {
+  // Item 2 has two uses in the shipped table; the player carries five in slot 0 (column 0).
+  modle<UserModle>().setSlotItem(0, 2, 5);
+  auto board = engine::Ref<GameWorldLayer>(GameWorldLayer::create());
+  container->addChild(board);
+  board->setup();
+  GameEntity* item = nullptr;
+  for (engine::Node* child : board->getChildren()) {
+    auto* entity = dynamic_cast<GameEntity*>(child);
+    if (entity && entity->category == kCategoryItem) item = entity;
+  }
+  ASSERT_NE(item, nullptr);
+  engine::Ref<GameEntity> held(item);
+  EXPECT_EQ(item->itemUses, 2);
+  auto useOnce = [&] {
+    ASSERT_TRUE(board->triggerItemUse(0, 0));
+    item->specialRunning = true;  // its effect runs
+    CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgUseItemComplete, nullptr, item);
+  };
+  useOnce();
+  EXPECT_EQ(item->itemUses, 1);
+  EXPECT_FALSE(item->specialRunning);
+  EXPECT_EQ(item->getParent(), board.get());
+  useOnce();
+  EXPECT_EQ(item->getParent(), nullptr);
+  EXPECT_FALSE(board->canTriggerItemUse(0, 0));
+  EXPECT_EQ(modle<BattleModle>().getItemSlotData(0).useCount, 4);
+  board->cleanupGameWorld();
+  board->removeFromParent();
 }
 
 }  // namespace
