@@ -20,6 +20,7 @@
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Scene.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
@@ -29,6 +30,9 @@
 
 namespace kz {
 namespace {
+
+// The battle model's mark of a skill slot without a skill.
+constexpr int kEmptySkillSlot = -1;
 
 class BoardEnd : public test::ShippedBattleTest {
  protected:
@@ -109,6 +113,25 @@ TEST_F(BoardEnd, TheSkillSlotsAndTheirPicturesAreTheBattleScreens) {
   EXPECT_TRUE(screen->getSkillSprite(1)->isVisible());
   board()->changeSkillSprite(1, 0);
   EXPECT_FALSE(screen->getSkillSprite(1)->isVisible());
+}
+
+TEST_F(BoardEnd, ATouchOnASkillSlotShowsNoColumnMarkerOnlyWhenTheSlotHoldsASkill) {
+  engine::Node* line = nullptr;
+  for (engine::Node* child : board()->getChildren()) {
+    if (child->getZOrder() == GameWorldLayer::kSelectLineZ) line = child;
+  }
+  ASSERT_NE(line, nullptr);
+  const engine::Point slot = screen->getTheSkillSlot(1)->getPosition();
+  auto* touches = director().getTouchDispatcher();
+  for (bool holdsSkill : {false, true}) {
+    SCOPED_TRACE(holdsSkill);
+    modle<BattleModle>().SetSkillSlot(1, holdsSkill ? 11 : kEmptySkillSlot);
+    line->setVisible(false);
+    touches->touchBegan(1, slot);
+    EXPECT_EQ(line->isVisible(), !holdsSkill);
+    touches->touchCancelled(1, slot);
+  }
+  modle<BattleModle>().SetSkillSlot(1, kEmptySkillSlot);
 }
 
 TEST_F(BoardEnd, AFullOfflineBoardEndsAtOnceWithTheLossDialogAndThePetJoinsIt) {
