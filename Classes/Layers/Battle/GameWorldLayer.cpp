@@ -134,7 +134,8 @@ void forEachTile(GameWorldContentComponent* board, Each&& each) {
   }
 }
 
-void postEffect(unsigned type, engine::Object* sender, GameEntity* tile) {
+// The crush look put on (kMsgAddEffect) or taken off (kMsgRemoveEffect) a tile.
+void postCrushLook(unsigned type, engine::Object* sender, GameEntity* tile) {
   bus()->dispatchMessageWithType(type, sender, tile, engine::Integer::create(kEffectCrush));
 }
 
@@ -384,7 +385,7 @@ void GameWorldLayer::downCurrentTileTo(int column, int row) {
   GameEntity* tile = currentTile_.get();
   tile->setScale(1.0f);
   getGameWorldContent()->moveTileToGameWorld(tile, column, row);
-  if (isCurse()) postEffect(kMsgAddEffect, this, tile);
+  if (isCurse()) postCrushLook(kMsgAddEffect, this, tile);
   prepareNextStep();
 }
 
@@ -654,7 +655,7 @@ void GameWorldLayer::upSoil() {
       ++pendingSoilMoves_;
       bus()->dispatchMessageWithType(kMsgMoveToCell, this, soil,
                                      CCPointValue::create({static_cast<float>(column), 0}));
-      if (isCurse()) postEffect(kMsgAddEffect, this, soil);
+      if (isCurse()) postCrushLook(kMsgAddEffect, this, soil);
       auto* inner = dynamic_cast<InnerTileHolder*>(soil->getComponent(kWrapComponent));
       GameEntity* innerTile = inner ? inner->getInnerTile() : nullptr;
       entry->setObject(engine::Integer::create(static_cast<int>(soil->entityId)), "soilId");
@@ -805,15 +806,16 @@ void GameWorldLayer::ShowCombo(int count) {
 
 void GameWorldLayer::Crushchange() {
   forEachTile(getGameWorldContent(),
-              [this](GameEntity* tile, int, int) { postEffect(kMsgAddEffect, this, tile); });
+              [this](GameEntity* tile, int, int) { postCrushLook(kMsgAddEffect, this, tile); });
   setCurse(true);
 }
 
 void GameWorldLayer::FinishCruse() {
   forEachTile(getGameWorldContent(), [this](GameEntity* tile, int column, int row) {
-    postEffect(kMsgRemoveEffect, this, tile);
+    postCrushLook(kMsgRemoveEffect, this, tile);
     auto* wrap = dynamic_cast<InnerTileHolder*>(tile->getComponent(kWrapComponent));
-    if (GameEntity* inner = wrap ? wrap->getInnerTile() : nullptr) postEffect(kMsgRemoveEffect, this, inner);
+    if (GameEntity* inner = wrap ? wrap->getInnerTile() : nullptr)
+      postCrushLook(kMsgRemoveEffect, this, inner);
     engine::log("now finish crush %d,%d", column, row);
   });
   setCurse(false);
