@@ -16,6 +16,7 @@
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Input/TouchDispatcher.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Battle/ShippedBattle.h"
@@ -79,6 +80,11 @@ TEST_F(BattleLook, MidBattleTheWaitingFruitsSitInTheirPanelAndEveryFruitHasAFace
   fill(board->getGameWorldContent(), kMidBattle, test::BoardKind::kPlayer);
   fill(screen->getSmallGameWorldLayer()->getGameWorldContent(), kMidBattle, test::BoardKind::kMirror);
   runFor(GameWorldLayer::kStartCountdown + 1.0f);
+  // One drop, so that the waiting fruits shown are the ones that moved up into their places.
+  const engine::Point column6{kBoardLeft + 6.5f * kCell, kBoardLeft + 7.5f * kCell};
+  director().getTouchDispatcher()->touchBegan(1, column6);
+  director().getTouchDispatcher()->touchEnded(1, column6);
+  runFor(1.0f);
   board->changeSkillSprite(0, 11);
   board->changeSkillSprite(1, 21);
   board->ShowCombo(3);
