@@ -15,7 +15,7 @@
 #include "Engine/Render/LabelTTF.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/MessageTypes.h"
-#include "Tests/Classes/Tower/LessonTest.h"
+#include "Tests/Classes/Tower/TowerTest.h"
 
 namespace kz {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 // Long enough for a drop to land and a group to shake, clear and fuse.
 constexpr float kSettle = 3.0f;
 
-class BoardLessonTest : public test::LessonTest {
+class BoardTowerTest : public test::TowerTest {
  protected:
   // The hole's column, or -1 without a cover.
   int holeColumn() const {
@@ -54,7 +54,7 @@ struct Lesson {
   int secondHole;  // the column of step 2's hole
 };
 
-TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
+TEST_F(BoardTowerTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
   const Lesson lessons[] = {
       {2, {{3, 2}, {3, 2}, {3, 3}}, 3},
       {3, {{3, 3}, {4, 3}, {4, 4}}, 4},
@@ -130,7 +130,7 @@ TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
   }
 }
 
-TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSecondEnding) {
+TEST_F(BoardTowerTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSecondEnding) {
   // The computer's board: held still with the player's, and nearly full when the test says so.
   std::vector<bool> runs;
   BattleHooks::shared().layer.runComputerBoard = [&](GameWorld*, bool running) { runs.push_back(running); };
@@ -173,7 +173,7 @@ TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSec
   BattleHooks::shared().layer.runComputerBoard = nullptr;
 }
 
-TEST_F(BoardLessonTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
+TEST_F(BoardTowerTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
   startBattle(3, 3);
   ASSERT_NE(lesson(), nullptr);
   engine::Ref<engine::Node> hand(lesson()->getHand());
@@ -188,7 +188,7 @@ TEST_F(BoardLessonTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
   EXPECT_EQ(hand->retainCount(), 1u);
 }
 
-TEST_F(BoardLessonTest, WithoutALessonRowTheTowerBattleIsANormalOne) {
+TEST_F(BoardTowerTest, WithoutALessonRowTheTowerBattleIsANormalOne) {
   // Slot 0 below 1: the battle screen builds the player's own board.
   startBattle(0, 1);
   EXPECT_EQ(board(), nullptr);

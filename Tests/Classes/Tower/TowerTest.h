@@ -1,9 +1,11 @@
 #pragma once
-// What the lesson tests share: a tower battle on the shipped data tables and texts (the lessons' maps,
-// queues and tips as the player gets them), the lesson of client-data slot 0 on its floor, taps through the
-// real touch dispatch, and pictures of each step for a person to look at.
+// What the tower, lesson and ladder tests share: scenes on the shipped data tables and texts (the lessons'
+// maps, queues and tips as the player gets them), stand-ins for the scenes other parts of the game provide
+// (each records its name when asked for), a tower battle with the lesson of client-data slot 0 on its
+// floor, taps through the real touch dispatch, and pictures for a person to look at.
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -19,15 +21,18 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/BattleScene.h"
 #include "Classes/Systems/LocalizeSystem.h"
+#include "Classes/Widgets/Dialog.h"
 #include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Render/LabelProtocol.h"
 #include "Engine/Scene/Director.h"
 #include "Tests/Classes/Board/StandIns.h"
+#include "Tests/Classes/Layers/LobbyScreenTest.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz::test {
 
-class LessonTest : public SceneTest {
+class TowerTest : public SceneTest {
  protected:
   static constexpr float kCell = GameWorldContentComponent::kCellSize;
 
@@ -52,7 +57,51 @@ class LessonTest : public SceneTest {
   }
   void TearDown() override {
     if (screen && screen->getGameWorldLayer()) screen->getGameWorldLayer()->cleanupGameWorld();
+    for (const std::string& name : standIns_) LobbyHooks::shared().scenes.erase(name);
     SceneTest::TearDown();
+  }
+  // The named scenes become stand-ins that record being asked for ("name:state").
+  void standIn(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      standIns_.push_back(name);
+      LobbyHooks::shared().scenes[name] = [this, name](int state) {
+        asked.push_back(std::string(name) + ":" + std::to_string(state));
+        return ScreenScene::create<StandInScene>();
+      };
+    }
+  }
+  // Shows the scene of that name and runs its opening.
+  template <typename Layer>
+  Layer* show(const char* name, float seconds = 1.0f) {
+    director().replaceScene(LobbyHooks::shared().makeScene(name));
+    runFor(seconds);
+    auto* running = dynamic_cast<BaseScene*>(scene());
+    if (!running || running->getContentLayer()->getChildrenCount() == 0) return nullptr;
+    return dynamic_cast<Layer*>(running->getContentLayer()->getChildren().front());
+  }
+  // The dialog on the front layer, or null.
+  Dialog* frontDialog() {
+    auto* running = dynamic_cast<BaseScene*>(scene());
+    if (!running) return nullptr;
+    for (engine::Node* child : running->getFrontLayer()->getChildren()) {
+      if (auto* dialog = dynamic_cast<Dialog*>(child)) return dialog;
+    }
+    return nullptr;
+  }
+  // Answers the dialog on the front layer as its buttons would.
+  void answer(bool yes) {
+    Dialog* dialog = frontDialog();
+    ASSERT_NE(dialog, nullptr);
+    if (yes) {
+      dialog->buttonSureCallBack(nullptr);
+    } else {
+      dialog->buttonCancelCallBack(nullptr);
+    }
+    step();
+  }
+  std::string dialogText() {
+    Dialog* dialog = frontDialog();
+    return dialog && dialog->getTextLabel() ? dialog->getTextLabel()->getString() : "";
   }
   void copyFolder(const std::string& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(built_ + "/" + folder)) {
@@ -118,7 +167,7 @@ class LessonTest : public SceneTest {
     return {-1, -1};
   }
   void picture(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-lessons";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tower-ladder";
     std::filesystem::create_directories(folder);
     if (!offscreen_) offscreen_ = std::make_unique<engine::test::OffscreenRenderer>();
     engine::test::writePicture((folder / name).string(), offscreen_->draw(scene()).image());
@@ -126,9 +175,11 @@ class LessonTest : public SceneTest {
 
   BattleMain* screen = nullptr;
   std::vector<int> sent;
+  std::vector<std::string> asked;
 
  private:
   std::string built_;
+  std::vector<std::string> standIns_;
   std::unique_ptr<engine::test::OffscreenRenderer> offscreen_;
 };
 
