@@ -3,9 +3,13 @@
 // the lit column through (a drag drops nothing), and each lesson ends counted as done.
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Layers/Guide/BaseStepGuideComponent.h"
 #include "Classes/Widgets/CoverHole.h"
@@ -23,7 +27,7 @@ namespace {
 // Long enough for a drop to land and a group to shake, clear and fuse.
 constexpr float kSettle = 3.0f;
 
-class BoardTowerTest : public test::TowerTest {
+class BoardLessonTest : public test::TowerTest {
  protected:
   // The hole's column, or -1 without a cover.
   int holeColumn() const {
@@ -54,7 +58,7 @@ struct Lesson {
   int secondHole;  // the column of step 2's hole
 };
 
-TEST_F(BoardTowerTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
+TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
   const Lesson lessons[] = {
       {2, {{3, 2}, {3, 2}, {3, 3}}, 3},
       {3, {{3, 3}, {4, 3}, {4, 4}}, 4},
@@ -130,7 +134,7 @@ TEST_F(BoardTowerTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
   }
 }
 
-TEST_F(BoardTowerTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSecondEnding) {
+TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSecondEnding) {
   // The computer's board: held still with the player's, and nearly full when the test says so.
   std::vector<bool> runs;
   BattleHooks::shared().layer.runComputerBoard = [&](GameWorld*, bool running) { runs.push_back(running); };
@@ -173,7 +177,7 @@ TEST_F(BoardTowerTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSeco
   BattleHooks::shared().layer.runComputerBoard = nullptr;
 }
 
-TEST_F(BoardTowerTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
+TEST_F(BoardLessonTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
   startBattle(3, 3);
   ASSERT_NE(lesson(), nullptr);
   engine::Ref<engine::Node> hand(lesson()->getHand());
@@ -188,7 +192,7 @@ TEST_F(BoardTowerTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
   EXPECT_EQ(hand->retainCount(), 1u);
 }
 
-TEST_F(BoardTowerTest, WithoutALessonRowTheTowerBattleIsANormalOne) {
+TEST_F(BoardLessonTest, WithoutALessonRowTheTowerBattleIsANormalOne) {
   // Slot 0 below 1: the battle screen builds the player's own board.
   startBattle(0, 1);
   EXPECT_EQ(board(), nullptr);
@@ -198,6 +202,51 @@ TEST_F(BoardTowerTest, WithoutALessonRowTheTowerBattleIsANormalOne) {
   auto* own = GuideGameWorldLayer::create();
   EXPECT_EQ(own->createGuideComponent(0), nullptr);
   EXPECT_EQ(own->createGuideComponent(6), nullptr);
+}
+
+// Lesson 1 on a map of every kind of cell word, one row too many.
+class LessonMapTest : public BoardLessonTest {
+ protected:
+  void writeTables() override {
+    auto word = [](int fruit, int kind, int inner) {
+      return test::value(std::to_string(GuideGameWorldLayer::packCellValue(
+          static_cast<uint8_t>(fruit), static_cast<uint8_t>(kind), 0, static_cast<uint8_t>(inner))));
+    };
+    std::vector<std::string> rows{test::array({word(3, 2, 0), word(0, 2, 5), word(4, 1, 0), word(4, 0, 0),
+                                               word(4, 3, 0), word(2, 1, 0), word(3, 1, 0)})};
+    for (int r = 1; r <= 8; ++r) {
+      // Rows 1 to 7 hold one fruit at the left; an eighth row more than the board has.
+      rows.push_back(test::array({word(r % 2 + 1, r < 8 ? 1 : 0, 0), word(0, 0, 0), word(0, 0, 0),
+                                  word(0, 0, 0), word(0, 0, 0), word(0, 0, 0), word(0, 0, 0)}));
+    }
+    files().writeTable(DataTable::kGuideMapData, test::dict({{"1", test::array(rows)}}));
+  }
+};
+
+TEST_F(LessonMapTest, EachCellWordBecomesItsTileAndTheBoardTakesOnlyItsCells) {
+  EXPECT_EQ(GuideGameWorldLayer::unPackCellValue(GuideGameWorldLayer::packCellValue(1, 2, 3, 4)),
+            (std::array<uint8_t, 4>{1, 2, 3, 4}));
+  startBattle(1, 1);
+  ASSERT_NE(board(), nullptr);
+  auto inner = [&](int column) {
+    auto* holder =
+        dynamic_cast<InnerTileHolder*>(content()->tileAt(column, 0)->getComponent("WrapComponent"));
+    return holder ? holder->getInnerTile() : nullptr;
+  };
+  ASSERT_NE(content()->tileAt(0, 0), nullptr);
+  EXPECT_EQ(content()->tileAt(0, 0)->category, kCategoryWrap);
+  EXPECT_EQ(inner(0), nullptr);  // byte 0 means nothing to soil
+  EXPECT_EQ(content()->tileAt(1, 0)->category, kCategoryWrap);
+  ASSERT_NE(inner(1), nullptr);
+  EXPECT_EQ(inner(1)->entityId, 5u);
+  EXPECT_EQ(content()->tileAt(2, 0)->category, kCategoryFruit);
+  EXPECT_EQ(content()->tileAt(2, 0)->entityId, 4u);
+  EXPECT_EQ(content()->tileAt(3, 0), nullptr);
+  EXPECT_EQ(content()->tileAt(4, 0), nullptr);
+  // The first seven words fill the bottom row from the left; rows 1 to 7 hold their fruit at the left.
+  EXPECT_EQ(content()->tileAt(6, 0)->entityId, 3u);
+  EXPECT_EQ(content()->tileAt(0, 7)->entityId, 2u);
+  EXPECT_EQ(content()->tileAt(1, 7), nullptr);
 }
 
 }  // namespace

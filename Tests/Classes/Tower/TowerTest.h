@@ -41,6 +41,7 @@ class TowerTest : public SceneTest {
     SceneTest::SetUp();
     for (const char* folder : {"ccb", "Picture", "Document", "AudioRes"}) copyFolder(folder);
     ModleHooks::shared().sendUpdateClientData = [this](const std::vector<int>& values) { sent = values; };
+    writeTables();
     makeModles();
     LocalizeSystem::sharedLocalizeSystem()->setup("jp");
     installStandIns();
@@ -103,6 +104,8 @@ class TowerTest : public SceneTest {
     Dialog* dialog = frontDialog();
     return dialog && dialog->getTextLabel() ? dialog->getTextLabel()->getString() : "";
   }
+  // Tables a test writes over the shipped ones before the models read them.
+  virtual void writeTables() {}
   void copyFolder(const std::string& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(built_ + "/" + folder)) {
       if (entry.is_regular_file()) copyBuilt(std::filesystem::relative(entry.path(), built_).string());
