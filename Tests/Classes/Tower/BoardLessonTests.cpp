@@ -198,10 +198,21 @@ TEST_F(BoardLessonTest, WithoutALessonRowTheTowerBattleIsANormalOne) {
   EXPECT_EQ(board(), nullptr);
   ASSERT_NE(screen->getGameWorldLayer(), nullptr);
   EXPECT_TRUE(screen->getPauseButton()->isVisible());
-  // The tutorial board itself, asked for a lesson the tables lack, plays without one.
-  auto* own = GuideGameWorldLayer::create();
+  // The tutorial board itself, set up for a lesson the tables lack, plays a normal board without one.
+  screen->getGameWorldLayer()->cleanupGameWorld();
+  setLesson(9);
+  engine::Ref<GuideGameWorldLayer> own(GuideGameWorldLayer::create());
+  screen->getChildByTag(BattleMain::kPlayerBoardTag)->addChild(own.get());
+  own->setup();
+  EXPECT_EQ(own->getGuideComponent(), nullptr);
+  EXPECT_NE(own->getGameWorldContent()->tileAt(0, 0), nullptr);
   EXPECT_EQ(own->createGuideComponent(0), nullptr);
   EXPECT_EQ(own->createGuideComponent(6), nullptr);
+  runFor(GameWorldLayer::kStartCountdown + 0.5f);
+  EXPECT_EQ(own->getState(), kGameWorldStateRunning);
+  own->cleanupGameWorld();
+  own->removeFromParent();
+  EXPECT_EQ(lessonSlot(), 9);
 }
 
 // Lesson 1 on a map of every kind of cell word, one row too many.

@@ -8,6 +8,7 @@
 #include "Classes/Layers/Tower/PveIntroCell.h"
 #include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Modles/PveModle.h"
+#include "Classes/Scenes/MainScene.h"
 #include "Classes/Widgets/KZTableView.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Ui/ControlButton.h"
@@ -31,6 +32,13 @@ class TowerScreenTest : public test::TowerTest {
       if (auto* cell = dynamic_cast<PveIntroCell*>(child); cell && cell->getFloor() == floor) return cell;
     }
     return nullptr;
+  }
+  // A tap at the centre of where the node is drawn.
+  void tapNode(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size size = node->getContentSize();
+    const engine::Point anchor = node->getAnchorPoint();
+    tap(node->convertToWorldSpace({size.width * anchor.x, size.height * anchor.y}));
   }
   std::string label(engine::Node* parent, int tag) {
     auto* text = childByTag<engine::LabelProtocol>(parent, tag);
@@ -161,6 +169,26 @@ TEST_F(TowerScreenTest, TheClockCountsDownToTheNextFreeTryAndCreditsIt) {
   runFor(64.0f);
   EXPECT_EQ(label(layer->getContainer(), PveLayer::kFreeTriesTag), "5/5");
   EXPECT_EQ(label(layer->getContainer(), PveLayer::kCountdownTag), "--:--");
+}
+
+TEST_F(TowerScreenTest, TheMenusTowerButtonOpensTheTowerWhoseStartLeadsToTheEquipment) {
+  LobbyHooks::shared().scenes.erase("MainScene");
+  director().replaceScene(MainScene::create());
+  runFor(1.0f);
+  auto* menu = dynamic_cast<BaseScene*>(scene());
+  ASSERT_NE(menu, nullptr);
+  engine::Node* menuRoot = menu->getContentLayer()->getChildren().front();
+  tapNode(childByTag(childByTag(menuRoot, 101), 405));
+  runFor(1.0f);
+  auto* tower = dynamic_cast<ScreenScene*>(scene());
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->getName(), "PveScene");
+  EXPECT_EQ(modle<BattleModle>().gameMode, kGameModePve);
+  auto* layer = dynamic_cast<PveLayer*>(tower->getContentLayer()->getChildren().front());
+  ASSERT_NE(layer, nullptr);
+  tapNode(childByTag(layer->getContainer(), PveLayer::kStartButtonTag));
+  step();
+  EXPECT_EQ(asked, std::vector<std::string>{"ItemEquipScene:1"});
 }
 
 }  // namespace
