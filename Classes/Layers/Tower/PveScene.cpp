@@ -28,7 +28,8 @@ void PveScene::loadLayer() {
   library->registerNodeLoader("ScrollNumber", newAutoreleasedLoader<ScrollNumberLoader>());
   library->registerNodeLoader(PveFloorDetailNode::kLoaderName,
                               newAutoreleasedLoader<PveFloorDetailNodeLoader>());
-  root_ = AnimationHelper::getCCBINodeWithLoaderLibrary(library, kLayout, this);
+  root_ = AnimationHelper::getCCBINodeWithLoaderLibrary(library, kLayout, this,
+                                                        AnimationHelper::kDefaultTimeline);
   if (!root_) return;
   if (auto* layer = dynamic_cast<PveLayer*>(root_)) {
     if (auto* manager = dynamic_cast<engine::AnimationManager*>(layer->getUserObject())) {

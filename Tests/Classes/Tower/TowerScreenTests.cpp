@@ -171,6 +171,29 @@ TEST_F(TowerScreenTest, TheClockCountsDownToTheNextFreeTryAndCreditsIt) {
   EXPECT_EQ(label(layer->getContainer(), PveLayer::kCountdownTag), "--:--");
 }
 
+TEST_F(TowerScreenTest, DuringTheTowerTutorialTheOpeningHandsItsStepTheStartButton) {
+  auto& hooks = ModleHooks::shared();
+  std::vector<std::string> guider;
+  hooks.guiderCurrentStep = [](int guide) { return guide == PveLayer::kTowerGuide ? 1 : 0; };
+  hooks.registerGuideNode = [&](int guide, int key, engine::Node* node) {
+    guider.push_back("node " + std::to_string(guide) + "/" + std::to_string(key) + (node ? "" : " null"));
+  };
+  hooks.guiderNextStep = [&](int guide) { guider.push_back("next " + std::to_string(guide)); };
+  hooks.unregisterGuideNode = [&](int guide, int key) {
+    guider.push_back("drop " + std::to_string(guide) + "/" + std::to_string(key));
+  };
+  PveLayer* layer = open();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(guider, (std::vector<std::string>{"node 1/2", "next 1"}));
+  director().replaceScene(engine::Scene::create());
+  step(2);
+  EXPECT_EQ(guider.back(), "drop 1/1");
+  hooks.guiderCurrentStep = nullptr;
+  hooks.registerGuideNode = nullptr;
+  hooks.guiderNextStep = nullptr;
+  hooks.unregisterGuideNode = nullptr;
+}
+
 TEST_F(TowerScreenTest, TheMenusTowerButtonOpensTheTowerWhoseStartLeadsToTheEquipment) {
   LobbyHooks::shared().scenes.erase("MainScene");
   director().replaceScene(MainScene::create());
