@@ -21,6 +21,7 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Render/LabelProtocol.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/TableView.h"
 #include "Libs/Message/CCMessageManager.h"
