@@ -81,6 +81,7 @@ class GameEndDialogLayer : public ScreenLayer {
   engine::Node* petContainer_ = nullptr;
   bool won_ = false;
   bool done_ = false;
+  bool robotBattle_ = false;  // the battle was against the robot
 };
 
 class GameEndDialogLayerLoader : public engine::LoaderOf<GameEndDialogLayer, engine::LayerLoader> {};
