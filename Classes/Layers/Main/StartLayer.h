@@ -5,6 +5,8 @@
 // finished-task markers and plays the menu music. Owned by the main scene's content layer; its fields are
 // plain pointers into its own tree.
 
+#include <string>
+
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 
@@ -75,10 +77,14 @@ class StartLayer : public ScreenLayer {
   void onUserInfoChanged(CCMessage* message);
   void onNewMail(CCMessage* message);
   void onGetEvent(CCMessage* message);
+  // The daily-login popup over the menu, once the day is known.
   void dayLogin(CCMessage* message);
+  void onDailyLoginResult(CCMessage* message);
   void LadderDialogResult(CCMessage* message);
 
   engine::ControlButton* getButton(int tag) const;
+  // What the share button sends: the invitation and the store page.
+  static std::string shareText();
 
  protected:
   void bind(ScreenBindings& bindings) override;
@@ -88,6 +94,7 @@ class StartLayer : public ScreenLayer {
   void showCounter(int tag, int value);
   static void ShowEveryOne();
   static void showInvite();
+  void showDayLogin();
 
   engine::LabelTTF* nameLabel_ = nullptr;
   engine::Sprite* avatar_ = nullptr;

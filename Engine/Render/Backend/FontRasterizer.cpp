@@ -35,16 +35,14 @@ AlphaMask maskOf(SDL_Surface* rendered) {
 }
 
 // Characters the game's texts use that the face may lack, each with a look-alike it is likely to have: the
-// full-width forms of the dashes and signs of scores and prices.
+// full-width forms of the dashes and signs of scores and prices, and the dot that hides a password.
 struct LookAlike {
   char32_t wanted;
   char32_t drawn;
 };
 constexpr LookAlike kLookAlikes[] = {
     {U'\uFF0D', U'\u2212'},  // full-width hyphen-minus: minus sign
-    {U'\uFF0B', U'+'},
-    {U'\uFF1A', U':'},
-    {U'\uFF0F', U'/'},
+    {U'\uFF0B', U'+'},      {U'\uFF1A', U':'}, {U'\uFF0F', U'/'}, {U'\u25CF', U'*'},
 };
 
 char32_t drawable(TTF_Font* face, char32_t character) {
