@@ -151,6 +151,27 @@ TEST_F(MenuGuideTest, TheTowerTutorialEndsAtTheEquipmentScreensStart) {
   EXPECT_EQ(find<TipBox>(getFront()), nullptr);
 }
 
+TEST_F(MenuGuideTest, TheSkillTutorialPointsAtTheSkillsAndLeavesStartWithinReach) {
+  copyBuilt("Document/Datas/Skill.plist");
+  DataFactory::sharedDataFactory()->setup();
+  makeModles();
+  constexpr int kFirstLevelSkill = 11;
+  user()->setusedskillId(kFirstLevelSkill);
+  user()->setCarrySkillID(kFirstLevelSkill);
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  ItemEquipLayer* equip = dynamic_cast<ItemEquipScene*>(scene())->getLayer();
+  Guider* guider = Guider::getGuiderById(kGuiderSkillLevel);
+  EXPECT_EQ(guider->getCurrentStep(), 1);
+  GuideOperater* operater = guider->getOperater();
+  engine::Node* icon = equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag);
+  ASSERT_NE(operater->getHand(), nullptr);
+  EXPECT_EQ(operater->getHand()->getPosition(), icon->getParent()->convertToWorldSpace(icon->getPosition()));
+  // Learning a level-up may be out of reach for a while: nothing is covered.
+  EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
+  picture("equip-skill-guide.png");
+}
+
 TEST_F(MenuGuideTest, TheMenuStartsTheTowerTutorialFirstAndResumesTheGameModeOne) {
   auto* tasks = engine::Node::create();
   auto* tower = engine::Node::create();
