@@ -151,6 +151,24 @@ TEST_F(MenuGuideTest, TheTowerTutorialEndsAtTheEquipmentScreensStart) {
   EXPECT_EQ(find<TipBox>(getFront()), nullptr);
 }
 
+TEST_F(MenuGuideTest, TheGameModeTutorialTakesOnlyItsOwnStepOnTheEquipmentScreen) {
+  Guider* guider = Guider::getGuiderById(kGuiderGameMode);
+  guider->setGuideProgressSlot(kClientDataGameModeGuide);
+  clientData().changeClientData(kClientDataGameModeGuide, 1);
+  // From the menu's PvP button: the skill button's step, Start covered.
+  guider->setCurrentStep(2);
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  EXPECT_EQ(guider->getCurrentStep(), 3);
+  ASSERT_NE(find<CoverHole>(getFront()), nullptr);
+  EXPECT_EQ(guider->getOperater()->getHoleRect(), engine::Rect(110, 207, 420, 110));
+  // Back from the skill screen part-way: its steps are not shown here, nothing is covered.
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  EXPECT_EQ(guider->getCurrentStep(), 3);
+  EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
+}
+
 TEST_F(MenuGuideTest, TheSkillTutorialPointsAtTheSkillsAndLeavesStartWithinReach) {
   copyBuilt("Document/Datas/Skill.plist");
   DataFactory::sharedDataFactory()->setup();
