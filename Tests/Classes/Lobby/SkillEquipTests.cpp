@@ -116,11 +116,12 @@ TEST_F(SkillEquipTest, ALockedSkillIsLearnedForCrystalAndTheScreenComesBackOnIt)
   postAnswer(kMsgUnlockDialogResult, {{"result", 1}});
   EXPECT_EQ(sentIds(), std::vector<int>{kLearnSkill});
   user()->setusedskillId(locked);
+  const engine::Ref<engine::Scene> before = scene();
   postAnswer(kMsgLearnSkillResult, {{"skillId", locked}, {"result", 0}});
   step();
+  EXPECT_NE(scene(), before.get());  // a new skill scene
   SkillEquipLayer* again = layerOf<SkillEquipLayer>();
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, layer);
   EXPECT_EQ(again->getFocus(), locked);
   EXPECT_EQ(lastEvent("unlockskill"),
             (std::vector<std::string>{"result=1", "skillId=" + std::to_string(locked), "uid="}));
