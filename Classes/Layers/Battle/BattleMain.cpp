@@ -155,6 +155,8 @@ void BattleMain::createPlayerGameWorld() {
   };
   playerBoard_->setCurrentTilePlace(place(kCurrentPlaceTag));
   playerBoard_->setNextTilePlace(place(kNextPlaceTag));
+  playerBoard_->setOwnPetPlace(place(kOwnPetPlaceTag));
+  playerBoard_->setOppPetPlace(place(kRivalPetPlaceTag));
   playerBoard_->setSkillSlotTest([this](const engine::Point& point) { return isInskillSlot(point); });
   playerBoardContainer_->addChild(playerBoard_, 0, kPlayerBoardChildTag);
   myProgress_ = makeBar(kBarPlayer, playerBarContainer_);

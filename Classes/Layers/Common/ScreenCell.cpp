@@ -3,11 +3,11 @@
 namespace kz {
 
 const ScreenBindings& ScreenCell::bindings() {
-  if (!bound_) {
-    bound_ = true;
-    bind(bindings_);
+  if (!bindings_) {
+    bindings_.emplace();
+    bind(*bindings_);
   }
-  return bindings_;
+  return *bindings_;
 }
 
 bool ScreenCell::onAssignMember(engine::Object* target, const std::string& memberName, engine::Node* node) {
@@ -18,6 +18,10 @@ bool ScreenCell::onAssignMember(engine::Object* target, const std::string& membe
 engine::ObjectSelector ScreenCell::onResolveControlSelector(engine::Object* target, const std::string& name) {
   if (target != this) return nullptr;
   return bindings().controlSelector(name);
+}
+
+engine::ObjectSelector ScreenCell::onResolveMenuItemSelector(engine::Object*, const std::string&) {
+  return nullptr;
 }
 
 void ScreenCell::onNodeLoaded(engine::Node*, engine::NodeLoader*) { loadUI(); }
