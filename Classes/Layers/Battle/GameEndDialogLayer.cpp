@@ -168,20 +168,25 @@ void GameEndDialogLayer::share() {
   engine::log("GameEndDialogLayer   share text = %s", shareText_.c_str());
   if (shareText_.empty()) return;
   InterfaceAndroid::getInstance()->share(shareText_);
+  // Pressed again before an answer came: the earlier press's registrations make way for this one's.
+  dropShareAnswers();
   bus()->registerReceiver(this, kMsgShareDone, nullptr, &GameEndDialogLayer::shareDone, this);
   bus()->registerReceiver(this, kMsgShareAppMissing, nullptr, &GameEndDialogLayer::notInstall, this);
 }
 
-void GameEndDialogLayer::shareDone(CCMessage*) {
-  engine::log("hhhahahahah  GameEndDialogLayer::shareDone");
+void GameEndDialogLayer::dropShareAnswers() {
   bus()->removeReceiver(this, kMsgShareDone, &GameEndDialogLayer::shareDone);
   bus()->removeReceiver(this, kMsgShareAppMissing, &GameEndDialogLayer::notInstall);
 }
 
+void GameEndDialogLayer::shareDone(CCMessage*) {
+  engine::log("hhhahahahah  GameEndDialogLayer::shareDone");
+  dropShareAnswers();
+}
+
 void GameEndDialogLayer::notInstall(CCMessage*) {
   engine::log("hhhahahahah  GameEndDialogLayer::notInstall()");
-  bus()->removeReceiver(this, kMsgShareDone, &GameEndDialogLayer::shareDone);
-  bus()->removeReceiver(this, kMsgShareAppMissing, &GameEndDialogLayer::notInstall);
+  dropShareAnswers();
 }
 
 }  // namespace kz

@@ -239,7 +239,7 @@ void GameWorldLayer::setupComponents() {
   setGameWorldContent(board.get());
 
   const auto& seeds = RandomSystem::sharedRandomSystem()->seeds;
-  auto factory = engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
+  engine::Ref<TileFactoryComponent> factory = newTileFactory();
   factory->init(seeds[kSeedMain], seeds[kSeedWrap], seeds[kSeedInner], seeds[kSeedInit], seeds[kSeedAttack]);
   factory->setOwner(this);
   factory->registerMessages();
@@ -255,6 +255,14 @@ void GameWorldLayer::setupComponents() {
   own(battle_, new WorldBattleComponent());
   own(combo_, new ComboComponent());
   own(fever_, new FeverComponent());
+}
+
+engine::Ref<TileFactoryComponent> GameWorldLayer::newTileFactory() {
+  return engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
+}
+
+void GameWorldLayer::hideColumnMarker() {
+  if (selectLine_) selectLine_->setVisible(false);
 }
 
 GameEntity* GameWorldLayer::makeFruit(int draw) {

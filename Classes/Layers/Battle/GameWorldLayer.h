@@ -28,6 +28,7 @@ namespace kz {
 class ComboComponent;
 class FeverComponent;
 class GlobalEffectComponent;
+class TileFactoryComponent;
 class WorldBattleComponent;
 
 enum GameWorldState : int {
@@ -80,8 +81,9 @@ class GameWorldLayer : public GameWorld {
   void setSkillSlotTest(std::function<int(const engine::Point&)> test) { skillSlotAt_ = std::move(test); }
 
   void setup();
-  void setupComponents();
-  void setupTiles();
+  // The tutorial board replaces these two with its lesson's components and starting board.
+  virtual void setupComponents();
+  virtual void setupTiles();
   void setupTips();
   void setupPets();
   void setupItems();
@@ -135,19 +137,27 @@ class GameWorldLayer : public GameWorld {
   void upSoil();
 
   // End of battle.
-  void doGameStart();
+  virtual void doGameStart();
   void doGameEnd();
   void cleanupGameWorld();
 
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
   void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
+ protected:
+  // The tile factory that `setupComponents` gives the board, not yet initialised.
+  virtual engine::Ref<TileFactoryComponent> newTileFactory();
+  void setState(int state) { state_ = state; }
+  void hideColumnMarker();
+  // A fruit of a factory draw (id x 10 + kinds), or a soil wrap, with its inner fruit's draw, set up for
+  // this board.
+  GameEntity* makeFruit(int draw);
+  GameEntity* makeSoil(bool withFruit, int innerDraw);
+
  private:
   void addNextTile();
   void prepareNextStep();
   void downCurrentTileTo(int column, int row);
-  GameEntity* makeFruit(int draw);
-  GameEntity* makeSoil(bool withFruit, int innerDraw);
   bool needWaitForUpSoil();
   void changeSoilUpDuration();
   void gameStartTimeCutDown(float dt);

@@ -35,6 +35,8 @@ namespace kz {
 namespace {
 
 constexpr int kLevelOne = 1;
+// The game-mode tutorial's step on the main menu (the PvP button); the next one is this screen's.
+constexpr int kGameModeMenuStep = 2;
 
 ModleFactory& modles() { return *ModleFactory::shardModleFactory(); }
 UserModle& user() { return *modles().modle<UserModle>(); }
@@ -267,7 +269,10 @@ void ItemEquipLayer::animationComplete() {
     return;
   }
   if (guideRunning(kClientDataGameModeGuide, kGuiderGameMode)) {
-    Guider::getGuiderById(kGuiderGameMode)->nextStep();
+    // Only on from the menu's step to this screen's: a later step belongs to the skill screen, and shown
+    // here its cover would shut out Start and Return alike.
+    Guider* guider = Guider::getGuiderById(kGuiderGameMode);
+    if (guider->getCurrentStep() == kGameModeMenuStep) guider->nextStep();
     return;
   }
   if (guides().isGuideFinished(kClientDataSkillGuide)) return;

@@ -29,8 +29,8 @@ void ItemEquipScene::loadLayer() {
   engine::NodeLoaderLibrary* library = getDefaultLoaderLibrary();
   library->registerNodeLoader(ItemEquipLayer::kLoaderName, newAutoreleasedLoader<ItemEquipLayerLoader>());
   library->registerNodeLoader(ItemListLayer::kLoaderName, newAutoreleasedLoader<ItemListLayerLoader>());
-  layer_ = dynamic_cast<ItemEquipLayer*>(
-      AnimationHelper::getCCBINodeWithLoaderLibrary(library, ItemEquipLayer::kLayout, this));
+  layer_ = dynamic_cast<ItemEquipLayer*>(AnimationHelper::getCCBINodeWithLoaderLibrary(
+      library, ItemEquipLayer::kLayout, this, AnimationHelper::kDefaultTimeline));
   if (!layer_) return;
   layer_->setGoToMatch(goToMatch_);
   if (auto* manager = dynamic_cast<engine::AnimationManager*>(layer_->getUserObject()))

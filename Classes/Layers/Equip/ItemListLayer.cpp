@@ -119,7 +119,6 @@ void ItemListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* 
   auto* cell = dynamic_cast<ItemTableViewCell*>(touched);
   if (!cell) return;
   engine::Ref<ItemTableViewCell> keep(cell);
-  playSound();
   if (cell->isLock()) {
     showUnlockDialog(cell);
   } else {

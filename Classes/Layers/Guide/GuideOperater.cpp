@@ -148,12 +148,13 @@ void GuideOperater::showTip(engine::Dictionary* operation) {
       engine::LabelTTF::create(text, kTipFont, kTipFontSize, {box.width - kTipLabelInset, box.height},
                                engine::TextAlignment::kCenter, engine::VerticalTextAlignment::kCenter);
   if (!label) return;
+  // The box is centred on its position, the label a little right of its centre.
   label->setColor({0, 0, 0});
-  label->setAnchorPoint({0, 0});
+  label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition({kTipLabelX, 0});
-  engine::Scale9Sprite* background = engine::Scale9Sprite::create(kTipBackground);
+  engine::Scale9Sprite* background = engine::Scale9Sprite::create(kTipBackground, kTipInsets);
   if (background) {
-    background->setAnchorPoint({0, 0});
+    background->setAnchorPoint({0.5f, 0.5f});
     background->setPreferredSize(box);
   }
   tip_ = TipBox::create(label, background, values->getFloat("Duration"));

@@ -25,6 +25,8 @@ class GuideOperater : public engine::Object {
   static constexpr int kTipZ = 10;
   static constexpr const char* kHandLayout = "xinshou.ccbi";
   static constexpr const char* kTipBackground = "Picture/PNG/UI/9Slice/xinshou1.png";
+  // The rounded corners of the tip's background stay as drawn.
+  static constexpr engine::Rect kTipInsets{24, 24, 48, 48};
   static constexpr const char* kTipFont = "Helvetica-Light";
   static constexpr float kTipFontSize = 26;
   // The label is narrower than its box by this, and sits this far in.

@@ -8,6 +8,7 @@
 #include "Classes/LaunchOptions.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/Popup.h"
+#include "Classes/Layers/Guide/MenuGuides.h"
 #include "Classes/Layers/Popups/LoginPopLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/EventModle.h"
@@ -205,7 +206,14 @@ void StartLayer::onEnter() {
   playSound(kMenuMusic);
 }
 
-void StartLayer::animationComplete() {}
+void StartLayer::animationComplete() {
+  MenuGuides::startOnMainMenu(getButton(kTaskButton), getButton(kTowerButton), getButton(kPvpButton));
+}
+
+void StartLayer::onExit() {
+  MenuGuides::leaveMainMenu();
+  ScreenLayer::onExit();
+}
 
 void StartLayer::buttonSingAloneCallBack(engine::Object*) {
   playSound();

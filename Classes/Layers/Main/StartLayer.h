@@ -32,6 +32,8 @@ class StartLayer : public ScreenLayer {
   static constexpr int kNewMailMarker = 201;
   static constexpr int kFirstButton = 401;
   static constexpr int kButtonCount = 9;
+  static constexpr int kTaskButton = 401;
+  static constexpr int kTowerButton = 405;
   static constexpr int kPvpButton = 406;
   static constexpr int kLadderButton = 407;
   static constexpr int kFreeTowerLabel = 1001;
@@ -47,7 +49,8 @@ class StartLayer : public ScreenLayer {
   bool registerMessages() override;
   void loadUI() override;
   void onEnter() override;
-  // The end of the opening timeline.
+  void onExit() override;
+  // The end of the opening timeline: the menu tutorials' turn.
   void animationComplete();
 
   void buttonSingAloneCallBack(engine::Object* sender);

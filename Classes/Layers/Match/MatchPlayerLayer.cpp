@@ -383,6 +383,8 @@ void MatchPlayerLayer::onExit() {
   // battle, which would build its board beside the computer's.
   if (!started_) dropRobot();
   ScreenLayer::onExit();
+  // All of them, the cancel's answer too: a screen that is gone must not lead anywhere.
+  ScreenLayer::cleanupMessages();
   unschedule(engine::UpdateSelector(&MatchPlayerLayer::energyCutdownUpdate));
   stopRobotMatchCutDown();
 }

@@ -34,6 +34,10 @@ class UnLockLayer : public ScreenLayer {
 
   void loadUI() override;
   void onEnter() override;
+  // Every member name is accepted and none is bound.
+  bool onAssignMember(engine::Object* target, const std::string&, engine::Node*) override {
+    return target == this;
+  }
 
   void changeIcon(const std::string& picture);
   // "\n" written as two characters becomes a line break; a lone backslash at the very end is dropped.

@@ -4,6 +4,7 @@
 // (replies are dispatched by the shared network object, as in the game), the front layer's dialogs and
 // popups, and the way a dialog is answered.
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Render/LabelProtocol.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/TableView.h"
 #include "Libs/Message/CCMessageManager.h"
@@ -83,6 +85,13 @@ class LobbyListTest : public LobbyScreenTest {
     engine::Ref<engine::Dictionary> data = engine::Dictionary::create();
     data->setObject(engine::Bool::create(sure), "sure");
     CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgDialogResult, dialog, nullptr, data);
+  }
+
+  // A picture of the running scene for a person to look at, in a folder of these screens' own.
+  void writeScreenshot(engine::test::OffscreenRenderer& offscreen, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lobby-mail";
+    std::filesystem::create_directories(folder);
+    engine::test::writePicture((folder / name).string(), offscreen.draw(scene()).image());
   }
 
   // A finger down and up at the middle of the node, through the real touch dispatch, as a player taps.

@@ -16,6 +16,7 @@
 #include "Classes/Layers/Notice/AnnouncementLayer.h"
 #include "Classes/Modles/MailModle.h"
 #include "Classes/Modles/NoticeModle.h"
+#include "Classes/Network/ErrorSystem.h"
 #include "Classes/Scenes/MainScene.h"
 #include "Classes/Widgets/LoadingWidget.h"
 #include "Engine/Ui/ControlButton.h"
@@ -104,14 +105,22 @@ TEST_F(TapFlows, AfterACodeIsRefusedTheMainMenuAnswersAgain) {
   EXPECT_TRUE(sentIds().empty());
   EXPECT_EQ(find<InviteInputLayer>(), popup);
 
+  ErrorSystem::sharedErrorSystem()->registerMessages();
   proto::SCMsgZhaoDaiHaoRsp refused;
-  refused.set_result(-7001);
+  refused.set_result(-20002);
   deliver<proto::SCMsgZhaoDaiHaoRspEx>(refused);
   step();
   EXPECT_EQ(find<InviteInputLayer>(), nullptr);
   EXPECT_EQ(LoadingWidget::current(), nullptr);
-  if (Dialog* warning = frontDialog()) tap(warning->getSureButton());
+  // The refusal says why, and its OK leaves the menu as it was.
+  EXPECT_EQ(dialogText(), "この招待コードはすでに使われています。");
+  ASSERT_NE(frontDialog(), nullptr);
   runFor(0.5f);
+  tap(frontDialog()->getSureButton());
+  runFor(0.5f);
+  EXPECT_EQ(frontDialog(), nullptr);
+  EXPECT_EQ(sceneName(), "MainScene");
+  ErrorSystem::sharedErrorSystem()->cleanupMessages();
   tap(find<StartLayer>()->getButton(kMailButton));
   step();
   EXPECT_EQ(sceneName(), "MailScene");

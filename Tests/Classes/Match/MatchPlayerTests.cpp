@@ -223,6 +223,10 @@ TEST_F(MatchPlayerTest, LeavingWithoutABattleCancelsTheSearchAndDropsTheRobot) {
     EXPECT_FALSE(battle().robotBattle);
     EXPECT_EQ(battle().robot, nullptr);
     EXPECT_TRUE(has(takeSent(), "CSMsgCancelMatchReq"));
+    // The answer to that cancel finds nobody listening.
+    asked.clear();
+    cancelAnswered(0);
+    EXPECT_TRUE(asked.empty());
   }
 }
 
