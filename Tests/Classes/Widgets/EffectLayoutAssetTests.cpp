@@ -45,5 +45,36 @@ TEST_F(EffectLayouts, EveryEffectAndPetLayoutReads) {
   EXPECT_GE(read, 8 + 5 + 13 * 3);
 }
 
+TEST_F(EffectLayouts, BurstsDrawMidPlay) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effects";
+  std::filesystem::create_directories(folder);
+  engine::Sprite* orchard = engine::Sprite::create("Picture/PNG/UI/BG.png");
+  orchard->setAnchorPoint(engine::Point(0, 0));
+  scene()->addChild(orchard, -1);
+  engine::test::OffscreenRenderer offscreen;
+  const engine::test::Pixels bare = offscreen.draw(scene());
+
+  struct Shown {
+    const char* file;
+    engine::Point at;
+  };
+  const Shown effects[] = {{"fruit_burst_1.ccbi", {120, 600}},  {"fruit_burst_4.ccbi", {320, 600}},
+                           {"fruit_burst_8.ccbi", {520, 600}},  {"wrap_burst_100.ccbi", {120, 400}},
+                           {"wrap_burst_102.ccbi", {320, 400}}, {"wrap_burst_103.ccbi", {520, 400}}};
+  for (const Shown& shown : effects) {
+    engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(shown.file, nullptr, "mainAnimate");
+    ASSERT_NE(node, nullptr) << shown.file;
+    node->setPosition(shown.at);
+    scene()->addChild(node);
+  }
+  runFor(0.15f);
+  const engine::test::Pixels bursts = offscreen.draw(scene());
+  engine::test::writePicture((folder / "bursts.png").string(), bursts.image());
+  for (const Shown& shown : effects) {
+    EXPECT_NE(bursts.at(int(shown.at.x), int(shown.at.y)), bare.at(int(shown.at.x), int(shown.at.y)))
+        << shown.file;
+  }
+}
+
 }  // namespace
 }  // namespace kz::test
