@@ -1,6 +1,7 @@
 // The effect and pet layouts the game ships: every one reads cleanly with the reader the game uses for its
-// folder (a logged assertion fails the test), and six bursts are drawn mid-play over the orchard and saved as
-// pictures for a person to look at (under the system's temporary folder, "pomupiku-effects").
+// folder (a logged assertion fails the test); the bursts and every board effect are drawn mid-play over the
+// orchard and saved as pictures for a person to look at (under the system's temporary folder,
+// "pomupiku-effects"); and every effect that something waits for ends.
 
 #include <filesystem>
 #include <string>
@@ -27,7 +28,21 @@ std::vector<std::string> layoutsIn(const std::string& folder) {
   return names;
 }
 
-using EffectLayouts = PopupTest;
+class EffectLayouts : public PopupTest {
+ protected:
+  static std::filesystem::path pictureFolder() {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effects";
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+  // The orchard behind the effects, drawn bare.
+  engine::test::Pixels drawOrchard(engine::test::OffscreenRenderer& offscreen) {
+    engine::Sprite* orchard = engine::Sprite::create("Picture/PNG/UI/BG.png");
+    orchard->setAnchorPoint(engine::Point(0, 0));
+    scene()->addChild(orchard, -1);
+    return offscreen.draw(scene());
+  }
+};
 
 TEST_F(EffectLayouts, EveryEffectAndPetLayoutReads) {
   int read = 0;
@@ -46,13 +61,9 @@ TEST_F(EffectLayouts, EveryEffectAndPetLayoutReads) {
 }
 
 TEST_F(EffectLayouts, BurstsDrawMidPlay) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effects";
-  std::filesystem::create_directories(folder);
-  engine::Sprite* orchard = engine::Sprite::create("Picture/PNG/UI/BG.png");
-  orchard->setAnchorPoint(engine::Point(0, 0));
-  scene()->addChild(orchard, -1);
+  const std::filesystem::path folder = pictureFolder();
   engine::test::OffscreenRenderer offscreen;
-  const engine::test::Pixels bare = offscreen.draw(scene());
+  const engine::test::Pixels bare = drawOrchard(offscreen);
 
   struct Shown {
     const char* file;
@@ -73,6 +84,99 @@ TEST_F(EffectLayouts, BurstsDrawMidPlay) {
   for (const Shown& shown : effects) {
     EXPECT_NE(bursts.at(int(shown.at.x), int(shown.at.y)), bare.at(int(shown.at.x), int(shown.at.y)))
         << shown.file;
+  }
+}
+
+// Counts the ends of the timelines it is told of.
+class Ends : public engine::Object {
+ public:
+  void ended() { ++count; }
+  int count = 0;
+};
+
+// The effects whose end the board waits for (a special effect, a skill's run, a wrap's or tile's burst): a
+// timeline that loops would hold the board's soil or the skill for good.
+constexpr const char* kEndingEffects[] = {"pkz_star_twinkle_effect",
+                                          "pkz_fire_boom_effect",
+                                          "pkz_laser_cross_effect_hard",
+                                          "pkz_eddy_3cross_effect",
+                                          "pkz_effect_81",
+                                          "pkz_effect_103",
+                                          "pkz_effect_114",
+                                          "pkz_effect_73",
+                                          "pkz_effect_72",
+                                          "pkz_effect_141",
+                                          "pkz_effect_151",
+                                          "pkz_fire_fall_skill_effect",
+                                          "pkz_effect_102",
+                                          "pkz_berryanim",
+                                          "PKZ_Effect_122",
+                                          "pkz_coconutanim",
+                                          "pkz_coconut_crush_effect",
+                                          "pkz_effect_shizhong2",
+                                          "PKZ_Effect_17_1",
+                                          "PKZ_Effect_17_4",
+                                          "PKZ_devil_skill_effect_1",
+                                          "PKZ_Effect_18_1",
+                                          "PKZ_Effect_18_7",
+                                          "pkz_effect_68",
+                                          "pkz_effect_hit_s",
+                                          "3_a"};
+
+TEST_F(EffectLayouts, EveryAwaitedEffectEndsOnBothTimelines) {
+  for (const char* name : kEndingEffects) {
+    for (const char* timeline : {AnimationHelper::kDefaultTimeline, "mainAnimate"}) {
+      engine::Ref<Ends> ends = engine::Ref<Ends>::adopt(new Ends());
+      engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(
+          std::string(name) + ".ccbi", nullptr, timeline, ends.get(), &Ends::ended);
+      ASSERT_NE(node, nullptr) << name;
+      scene()->addChild(node);
+      runFor(1.0f);
+      EXPECT_EQ(ends->count, 1) << name << " " << timeline;
+      node->removeFromParentAndCleanup(true);
+    }
+  }
+}
+
+TEST_F(EffectLayouts, EveryBoardEffectShowsMidPlay) {
+  const std::filesystem::path folder = pictureFolder();
+  engine::test::OffscreenRenderer offscreen;
+  const engine::test::Pixels bare = drawOrchard(offscreen);
+
+  std::vector<std::string> names = layoutsIn(AnimationHelper::kEffectsFolder);
+  constexpr int kColumns = 4, kRows = 5, kPerPage = kColumns * kRows;
+  constexpr float kCellWidth = 160, kCellHeight = 192;
+  for (size_t first = 0, page = 1; first < names.size(); first += kPerPage, ++page) {
+    std::vector<engine::Ref<engine::Node>> shown;
+    std::vector<engine::Point> places;
+    for (size_t i = first; i < names.size() && i < first + kPerPage; ++i) {
+      engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(names[i], nullptr, "mainAnimate");
+      ASSERT_NE(node, nullptr) << names[i];
+      const int cell = static_cast<int>(i - first);
+      const engine::Point at{(cell % kColumns + 0.5f) * kCellWidth,
+                             960 - (cell / kColumns + 0.5f) * kCellHeight};
+      node->setPosition(at);
+      node->setScale(0.5f);
+      scene()->addChild(node);
+      shown.emplace_back(node);
+      places.push_back(at);
+    }
+    runFor(0.12f);
+    const engine::test::Pixels frame = offscreen.draw(scene());
+    engine::test::writePicture((folder / ("effects-" + std::to_string(page) + ".png")).string(),
+                               frame.image());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      // Something of the effect shows in its cell (not always at its very centre).
+      const engine::Point at = places[i];
+      bool changed = false;
+      for (int dy = -94; dy <= 94 && !changed; dy += 4) {
+        for (int dx = -78; dx <= 78 && !changed; dx += 4) {
+          changed = frame.at(int(at.x) + dx, int(at.y) + dy) != bare.at(int(at.x) + dx, int(at.y) + dy);
+        }
+      }
+      EXPECT_TRUE(changed) << names[first + i];
+      shown[i]->removeFromParentAndCleanup(true);
+    }
   }
 }
 
