@@ -109,7 +109,7 @@ def shards(picture, color, count, reach, length, spin=0.0, scale=1.0, turn=0.0, 
 def flicker(picture, color, at, scale, length, rise=6.0, phase=0.0, opacity=230):
     """A looping flicker: the shape breathes and lifts a little, twice a round."""
     a, b = scale, scale * 1.12
-    node = sprite(picture, color=color, position=at, scale=a, opacity=opacity, blend="additive")
+    node = sprite(picture, color=color, position=at, scale=a, opacity=opacity)
     t1, t2 = length * (0.25 + phase), length * (0.75 - phase / 2)
     node.animate("scale", (0, (a, a), "inout"), (t1, (b * 0.92, b)), (t2, (a * 1.05, a * 0.95), "inout"),
                  (length, (a, a)))
@@ -124,7 +124,7 @@ def pulse(picture, color, at, low, high, length, opacity=(180, 255), blend=None,
     return node
 
 
-def spin(picture, color, at, scale, length, turns=1.0, opacity=220, blend="additive"):
+def spin(picture, color, at, scale, length, turns=1.0, opacity=220, blend=None):
     node = sprite(picture, color=color, position=at, scale=scale, opacity=opacity, blend=blend)
     node.animate("rotation", (0, 0), (length, 360 * turns))
     return node
@@ -133,12 +133,12 @@ def spin(picture, color, at, scale, length, turns=1.0, opacity=220, blend="addit
 def beam(color, width, length, core="#ffffff"):
     """A beam along y, centred, `length` points long: it snaps open, holds and fades."""
     sy = length / 64.0
-    outer = sprite("Beam", color=color, blend="additive", scale=(0.2, sy))
+    outer = sprite("Beam", color=color, scale=(0.2, sy))
     outer.animate("scale", (0, (0.2, sy), "out"), (0.08, (width / 48.0, sy)), (0.32, (width / 48.0 * 0.8, sy), "in"),
                   (0.45, (0.05, sy)))
     outer.animate("opacity", (0, 255), (0.3, 255, "in"), (0.45, 0))
     inner = sprite("Beam", color=core, blend="additive", scale=(0.1, sy))
-    inner.animate("scale", (0, (0.1, sy), "out"), (0.08, (width / 48.0 * 0.45, sy)), (0.45, (0.02, sy)))
+    inner.animate("scale", (0, (0.1, sy), "out"), (0.08, (width / 48.0 * 0.3, sy)), (0.45, (0.02, sy)))
     inner.animate("opacity", (0, 255), (0.35, 255, "in"), (0.45, 0))
     return [outer, inner]
 
@@ -218,7 +218,7 @@ def special_effects():
     ], note="The explosion: a golden blast over the three by three cells with stars flying out.")
     write("pkz_fire_ball_effect", 0.3, [
         flicker("Flame", "#ff7a1a", (0, 18), (0.9), 0.3, rise=0),
-        pulse("Orb", "#ffd23a", (0, 0), 0.9, 1.1, 0.3, blend="additive"),
+        pulse("Orb", "#ff9a2a", (0, 0), 0.9, 1.1, 0.3, opacity=(230, 255)),
     ], loop=True, note="The fire tile's fireball falling down its column, tail up.")
     write("pkz_fire_boom_effect", 0.5, [
         glow("#ffb83a", 0.6, 2.6, 0.5), ring("#ff5a1a", 0.4, 1.4, 0.45),
@@ -226,7 +226,7 @@ def special_effects():
     ], note="Flames bursting where the fire lands or passes.")
     write("pkz_laser_cross_effect_hard", 0.45, beam("#38b8ff", 60, 410),
           note="One beam of the cross: a blue laser along the whole row or column.")
-    write("pkz_laser_cross_effect", 0.45, beam("#4affd8", 48, 410, core="#e8fff8"),
+    write("pkz_laser_cross_effect", 0.45, beam("#2ecc71", 48, 410, core="#f0fff4"),
           note="One beam of the three-wide cross, thinner and green-blue.")
     write("pkz_eddy_3cross_effect", 0.5, [
         spin("Spiral", "#b06aff", (0, 0), 1.2, 0.5, turns=-1.5, opacity=230).animate(
@@ -264,7 +264,7 @@ def skill_effects():
     write("pkz_fire_ball_skill_effect", 0.3, [
         flicker("Flame", "#ff5a1a", (0, 26), 1.4, 0.3, rise=0, phase=0.1),
         flicker("Flame", "#ffb83a", (0, 18), 1.0, 0.3, rise=0),
-        pulse("Orb", "#fff2a0", (0, 0), 1.3, 1.6, 0.3, blend="additive"),
+        pulse("Orb", "#ffb83a", (0, 0), 1.3, 1.6, 0.3, opacity=(230, 255)),
     ], loop=True, note="The fireball skill's missile, tail up.")
     write("pkz_fire_fall_skill_effect", 0.7, [
         glow("#ffb83a", 0.8, 3.6, 0.7), ring("#ff5a1a", 0.5, 2.2, 0.6), ring("#ffd23a", 0.3, 1.6, 0.5, delay=0.1),
@@ -302,10 +302,8 @@ def skill_effects():
               rotation=90),
     ], loop=True, note="The rebirth sweep running down the board.")
     write("pkz_effect_shizhong2", 0.5, [
-        *beam("#ffd23a", 70, 560), glow("#fff2a0", 0.6, 2.4, 0.5),
+        Node("Node", rotation=90).add(*beam("#ffd23a", 70, 560)), glow("#fff2a0", 0.6, 2.4, 0.5),
     ], note="The rebirth line taken: a golden flash along the bottom row.")
-    for name in ("pkz_effect_shizhong2",):
-        pass
     gusts = lambda length, start, end, o0, o1: [
         sprite("Gust", color="#a8b4d0", position=(x, y), scale=start, opacity=o0).animate(
             "scale", (0, start, "out"), (length, end)).animate("opacity", (0, o0), (length, o1)).animate(
