@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/Pet.h"
@@ -96,7 +97,14 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
           built / folder, root / folder,
           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
+    // The functionals stand in; the pieces show their own looks.
+    const BoardHooks::Makers real = BoardHooks::shared().makers;
     test::installStandIns();
+    BoardHooks::Makers& makers = BoardHooks::shared().makers;
+    makers.tileEffect = real.tileEffect;
+    makers.transferEffect = real.transferEffect;
+    makers.wrap = real.wrap;
+    makers.skillEffect = real.skillEffect;
     makeModles();
     modle<BattleModle>().gameMode = kGameModeLocal;
     BaseScene* made = LobbyHooks::shared().makeScene("BattleScene");
