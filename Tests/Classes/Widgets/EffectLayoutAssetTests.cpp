@@ -3,6 +3,7 @@
 // orchard and saved as pictures for a person to look at (under the system's temporary folder,
 // "pomupiku-effects"); and every effect that something waits for ends.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Files/FileUtils.h"
+#include "Engine/Layout/AnimationManager.h"
 #include "Engine/Layout/LayoutReader.h"
 #include "Engine/Render/Sprite.h"
 #include "Tests/Classes/Widgets/PopupTest.h"
@@ -177,6 +179,46 @@ TEST_F(EffectLayouts, EveryBoardEffectShowsMidPlay) {
       EXPECT_TRUE(changed) << names[first + i];
       shown[i]->removeFromParentAndCleanup(true);
     }
+  }
+}
+
+// The blink of each pet's standing loop lies over its own eyes: the picture changes around the eyes while
+// the eyes are shut, and nowhere far from them.
+TEST_F(EffectLayouts, EachPetBlinksOverItsOwnEyes) {
+  engine::test::OffscreenRenderer offscreen;
+  drawOrchard(offscreen);
+  constexpr float kOpen = 1.0f, kShut = 1.65f;
+  const engine::Point at{320, 480};
+  for (const char* file : {"pet1_stay.ccbi", "pet2_stay.ccbi", "pet3_stay.ccbi"}) {
+    SCOPED_TRACE(file);
+    engine::Node* pet = AnimationHelper::createAnimationReader()->readNodeGraphFromFile(
+        std::string(AnimationHelper::kPetsFolder) + file, nullptr);
+    ASSERT_NE(pet, nullptr);
+    auto* timelines = dynamic_cast<engine::AnimationManager*>(pet->getUserObject());
+    ASSERT_NE(timelines, nullptr);
+    pet->setPosition(at);
+    scene()->addChild(pet);
+    timelines->runAnimationsForSequenceNamed(AnimationHelper::kDefaultTimeline);
+    runFor(kOpen);
+    const engine::test::Pixels open = offscreen.draw(scene());
+    runFor(kShut - kOpen);
+    const engine::test::Pixels shut = offscreen.draw(scene());
+    engine::test::writePicture((pictureFolder() / (std::string("blink_") + file + ".png")).string(),
+                               shut.image());
+    // The face is drawn centred on the pet's point (the picture is 120 x 120, its eyes half way
+    // down it); it breathes, so its rim moves too, but nothing outside it changes.
+    const int faceX = int(at.x), faceY = int(at.y);
+    int nearEyes = 0, farAway = 0;
+    for (int y = 0; y < shut.height(); y += 2) {
+      for (int x = 0; x < shut.width(); x += 2) {
+        if (shut.at(x, y) == open.at(x, y)) continue;
+        if (std::abs(x - faceX) < 30 && std::abs(y - faceY) < 16) ++nearEyes;
+        if (std::abs(x - faceX) > 66 || std::abs(y - faceY) > 70) ++farAway;
+      }
+    }
+    EXPECT_GT(nearEyes, 10);
+    EXPECT_EQ(farAway, 0);
+    pet->removeFromParentAndCleanup(true);
   }
 }
 
