@@ -1,12 +1,13 @@
 // The pieces' own effect components on the player's board, with the real components in place of the board
 // tests' stand-ins: a fruit's and a wrap's break turned into board-wide effect requests, a wrap giving up its
-// fruit to the board, and a skill tile used (or refused) when touched.
+// fruit to the board, a skill tile used (or refused) when touched, and an older sprite tile's look by kind.
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Classes/Components/BoardHooks.h"
+#include "Classes/Components/Effects/EffectComponent.h"
 #include "Classes/Components/Effects/SkillEffectComponent.h"
 #include "Classes/Components/Effects/WrapComponent.h"
 #include "Classes/Entities/GameEntity.h"
@@ -15,6 +16,7 @@
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Render/Sprite.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/BoardTest.h"
 #include "Tests/Support/Classes/BusRecorder.h"
@@ -56,6 +58,8 @@ class TileComponents : public test::BoardTest {
     files.writeTable(DataTable::kSkill, test::dict({{"11", test::row({{"Id", "11"}, {"ICD", "5"}})}}));
     files.writePackaged("ccb/Effects/pkz_effect_141.ccbi",
                         R"(<layout><timeline name="mainAnimate" length="0.3"/><Node/></layout>)");
+    files.writePackaged("ccb/Effects/pkz_fire_effect.ccbi",
+                        R"(<layout><timeline name="Default Timeline" length="0.3"/><Node/></layout>)");
   }
 };
 
@@ -155,6 +159,30 @@ TEST_F(TileComponents, ATouchedSkillTileIsUsedOnceAndATouchDuringItsCoolDownDoes
   cooling->removeFromParent();
   asked->stop();
   fired->stop();
+}
+
+TEST_F(TileComponents, AnOlderTileShowsTheLookOfTheKindItsOwnTileAsksFor) {
+  auto tile = engine::Ref<engine::Sprite>(engine::Sprite::create());
+  world->addChild(tile.get());
+  auto effect = engine::Ref<EffectComponent>::adopt(new EffectComponent());
+  effect->init();
+  effect->setOwner(tile.get());
+  effect->registerMessages();
+  auto change = [&](engine::Object* sender, int kind) {
+    bus()->dispatchMessageWithType(kMsgChangeEffect, sender, effect.get(), engine::Integer::create(kind));
+  };
+  change(tile.get(), 3);   // no look of its own
+  change(world.get(), 2);  // not from its tile
+  EXPECT_TRUE(tile->getChildren().empty());
+  change(tile.get(), 2);
+  ASSERT_EQ(tile->getChildren().size(), 1u);
+  engine::Node* flames = tile->getChildren()[0];
+  EXPECT_EQ(flames->getZOrder(), 201);
+  EXPECT_FLOAT_EQ(flames->getScale(), 0.8f);
+  EXPECT_EQ(flames->getPosition(), engine::Point(36, 39));
+  EXPECT_EQ(tile->getTag(), 54321);
+  effect->cleanupMessages();
+  tile->removeFromParent();
 }
 
 }  // namespace
