@@ -157,8 +157,8 @@ def drop_in(picture, height, length, scale=1.0, spin_by=0.0, color=None):
 def tile_looks(folder="Effects"):
     # Standing looks of the special tiles, drawn over a 75-point cell.
     write("pkz_star_effect_a", 1.2, [
-        spin("StarBurst", "#ffd23a", (0, 0), 1.25, 1.2, turns=0.25, opacity=150),
-        pulse("BurstGlow", "#ffe66a", (0, 0), 0.9, 1.15, 1.2, opacity=(90, 160), blend="additive"),
+        spin("StarBurst", "#ffd23a", (0, 0), 1.25, 1.2, turns=0.25, opacity=110),
+        pulse("BurstGlow", "#ffe66a", (0, 0), 0.9, 1.15, 1.2, opacity=(60, 120), blend="additive"),
         pulse("Picture/PNG/UI/Sparkle.png", None, (24, 26), 0.35, 0.6, 0.6),
     ], loop=True, note="The explosion tile: a slowly turning golden star behind the fruit.")
     write("pkz_fire_effect", 0.6, [
@@ -167,10 +167,9 @@ def tile_looks(folder="Effects"):
         flicker("Flame", "#ffd23a", (0, 38), 0.65, 0.6),
     ], loop=True, note="The fire tile: flames licking along its top.")
     write("pkz_laser_effect", 1.0, [
-        pulse("Beam", "#5ad8ff", (0, 0), (0.7, 1.2), (0.9, 1.2), 1.0, opacity=(120, 220), blend="additive"),
-        pulse("Beam", "#5ad8ff", (0, 0), (0.7, 1.2), (0.9, 1.2), 1.0, opacity=(120, 220), blend="additive",
-              rotation=90),
-        pulse("Orb", "#d8f6ff", (0, 0), 0.6, 0.9, 1.0, blend="additive"),
+        pulse("Beam", "#38b8ff", (0, 0), (0.5, 1.2), (0.7, 1.2), 1.0, opacity=(110, 190)),
+        pulse("Beam", "#38b8ff", (0, 0), (0.5, 1.2), (0.7, 1.2), 1.0, opacity=(110, 190), rotation=90),
+        pulse("Orb", "#d8f6ff", (0, 0), 0.5, 0.7, 1.0, opacity=(50, 120), blend="additive"),
     ], loop=True, note="The cross tile: a blue cross of light through the fruit.")
     write("pkz_eddy_effect", 1.0, [
         spin("Spiral", "#b06aff", (0, 0), 1.0, 1.0, turns=-1, opacity=170),

@@ -53,7 +53,16 @@ struct Shown {
   bool self;
   const char* file;
   int kind;
+  // A board of its own instead of the plain one.
+  const char* board = nullptr;
 };
+
+// The special tiles' and wraps' standing looks: explosion, fire, cross, three-wide cross, chain and vine.
+constexpr const char* kSpecialBoard =
+    "3 4 1 2 3 4 1\n"
+    "1+1 2 3+2 4 1+4 2 3+5\n"
+    "3 W103(4) 1 W105(2) 3 4 1\n"
+    "1 2 3 4 1 2 3";
 
 const Shown kShown[] = {
     {"explode", kMsgPlaySpecialEffect, 1, 0, 3, 3, 0.2f},
@@ -84,6 +93,7 @@ const Shown kShown[] = {
     {"row_sweep", kMsgPlayGlobalEffect, 30, 0, 3, 2, 0.3f},
     {"column_sweep", kMsgPlayGlobalEffect, 31, 0, 3, 2, 0.3f},
     {"ready", kMsgPlayGlobalEffect, 35, 0, 3, 2, 0.1f},
+    {"special_tiles", 0, 0, 0, 0, 0, 0.5f, false, nullptr, 0, kSpecialBoard},
 };
 
 class EffectPictures : public test::ModleTest, public testing::WithParamInterface<Shown> {
@@ -116,7 +126,8 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
     layer = screen->getGameWorldLayer();
     ASSERT_NE(layer, nullptr);
     runFor(GameWorldLayer::kStartCountdown + 0.5f);
-    test::fill(layer->getGameWorldContent(), kBoard, test::BoardKind::kPlayer);
+    test::fill(layer->getGameWorldContent(), GetParam().board ? GetParam().board : kBoard,
+               test::BoardKind::kPlayer);
     placePets();
     dispatcher = engine::Ref<GlobalEffectComponent>::adopt(new GlobalEffectComponent());
     dispatcher->init();
@@ -156,6 +167,7 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
   }
 
   void request(const Shown& shown) {
+    if (shown.message == 0) return;  // the board's own looks
     auto* payload = engine::Dictionary::create();
     const char* key = shown.message == kMsgPlaySpecialEffect ? "effectId" : "type";
     payload->setObject(engine::Integer::create(shown.typeOrEffect), key);
@@ -186,6 +198,21 @@ TEST_P(EffectPictures, TheEffectShowsOverTheBoardMidPlay) {
   const Shown& shown = GetParam();
   engine::test::OffscreenRenderer offscreen;
   const engine::test::Pixels before = offscreen.draw(scene());
+  if (shown.message == 0) {
+    // The looks stand from the start: each special piece carries more than a plain fruit beside it.
+    runFor(shown.seconds);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effect-pictures";
+    std::filesystem::create_directories(folder);
+    engine::test::writePicture((folder / (std::string(shown.name) + ".png")).string(),
+                               offscreen.draw(scene()).image());
+    GameWorldContentComponent* board = layer->getGameWorldContent();
+    const size_t plain = board->tileAt(1, 2)->getChildren().size();
+    for (auto [column, row] : {std::pair{0, 2}, std::pair{2, 2}, std::pair{4, 2}, std::pair{6, 2},
+                               std::pair{1, 1}, std::pair{3, 1}}) {
+      EXPECT_GT(board->tileAt(column, row)->getChildren().size(), plain) << column << "," << row;
+    }
+    return;
+  }
   request(shown);
   runFor(shown.seconds);
   const engine::test::Pixels during = offscreen.draw(scene());
