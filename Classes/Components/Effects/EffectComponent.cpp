@@ -49,8 +49,8 @@ bool EffectComponent::registerMessages() {
   engine::log("EffectComponent::registerMessages");
   CCMessageManager* bus = CCMessageManager::defaultManager();
   bus->registerReceiver(this, kMsgChangeEffect, getOwner(), &EffectComponent::onChangeEffect, this);
-  bus->registerReceiver(this, kMsgAnswerFunctionalEffect, getOwner(), &EffectComponent::onAnswerFunctinalEffect,
-                        this);
+  bus->registerReceiver(this, kMsgAnswerFunctionalEffect, getOwner(),
+                        &EffectComponent::onAnswerFunctinalEffect, this);
   return true;
 }
 

@@ -50,9 +50,9 @@ struct Shown {
   int skill;
   int column, row;
   float seconds;  // into the effect when it is photographed
-  bool self;
-  const char* file;
-  int kind;
+  bool self = false;
+  const char* file = nullptr;
+  int kind = 0;
   // A board of its own instead of the plain one.
   const char* board = nullptr;
 };
