@@ -6,7 +6,9 @@
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
+#include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
@@ -142,9 +144,26 @@ engine::ProgressTimer* BattleMain::makeBar(const char* picture, engine::Node* co
   return bar;
 }
 
+// A tower battle on the floor of the current board lesson, while the base lessons are unfinished.
+bool BattleMain::playsLesson() const {
+  const auto* guides = ModleFactory::shardModleFactory()->modle<GuideModle>();
+  const auto* user = ModleFactory::shardModleFactory()->modle<UserModle>();
+  return battleModle().gameMode == kGameModePve && guides && user && !guides->isBaseGuideFinish() &&
+         guides->isCurrentGuideMatchFloor(user->currentFloor);
+}
+
 void BattleMain::createPlayerGameWorld() {
   if (!playerBoardContainer_) return;
-  playerBoard_ = GameWorldLayer::create();
+  const bool lesson = playsLesson();
+  if (lesson) {
+    // Nothing may pause a lesson.
+    if (pauseButton_) {
+      pauseButton_->setVisible(false);
+      pauseButton_->setEnabled(false);
+    }
+    if (engine::Node* hidden = getChildByTag(kLessonHiddenTag)) hidden->setVisible(false);
+  }
+  playerBoard_ = lesson ? GuideGameWorldLayer::create() : GameWorldLayer::create();
   if (!playerBoard_) return;
   playerBoard_->setPosition({0, 0});
   playerBoard_->setAnchorPoint({0.5f, 0.5f});
@@ -155,6 +174,8 @@ void BattleMain::createPlayerGameWorld() {
   };
   playerBoard_->setCurrentTilePlace(place(kCurrentPlaceTag));
   playerBoard_->setNextTilePlace(place(kNextPlaceTag));
+  playerBoard_->setOwnPetPlace(place(kOwnPetPlaceTag));
+  playerBoard_->setOppPetPlace(place(kRivalPetPlaceTag));
   playerBoard_->setSkillSlotTest([this](const engine::Point& point) { return isInskillSlot(point); });
   playerBoardContainer_->addChild(playerBoard_, 0, kPlayerBoardChildTag);
   myProgress_ = makeBar(kBarPlayer, playerBarContainer_);

@@ -79,6 +79,7 @@ class BattleMain : public ScreenLayer {
  private:
   void seedRandoms();
   void createSmallGameWorld();
+  bool playsLesson() const;
   void createPlayerGameWorld();
   void setBlackWindow();
   engine::ProgressTimer* makeBar(const char* picture, engine::Node* container);

@@ -1,14 +1,17 @@
 #pragma once
 // The player's own battle board: taps on a column drop the waiting fruit, the soil rises from the bottom on a
-// timer, the items lie in row 0, the skill tiles wait in four slots above the board, and the layer ends its
-// side of the battle when its board is full, when the result arrives or when the connection is lost.
+// timer, the items lie in row 0, the skill tiles wait in four slots above the board, the two pets stand
+// above it, and the layer warns when the board is nearly full. It ends its side of the battle when its board
+// is full, when the result arrives or when the connection is lost, and then shows the end dialog.
 //
 // Ownership: made by the battle screen (construct, `init`, autorelease), which holds it as a child and tells
 // it its places, its progress bar and itself before `setup`. The layer owns its board components (the
-// frame's board and tile factory, and here the battle exchange, the combo and the fever) and holds the
-// waiting fruits; the skill tiles and the battle screen are only pointed at.
+// frame's board and tile factory, and here the board-wide effects, the battle exchange, the combo and the
+// fever), holds the waiting fruits, the pets and the warnings that still play; the skill tiles, the battle
+// screen and the end dialog (a child of the screen's popup container) are only pointed at.
 
 #include <array>
+#include <deque>
 #include <functional>
 
 #include "Classes/Components/GameWorld/GameWorld.h"
@@ -24,6 +27,8 @@ namespace kz {
 
 class ComboComponent;
 class FeverComponent;
+class GlobalEffectComponent;
+class TileFactoryComponent;
 class WorldBattleComponent;
 
 enum GameWorldState : int {
@@ -47,6 +52,14 @@ class GameWorldLayer : public GameWorld {
   static constexpr int kSelectLineZ = 9999;
   static constexpr float kCurrentTileScale = 0.75f;
   static constexpr float kNextTileScale = 0.5f;
+  static constexpr float kOwnPetScale = 0.7f;
+  static constexpr float kOppPetScale = 0.3f;
+  // The end dialog in the battle screen's popup container, the black cover under it and the pet over it.
+  static constexpr int kEndCoverZ = 1000;
+  static constexpr int kEndDialogZ = 10000;
+  static constexpr int kEndDialogTag = 301;
+  static constexpr int kEndPetZ = 10001;
+  static constexpr float kEndPetMoveTime = 0.4f;
 
   static GameWorldLayer* create();
   GameWorldLayer();
@@ -58,6 +71,8 @@ class GameWorldLayer : public GameWorld {
   // Set by the battle screen before `setup`.
   void setCurrentTilePlace(const engine::Point& place) { currentPlace_ = place; }
   void setNextTilePlace(const engine::Point& place) { nextPlace_ = place; }
+  void setOwnPetPlace(const engine::Point& place) { ownPetPlace_ = place; }
+  void setOppPetPlace(const engine::Point& place) { oppPetPlace_ = place; }
   void setBattleScreen(engine::Node* screen) { battleScreen_ = screen; }
   engine::Node* getBattleScreen() const { return battleScreen_; }
   // The screen's soil bar: its percentage is shown through this setter.
@@ -66,9 +81,11 @@ class GameWorldLayer : public GameWorld {
   void setSkillSlotTest(std::function<int(const engine::Point&)> test) { skillSlotAt_ = std::move(test); }
 
   void setup();
-  void setupComponents();
-  void setupTiles();
+  // The tutorial board replaces these two with its lesson's components and starting board.
+  virtual void setupComponents();
+  virtual void setupTiles();
   void setupTips();
+  void setupPets();
   void setupItems();
 
   bool registerMessages();
@@ -83,11 +100,25 @@ class GameWorldLayer : public GameWorld {
   float getSoilDuration() const { return soilDuration_; }
   bool isWinner() const { return winner_; }
   ComboComponent* getComboComponent() const { return combo_.get(); }
+  GlobalEffectComponent* getEffectComponent() const { return effects_.get(); }
+  void setEffectComponent(GlobalEffectComponent* component);
+  // The end dialog once the battle's result has been shown, else null.
+  engine::Node* getEndDialog() const { return endDialog_; }
+
+  // The combo count flying up the screen.
+  void ShowCombo(int count);
+  // The crush look on every tile of the board, and off again (also from the tiles inside wraps).
+  void Crushchange();
+  void FinishCruse();
 
   // Skill slots.
   void addSkillTileAt(GameEntity* tile, int slot) override;
-  void setSkillTile(int slot, GameEntity* tile);
+  // The battle screen's slot node and its picture of the skill.
+  engine::Node* getTheSkillSlot(int slot) const override;
+  void changeSkillSprite(int slot, int skillId) override;
+  void setSkillTile(int slot, GameEntity* tile) override;
   GameEntity* getSkillTile(int slot) const;
+  void showSkillCD(int slot) override;
 
   // The board's full test: every cell filled and at rest, no group shaking; false once ended.
   bool isGameEnd() const;
@@ -106,19 +137,27 @@ class GameWorldLayer : public GameWorld {
   void upSoil();
 
   // End of battle.
-  void doGameStart();
+  virtual void doGameStart();
   void doGameEnd();
   void cleanupGameWorld();
 
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
   void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
+ protected:
+  // The tile factory that `setupComponents` gives the board, not yet initialised.
+  virtual engine::Ref<TileFactoryComponent> newTileFactory();
+  void setState(int state) { state_ = state; }
+  void hideColumnMarker();
+  // A fruit of a factory draw (id x 10 + kinds), or a soil wrap, with its inner fruit's draw, set up for
+  // this board.
+  GameEntity* makeFruit(int draw);
+  GameEntity* makeSoil(bool withFruit, int innerDraw);
+
  private:
   void addNextTile();
   void prepareNextStep();
   void downCurrentTileTo(int column, int row);
-  GameEntity* makeFruit(int draw);
-  GameEntity* makeSoil(bool withFruit, int innerDraw);
   bool needWaitForUpSoil();
   void changeSoilUpDuration();
   void gameStartTimeCutDown(float dt);
@@ -126,7 +165,13 @@ class GameWorldLayer : public GameWorld {
   void timeUpdate(float dt);
   void warnToDie(float dt);
   void sendGameEndMessage();
-  void GameOver(bool win);
+  void GameOver(bool win, engine::Array* rewards);
+  void showGameEndPopup(bool win, engine::Array* rewards);
+  void onWarningEnded();
+  // The skill slot under a touch that holds a skill, or -1.
+  int isSkill(const engine::Point& location) const;
+  // The talent of the player's pet that lengthens or shortens the soil's period.
+  float withSoilTalent(float duration) const;
 
   void doGameStop(CCMessage* message);
   void onNetworkBreak(CCMessage* message);
@@ -158,10 +203,16 @@ class GameWorldLayer : public GameWorld {
   float warnInterval_ = 0;
   engine::Sprite* selectLine_ = nullptr;
   std::array<GameEntity*, kSkillSlotCount> skillTiles_{};
+  engine::Ref<GlobalEffectComponent> effects_;
   engine::Ref<WorldBattleComponent> battle_;
   engine::Ref<ComboComponent> combo_;
   engine::Ref<FeverComponent> fever_;
   engine::Node* battleScreen_ = nullptr;
+  engine::Point ownPetPlace_;
+  engine::Point oppPetPlace_;
+  // The warning pictures still playing, oldest first.
+  std::deque<engine::Ref<engine::Node>> warnings_;
+  engine::Node* endDialog_ = nullptr;
   GameEntity* itemInUse_ = nullptr;
   std::function<void(float)> progress_;
   std::function<int(const engine::Point&)> skillSlotAt_;
