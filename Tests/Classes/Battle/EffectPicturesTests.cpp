@@ -13,6 +13,7 @@
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/Pet.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
@@ -117,6 +118,7 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
     makers.skillEffect = real.skillEffect;
     makeModles();
     modle<BattleModle>().gameMode = kGameModeLocal;
+    KZConfig::gameConfig.GoTimeDelay = 0.4f;  // as the shipped configuration has it
     BaseScene* made = LobbyHooks::shared().makeScene("BattleScene");
     ASSERT_NE(made, nullptr);
     director().replaceScene(made);
@@ -129,17 +131,13 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
     test::fill(layer->getGameWorldContent(), GetParam().board ? GetParam().board : kBoard,
                test::BoardKind::kPlayer);
     placePets();
-    dispatcher = engine::Ref<GlobalEffectComponent>::adopt(new GlobalEffectComponent());
-    dispatcher->init();
-    dispatcher->setOwner(layer);
-    dispatcher->registerMessages();
+    ASSERT_NE(layer->getEffectComponent(), nullptr);  // the layer's own dispatcher plays them
     DelayMessageManager::sharedDelayMessageManager()->start();
     functional = engine::Ref<engine::Object>::adopt(new engine::Object());
   }
 
   void TearDown() override {
     DelayMessageManager::sharedDelayMessageManager()->cleanup();
-    if (dispatcher) dispatcher->cleanupMessages();
     if (layer) layer->cleanupGameWorld();
     ModleTest::TearDown();
   }
@@ -190,7 +188,6 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
 
   BattleMain* screen = nullptr;
   GameWorldLayer* layer = nullptr;
-  engine::Ref<GlobalEffectComponent> dispatcher;
   engine::Ref<engine::Object> functional;
 };
 
