@@ -19,6 +19,11 @@ std::map<int, engine::Ref<Guider>>& guiders() {
   return map;
 }
 
+Guider* runningGuider(int guideId) {
+  auto found = guiders().find(guideId);
+  return found == guiders().end() ? nullptr : found->second.get();
+}
+
 GuideModle* guideModle() { return ModleFactory::shardModleFactory()->modle<GuideModle>(); }
 
 const bool kProvided = [] {
@@ -34,6 +39,20 @@ void Guider::provide() {
   hooks.guiderCurrentStep = [](int guideId) {
     auto found = guiders().find(guideId);
     return found == guiders().end() ? 0 : found->second->getCurrentStep();
+  };
+  // Screens hand their nodes to a tutorial that is running; a finished or unstarted one is not made anew.
+  hooks.registerGuideNode = [](int guideId, int key, engine::Node* node) {
+    if (Guider* guider = runningGuider(guideId); guider && guider->getOperater()) {
+      guider->getOperater()->registerValueMap(key, node);
+    }
+  };
+  hooks.unregisterGuideNode = [](int guideId, int key) {
+    if (Guider* guider = runningGuider(guideId); guider && guider->getOperater()) {
+      guider->getOperater()->unregisterValueMap(key);
+    }
+  };
+  hooks.guiderNextStep = [](int guideId) {
+    if (Guider* guider = runningGuider(guideId)) guider->nextStep();
   };
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/Layers/Equip/ItemEquipScene.h"
 #include "Classes/Layers/Guide/GuideOperater.h"
 #include "Classes/Layers/Guide/Guider.h"
+#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Layers/Guide/MenuGuides.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Scenes/BaseScene.h"
@@ -149,6 +150,26 @@ TEST_F(MenuGuideTest, TheTowerTutorialEndsAtTheEquipmentScreensStart) {
   EXPECT_EQ(Guider::getGuiderById(kGuiderPve)->getCurrentStep(), 0);
   EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
   EXPECT_EQ(find<TipBox>(getFront()), nullptr);
+}
+
+TEST_F(MenuGuideTest, ScreensReachARunningTutorialThroughTheModelHooksAndNeverStartOne) {
+  ModleHooks& hooks = ModleHooks::shared();
+  ASSERT_TRUE(hooks.registerGuideNode && hooks.unregisterGuideNode && hooks.guiderNextStep);
+  auto* start = engine::Node::create();
+  // No tutorial of that id runs: nothing is made, nothing moves.
+  hooks.registerGuideNode(kGuiderPve, 7, start);
+  hooks.guiderNextStep(kGuiderPve);
+  EXPECT_EQ(hooks.guiderCurrentStep(kGuiderPve), 0);
+
+  Guider* guider = Guider::getGuiderById(kGuiderPve);
+  guider->setGuideProgressSlot(kClientDataPveGuide);
+  guider->setCurrentStep(1);
+  hooks.registerGuideNode(kGuiderPve, 7, start);
+  EXPECT_EQ(guider->getOperater()->getValue(7), start);
+  hooks.unregisterGuideNode(kGuiderPve, 7);
+  EXPECT_EQ(guider->getOperater()->getValue(7), nullptr);
+  hooks.guiderNextStep(kGuiderPve);
+  EXPECT_EQ(guider->getCurrentStep(), 2);
 }
 
 TEST_F(MenuGuideTest, TheGameModeTutorialTakesOnlyItsOwnStepOnTheEquipmentScreen) {
