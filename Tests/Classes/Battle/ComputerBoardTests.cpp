@@ -90,14 +90,8 @@ std::string cellsOf(const GameWorldContentComponent* board) {
 class ComputerBoardTest : public test::ModleTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
     ModleTest::SetUp();
-    const std::filesystem::path root = engine::FileUtils::shared().getResourceRoot();
-    for (const char* folder : {"ccb", "Picture", "AudioRes", "Particles", "Document"}) {
-      std::filesystem::copy(
-          built / folder, root / folder,
-          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
+    files.copyBuilt(POMUPIKU_RESOURCE_DIR, {"ccb", "Picture", "AudioRes", "Particles", "Document"});
     files.writeTable(DataTable::kAI,
                      test::dict({{std::to_string(kQuickAI), test::row({{"JudgeFail", "0.25"},
                                                                        {"Agility", "0.4"},

@@ -23,12 +23,8 @@ namespace {
 class ThunderLayerTest : public test::ModleTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
     ModleTest::SetUp();
-    const std::filesystem::path root = engine::FileUtils::shared().getResourceRoot();
-    for (const char* folder : {"ccb", "Picture"}) {
-      std::filesystem::copy(built / folder, root / folder, std::filesystem::copy_options::recursive);
-    }
+    files.copyBuilt(POMUPIKU_RESOURCE_DIR, {"ccb", "Picture"});
     DelayMessageManager::sharedDelayMessageManager()->start();
   }
   void TearDown() override {
