@@ -1,6 +1,12 @@
 #include "Engine/Scene/Director.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "Engine/Actions/ActionManager.h"
 #include "Engine/Core/Clock.h"
@@ -16,6 +22,17 @@
 namespace engine {
 
 namespace {
+
+// The scene's class name without its namespaces, for the line that tells which screen is showing.
+std::string sceneName(const Scene& scene) {
+  const char* mangled = typeid(scene).name();
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> plain(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 && plain ? plain.get() : mangled;
+  const auto last = name.rfind("::");
+  return last == std::string::npos ? name : name.substr(last + 2);
+}
 
 constexpr double kMicrosPerSecond = 1e6;
 
@@ -84,6 +101,7 @@ void Director::switchScene() {
   const Ref<Scene> incoming = std::move(next_);
   if (running_) retire(*running_);
   running_ = incoming;
+  log("scene %s", sceneName(*running_).c_str());
   present(*running_);
 }
 

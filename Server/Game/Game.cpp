@@ -24,6 +24,7 @@ Game::Game(Database& database, const GameTables& gameTables, const ServerData& s
       mail(*this),
       ranks(*this),
       event(*this),
+      notices(*this),
       invitations(*this) {
   accounts.routes(router_);
   rooms.routes(router_);
@@ -36,6 +37,7 @@ Game::Game(Database& database, const GameTables& gameTables, const ServerData& s
   mail.routes(router_);
   ranks.routes(router_);
   event.routes(router_);
+  notices.routes(router_);
   invitations.routes(router_);
 }
 

@@ -14,6 +14,7 @@
 #include "Server/Domains/Items.h"
 #include "Server/Domains/Ladder.h"
 #include "Server/Domains/Mail.h"
+#include "Server/Domains/Notices.h"
 #include "Server/Domains/Ranks.h"
 #include "Server/Domains/Rooms.h"
 #include "Server/Domains/Shop.h"
@@ -82,6 +83,7 @@ class Game {
   Mail mail;
   Ranks ranks;
   Event event;
+  Notices notices;
   Invitations invitations;
 
  private:

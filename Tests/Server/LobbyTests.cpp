@@ -1,5 +1,6 @@
-// The lobby's requests: items, skills, the shop and the store, mail, tasks, rankings, the event, invitation
-// codes and the developer request; after each, a new login gives the totals the client reckoned itself.
+// The lobby's requests: items, skills, the shop and the store, mail, tasks, rankings, announcements, the
+// event, invitation codes and the developer request; after each, a new login gives the totals the client
+// reckoned itself.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "Libs/Protocol/Message/CSMsgDebugValAddReqEx.h"
 #include "Libs/Protocol/Message/CSMsgExchangeMoneyReqEx.h"
 #include "Libs/Protocol/Message/CSMsgGetMailAttachmentsReqEx.h"
+#include "Libs/Protocol/Message/CSMsgGetNoticeListReqEx.h"
 #include "Libs/Protocol/Message/CSMsgGetOtherTopListReqEx.h"
 #include "Libs/Protocol/Message/CSMsgGetTopListReqEx.h"
 #include "Libs/Protocol/Message/CSMsgHeatBeatReqEx.h"
@@ -32,6 +34,7 @@
 #include "Libs/Protocol/Message/SCMsgGameEndNotEx.h"
 #include "Libs/Protocol/Message/SCMsgGameStartNotEx.h"
 #include "Libs/Protocol/Message/SCMsgGetMailAttachmentsRspEx.h"
+#include "Libs/Protocol/Message/SCMsgGetNoticeListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgGetOtherTopListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgGetTopListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgHeatBeatRspEx.h"
@@ -286,6 +289,14 @@ TEST(Lobby, RankingsAnswerEveryPageAndTheEventAndInvitationsRewardOnce) {
   ASSERT_EQ(scores.playerinfo_size(), 2);
   EXPECT_EQ(scores.playerinfo(0).fightstrength(), 1000);
   EXPECT_NE(scores.playerinfo(0).authid(), "device-a");
+
+  // The announcements published now, with the texts the client looks up.
+  player.game.send<CSMsgGetNoticeListReqEx>({});
+  const auto notices = player.game.expect<SCMsgGetNoticeListRspEx>();
+  ASSERT_EQ(notices.notices_size(), 1);
+  EXPECT_EQ(notices.notices(0).type(), 1);
+  EXPECT_EQ(notices.notices(0).title().text(), "ServerNoticeWelcomeTitle");
+  EXPECT_EQ(notices.notices(0).content().color(), 0xFFFFFFu);
 
   CSMsgZhaoDaiHaoReq code;
   code.set_type(1);

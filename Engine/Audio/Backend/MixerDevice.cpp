@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "Engine/Audio/AudioDevice.h"
 
@@ -18,6 +19,11 @@ constexpr int kEffectChannels = 32;
 constexpr int kForever = -1;
 // Drivers that open without playing anything, which is how a machine with no sound card is run.
 constexpr std::string_view kSilentDrivers[] = {"dummy"};
+
+// The sound library prints a paragraph of its own to standard error when a machine has no sound card; the
+// game says so in one line of its own (with the reason), so the library's printing is switched off.
+void quietSoundLibrary(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
 
 int mixerVolume(float volume) {
   return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -115,6 +121,7 @@ class MixerDevice : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(std::string& whyNot) {
+  snd_lib_error_set_handler(&quietSoundLibrary);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     whyNot = SDL_GetError();
     return nullptr;

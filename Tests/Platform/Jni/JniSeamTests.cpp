@@ -3,6 +3,8 @@
 // texts cross in both directions whole, and Java's calls into the six exports have their effects on the main
 // thread on a later frame.
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,20 +36,36 @@ namespace {
 
 constexpr const char* kActivity = "jp/vellomarine/pomupiku/ZorvikJP";
 
+// What the virtual machine printed: a Java exception that the core describes, and, with the interface checks
+// on, a warning for every misuse of the interface.
+std::string vmOutput;
+jint JNICALL collectVmOutput(FILE* /*stream*/, const char* format, va_list arguments) {
+  char line[1024];
+  const int written = std::vsnprintf(line, sizeof line, format, arguments);
+  vmOutput += line;
+  return written;
+}
+
 class JniSeamTest : public engine::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     MainThreadTasks::shared()->start();
     std::string classPath = std::string("-Djava.class.path=") + POMUPIKU_TEST_JAR;
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-    JavaVMInitArgs arguments{JNI_VERSION_1_8, 2, options, JNI_FALSE};
+    vmOutput.clear();
+    JavaVMOption options[] = {{classPath.data(), nullptr},
+                              {const_cast<char*>("-Xrs"), nullptr},
+                              {const_cast<char*>("-Xcheck:jni"), nullptr},
+                              {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&collectVmOutput)}};
+    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(std::size(options)), options, JNI_FALSE};
     ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
     // The application's Java part loads the core; its load hook installs the bridge's Java part.
     callStaticVoid(kActivity, "loadCore", "(Ljava/lang/String;)V", newJavaString(env, POMUPIKU_CORE_LIBRARY));
     ASSERT_FALSE(env->ExceptionCheck());
   }
   void TearDown() override {
+    EXPECT_EQ(vmOutput.find("WARNING in native method"), std::string::npos) << vmOutput;
+    EXPECT_EQ(vmOutput.find("FATAL ERROR in native method"), std::string::npos) << vmOutput;
     InterfaceAndroid::setJavaPart(nullptr);
     vm->DestroyJavaVM();
     EngineTest::TearDown();
@@ -69,6 +87,7 @@ class JniSeamTest : public engine::test::EngineTest {
     jclass owner = env->FindClass(kActivity);
     jmethodID take = env->GetStaticMethodID(owner, "takeCalls", "()Ljava/lang/String;");
     auto calls = static_cast<jstring>(env->CallStaticObjectMethod(owner, take));
+    EXPECT_FALSE(env->ExceptionCheck());
     std::string text = fromJavaString(env, calls);
     env->DeleteLocalRef(calls);
     env->DeleteLocalRef(owner);
