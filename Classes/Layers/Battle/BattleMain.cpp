@@ -207,6 +207,8 @@ void BattleMain::placePlayerBoard(GameWorldLayer* board, bool storeBeforeSetup) 
   };
   board->setCurrentTilePlace(place(kCurrentPlaceTag));
   board->setNextTilePlace(place(kNextPlaceTag));
+  board->setOwnPetPlace(place(kOwnPetPlaceTag));
+  board->setOppPetPlace(place(kRivalPetPlaceTag));
   board->setSkillSlotTest([this](const engine::Point& point) { return isInskillSlot(point); });
   playerBoardContainer_->addChild(board, 0, kPlayerBoardChildTag);
   myProgress_ = makeBar(kBarPlayer, playerBarContainer_);
