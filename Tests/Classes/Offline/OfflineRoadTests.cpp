@@ -35,6 +35,7 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Scenes/BattleScene.h"
 #include "Classes/Scenes/StartScene.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
@@ -42,6 +43,7 @@
 #include "Libs/Message/MessageTypes.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
 #include "Tests/Support/Classes/BoardText.h"
+#include "Tests/Support/Classes/BusRecorder.h"
 #include "Tests/Support/Classes/GameFiles.h"
 #include "Tests/Support/Driver/GameDriver.h"
 
@@ -57,6 +59,7 @@ constexpr float kTapRow = 4.5f;
 // Long enough for any battle of the shipped data to end.
 constexpr float kBattleTimeout = 600;
 constexpr float kScreenTimeout = 10;
+constexpr int kReadyGoEffect = 35;
 // The end dialog opens at once when the battle is over.
 constexpr float kDialogWait = 2;
 constexpr const char* kOfflineButton = "ひとりで遊ぶ";
@@ -151,8 +154,8 @@ class OfflineGame {
     const engine::Point origin = playerBoard()->getWorldOrigin();
     driver->tapAt({origin.x + (column + 0.5f) * kCell, origin.y + kTapRow * kCell});
   }
-  // For each column, how many settled fruits of the waiting kind the fruit would touch, directly or through
-  // each other, where it lands; -1 for a full column.
+  // For each column, how many fruits of the waiting kind the fruit would touch, directly or through each
+  // other, where it lands; -1 for a full column.
   std::array<int, kColumns> columnScores() const {
     GameWorldLayer* layer = playerBoard();
     const ContentAIBoard board(layer->getGameWorldContent());
@@ -174,7 +177,8 @@ class OfflineGame {
       for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         AITile tile;
         if (seen.contains({c + dc, r + dr}) || !board.tileAt(c + dc, r + dr, tile)) continue;
-        if (tile.category != kCategoryFruit || tile.entityId != fruit || !tile.takesPart()) continue;
+        // Fruits still falling count too: they are where they will land.
+        if (tile.category != kCategoryFruit || tile.entityId != fruit || tile.targeted) continue;
         seen.insert({c + dc, r + dr});
         open.emplace_back(c + dc, r + dr);
         ++count;
@@ -223,12 +227,15 @@ int bestColumn(const std::array<int, kColumns>& scores) {
   return best;
 }
 
+// A column where the fruit makes no group; none (wait) when every column would make one, so that the
+// player's board fills without sending the computer any attack.
 int worstColumn(const std::array<int, kColumns>& scores) {
+  constexpr int kGroupMakers = 2;
   int worst = -1;
   for (int column = 0; column < kColumns; ++column) {
     if (scores[column] >= 0 && (worst < 0 || scores[column] < scores[worst])) worst = column;
   }
-  return worst;
+  return worst >= 0 && scores[worst] < kGroupMakers ? worst : -1;
 }
 
 // The boards as text: the player's, the computer's and the mirror of the computer's.
@@ -248,6 +255,8 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   game.driver->saveScreenshot(pictureFolder() / "title.png");
 
   // The offline game: ready-go, then both boards play.
+  auto effects =
+      test::BusRecorder::listen({kMsgPlayGlobalEffect}, CCMessageManager::defaultManager()->getBusObject());
   ASSERT_TRUE(game.tapButton(kOfflineButton));
   ASSERT_NE(game.battleScreen(), nullptr);
   EXPECT_EQ(ModleFactory::shardModleFactory()->modle<BattleModle>()->gameMode, kGameModeLocal);
@@ -256,6 +265,14 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   EXPECT_FALSE(computer->isVisible());
   ASSERT_NE(computer->getAILogic(), nullptr);  // the offline game's floor has its opponent
   ASSERT_TRUE(game.reachRunningBattle());
+  effects->stop();
+  int readyGo = 0;
+  for (const auto& message : effects->messages) {
+    auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
+    auto* type = payload ? dynamic_cast<engine::Integer*>(payload->objectForKey("type")) : nullptr;
+    readyGo += type && type->getValue() == kReadyGoEffect ? 1 : 0;
+  }
+  EXPECT_EQ(readyGo, 1);
   EXPECT_EQ(computer->getState(), kGameWorldStateRunning);
 
   // Won: good drops until the computer's board is full.
@@ -286,6 +303,7 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   ASSERT_TRUE(game.driver->tap(game.battleScreen()->getPauseButton()));
   PopWindows* pause = game.driver->find<PopWindows>();
   ASSERT_NE(pause, nullptr);
+  game.driver->runFor(0.5f);  // the popup's opening
   game.driver->saveScreenshot(pictureFolder() / "pause.png");
   ASSERT_TRUE(game.driver->tap(pause->getExitButton()));
   ASSERT_TRUE(game.driver->runUntil([&] { return game.endDialog() != nullptr; }, kScreenTimeout));
