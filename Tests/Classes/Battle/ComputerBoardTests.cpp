@@ -25,6 +25,7 @@
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/PveModle.h"
 #include "Classes/Modles/SkillModle.h"
@@ -34,6 +35,7 @@
 #include "Classes/Scenes/BattleScene.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
+#include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/IProtoMessage.h"
 #include "Tests/Classes/Board/StandIns.h"
@@ -361,6 +363,24 @@ TEST_F(ComputerBoardTest, ARobotBattleMakesTheRobotsBoardWhichTheAccessorDoesNot
   EXPECT_EQ(cellsOf(robot->getGameWorldContent()),
             cellsOf(screen->getSmallGameWorldLayer()->getGameWorldContent()));
   robot->cleanupGameWorld();
+  screen->getGameWorldLayer()->cleanupGameWorld();
+}
+
+TEST_F(ComputerBoardTest, ATowerBattleDuringTheFirstLessonPlaysTheLessonBoardAndStillTheComputer) {
+  modle<BattleModle>().gameMode = kGameModePve;
+  modle<UserModle>().currentFloor = 1;  // the first lesson's floor
+  modle<ClientDataModle>().setClientDataList({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  GameWorldLayer* lessonBoard = nullptr;
+  BattleMain::guideBoardMaker() = [&] { return lessonBoard = GameWorldLayer::create(); };
+  BattleMain* screen = battleScreen();
+  BattleMain::guideBoardMaker() = nullptr;
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(lessonBoard, nullptr);
+  EXPECT_EQ(screen->getGameWorldLayer(), lessonBoard);
+  EXPECT_FALSE(screen->getPauseButton()->isVisible());
+  EXPECT_FALSE(screen->getPauseButton()->isEnabled());
+  EXPECT_FALSE(screen->getChildByTag(BattleMain::kLessonHiddenTag)->isVisible());
+  EXPECT_NE(screen->getAIGameWorldLayer(), nullptr);
   screen->getGameWorldLayer()->cleanupGameWorld();
 }
 
