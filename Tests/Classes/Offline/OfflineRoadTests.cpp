@@ -60,6 +60,7 @@ constexpr float kTapRow = 4.5f;
 constexpr float kBattleTimeout = 600;
 constexpr float kScreenTimeout = 10;
 constexpr int kReadyGoEffect = 35;
+constexpr int kLosingAttempts = 5;
 // The end dialog opens at once when the battle is over.
 constexpr float kDialogWait = 2;
 constexpr const char* kOfflineButton = "ひとりで遊ぶ";
@@ -285,11 +286,17 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   game.driver->runFor(1);
   game.driver->saveScreenshot(pictureFolder() / "end-won.png");
 
-  // Again: a new battle, lost by bad drops until the player's own board is full.
-  ASSERT_TRUE(game.tapButton(kAgainButton));
-  ASSERT_TRUE(game.reachRunningBattle());
-  GameEndDialogLayer* lost = game.playUntilTheEnd(worstColumn);
-  ASSERT_NE(lost, nullptr) << boardsOf(game);
+  // Again: new battles played by bad drops until one is lost because the player's own board is full (the
+  // computer may still fill its board first now and then; then the player goes again).
+  GameEndDialogLayer* lost = nullptr;
+  for (int attempt = 0; attempt < kLosingAttempts && !lost; ++attempt) {
+    ASSERT_TRUE(game.tapButton(kAgainButton));
+    ASSERT_TRUE(game.reachRunningBattle());
+    GameEndDialogLayer* end = game.playUntilTheEnd(worstColumn);
+    ASSERT_NE(end, nullptr) << boardsOf(game);
+    if (!end->isWin()) lost = end;
+  }
+  ASSERT_NE(lost, nullptr);
   EXPECT_FALSE(lost->isWin()) << boardsOf(game);
   EXPECT_EQ(game.playerBoard()->getState(), kGameWorldStateEnded);
   EXPECT_EQ(game.computerBoard()->getState(), kGameWorldStateStopped);
