@@ -293,20 +293,20 @@ void Accounts::acceptLogin(std::shared_ptr<Connection> connection) {
         if (message.getId() != LoginByAuthTokenReqEx::kId) return;
         const auto& request = static_cast<const LoginByAuthTokenReq&>(*message.getMessage());
         LoginByAuthTokenAck answer;
-        std::optional<int64_t> account;
-        try {
-          account = takeToken(kAgentToken, request.authtoken());
-          if (account) {
+        // The game server's address with a session token for it, or nothing for a refused token.
+        const std::optional<std::string> session = [&]() -> std::optional<std::string> {
+          try {
+            const std::optional<int64_t> account = takeToken(kAgentToken, request.authtoken());
+            if (!account) return std::nullopt;
             const std::string secret = issueToken(kSessionToken, *account, kTokenLifetimeSeconds);
-            answer.set_sessiontoken(
-                fmt::format("{}|{}|{}|{}", *account, secret, peer.localAddress(), game_.options.gamePort));
+            return fmt::format("{}|{}|{}|{}", *account, secret, peer.localAddress(), game_.options.gamePort);
+          } catch (const std::exception& error) {
+            logLine("the login by token failed: {}", error.what());
+            return std::nullopt;
           }
-        } catch (const std::exception& error) {
-          logLine("the login by token failed: {}", error.what());
-          account.reset();
-        }
-        answer.set_result(account ? 0 : kBadToken);
-        if (!account) answer.set_sessiontoken("");
+        }();
+        answer.set_result(session ? 0 : kBadToken);
+        answer.set_sessiontoken(session.value_or(""));
         peer.send(LoginByAuthTokenAckEx::kId, answer);
       },
       nullptr);

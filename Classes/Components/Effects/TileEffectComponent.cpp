@@ -288,6 +288,15 @@ void TileEffectComponent::removeEffect(int effectId) {
   }
 }
 
+std::vector<int> TileEffectComponent::getEffectIds() const {
+  std::vector<int> ids;
+  engine::Ref<engine::Array> keys(effects_->allKeys());
+  for (size_t i = 0; i < keys->count(); ++i) {
+    if (auto* key = dynamic_cast<engine::Integer*>(keys->objectAtIndex(i))) ids.push_back(key->getValue());
+  }
+  return ids;
+}
+
 void TileEffectComponent::removeAllEffects() {
   engine::Ref<engine::Array> keys(effects_->allKeys());
   for (size_t i = 0; i < keys->count(); ++i) {

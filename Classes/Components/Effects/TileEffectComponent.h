@@ -7,13 +7,14 @@
 // children of the piece; the component keeps a list of them per effect id so that it can take them off again.
 
 #include "Classes/Components/Component.h"
+#include "Classes/Components/Entities/TileEffectHolder.h"
 #include "Engine/Core/Dictionary.h"
 
 namespace kz {
 
 class GameEntity;
 
-class TileEffectComponent : public Component {
+class TileEffectComponent : public Component, public TileEffectHolder {
  public:
   static constexpr const char* kName = "TileEffectComponent";
   // Actions on the piece.
@@ -32,6 +33,7 @@ class TileEffectComponent : public Component {
   void removeEffect(int effectId);
   void removeAllEffects();
   bool hasEffect(int effectId) const;
+  std::vector<int> getEffectIds() const override;
   // Only the black picture and an eye remain.
   void fireDark();
 

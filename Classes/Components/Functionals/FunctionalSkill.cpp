@@ -1,13 +1,16 @@
 #include "Classes/Components/Functionals/FunctionalSkill.h"
 
+#include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/Entities/TileEffectHolder.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
-#include "Classes/Components/Functionals/FunctionalLinks.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Scene/Director.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
@@ -48,21 +51,69 @@ void FunctionalSkill::removeResult() {
   engine::Ref<engine::Array> innerData = engine::Array::create();
   SkillModle* skills = skillModle();
   const int wrapId = skills ? skills->getWrapId(skillId_) : 0;
-  auto& wrapTile = FunctionalLinks::shared().wrapTile;
-  if (result_ && wrapTile) {
+  if (result_ && getBoard()) {
     for (const auto& object : result_->snapshot()) {
       auto* entity = static_cast<GameEntity*>(object.get());
-      GameEntity* inner = nullptr;
-      GameEntity* wrap = wrapTile(entity, wrapId, getBoard(), isComputerBoard(), &inner);
-      if (!wrap) continue;
-      wrap->setPosition(engine::Point(wrap->column * kCellSize, wrap->row * kCellSize));
-      wrap->state = kEntityStateSettled;
+      engine::Ref<GameEntity> inner = innerFor(entity);
+      if (!inner) continue;
+      GameEntity* wrap = wrapInPlace(entity, wrapId, inner);
       wraps_->addObject(wrap);
       innerData->addObject(innerDataOf(wrap, inner));
     }
   }
   if (skillDelegate_) skillDelegate_->notifyRemoveResult(wrapId, innerData);
   startContinueSchedule();
+}
+
+GameEntity* FunctionalSkill::innerFor(GameEntity* entity) {
+  GameObjectFactory* factory = GameObjectFactory::sharedGameObjectFactory();
+  if (entity->category == kCategoryFruit) {
+    GameEntity* copy = factory->createFruit(static_cast<int>(entity->entityId), entity->functionalId);
+    if (isComputerBoard()) {
+      factory->setupAIFruitComponents(copy, getBoard());
+    } else {
+      factory->setupFruitComponents(copy, getBoard());
+      copyTileEffects(entity, copy);
+    }
+    return copy;
+  }
+  if (entity->category != kCategoryWrap) return nullptr;
+  GameEntity* inner = innerTileOf(entity);
+  // Still held by the old wrap's component until that wrap goes; the new wrap takes it over.
+  if (inner) inner->removeFromParentAndCleanup(false);
+  return inner;
+}
+
+GameEntity* FunctionalSkill::wrapInPlace(GameEntity* entity, int wrapId, GameEntity* inner) {
+  GameObjectFactory* factory = GameObjectFactory::sharedGameObjectFactory();
+  GameWorldContentComponent* board = getBoard();
+  const int column = entity->column;
+  const int row = entity->row;
+  board->removeTile(entity, true);
+  GameEntity* wrap = factory->createWrap(wrapId);
+  if (isComputerBoard()) {
+    factory->setupAIWrapComponents(wrap, inner, board);
+  } else {
+    factory->setupWrapComponents(wrap, inner, board);
+  }
+  board->addTileAt(wrap, column, row);
+  wrap->setPosition(engine::Point(column * kCellSize, row * kCellSize));
+  wrap->state = kEntityStateSettled;
+  return wrap;
+}
+
+GameEntity* FunctionalSkill::innerTileOf(GameEntity* wrap) {
+  auto* holder = dynamic_cast<InnerTileHolder*>(wrap->getComponent("WrapComponent"));
+  return holder ? holder->getInnerTile() : nullptr;
+}
+
+void FunctionalSkill::copyTileEffects(GameEntity* from, GameEntity* to) {
+  auto* holder = dynamic_cast<TileEffectHolder*>(from->getComponent("TileEffectComponent"));
+  if (!holder) return;
+  auto* bus = CCMessageManager::defaultManager();
+  for (int effectId : holder->getEffectIds()) {
+    bus->dispatchMessageWithType(kMsgAddEffect, this, to, engine::Integer::create(effectId));
+  }
 }
 
 engine::Dictionary* FunctionalSkill::innerDataOf(GameEntity* wrap, GameEntity* inner) {
@@ -88,8 +139,7 @@ void FunctionalSkill::removeEffect() {
       auto* wrap = static_cast<GameEntity*>(object.get());
       if (!inOwnCell(wrap)) continue;
       wrap->setVisible(false);
-      auto& innerTile = FunctionalLinks::shared().innerTile;
-      GameEntity* inner = innerTile ? innerTile(wrap) : nullptr;
+      GameEntity* inner = innerTileOf(wrap);
       const int innerId = inner ? static_cast<int>(inner->entityId) : 0;
       const int innerFunctional = inner ? inner->functionalId : 0;
       const int column = wrap->column;

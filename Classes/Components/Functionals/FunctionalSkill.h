@@ -32,6 +32,9 @@ class FunctionalSkill : public FunctionalBase {
   void removeResult() override;
   virtual void removeEffect();
 
+  // Shows on `to` every effect look that `from` shows now (kMsgAddEffect to `to`).
+  void copyTileEffects(GameEntity* from, GameEntity* to);
+
   void startContinueSchedule();
   void stopContinueSchedule();
   void update(float dt) override;
@@ -56,8 +59,16 @@ class FunctionalSkill : public FunctionalBase {
   engine::Array* getWraps() const { return wraps_.get(); }
   // Whether the wrap still sits in its own cell of the board.
   bool inOwnCell(GameEntity* entity) const;
+  // The tile a wrap's WrapComponent holds, or null.
+  static GameEntity* innerTileOf(GameEntity* wrap);
 
  private:
+  // What a wrap of this skill will hold in place of the entity: a copy of a fruit, with the fruit's looks on
+  // the player's boards, or the tile a wrap holds (taken off that wrap); null for anything else.
+  GameEntity* innerFor(GameEntity* entity);
+  // Takes the entity off the board and puts a settled wrap of the id holding the inner tile in its cell.
+  GameEntity* wrapInPlace(GameEntity* entity, int wrapId, GameEntity* inner);
+
   std::array<float, 3> params_{};
   float elapsed_ = 0;
   float continueTime_ = 0;

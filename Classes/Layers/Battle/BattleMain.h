@@ -1,15 +1,14 @@
 #pragma once
 // The battle screen's root layer ("BattleMain.ccbi"): when its layout has been read it seeds the battle's
-// random streams, builds the opponent's mirror, the player's board (or the tutorial board during a lesson)
-// with the two soil bars, and the computer's or the robot's hidden board, and answers
-// the boards' questions about the skill slots, the bars and the mirror. Its pause button opens the pause
-// popup, whose exit ends the battle as a loss.
+// random streams, builds the opponent's mirror, the player's board (the lesson's board during a lesson)
+// with the two soil bars, and the computer's or the robot's hidden board, and answers the boards' questions
+// about the skill slots, the bars and the mirror. Its pause button opens the pause popup, whose exit ends
+// the battle as a loss.
 //
 // Owned by the battle scene's content layer. Its node pointers point into its own tree; the boards it
 // builds are its tree's children too.
 
 #include <array>
-#include <functional>
 
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
@@ -78,23 +77,17 @@ class BattleMain : public ScreenLayer {
   engine::ControlButton* getPauseButton() const { return pauseButton_; }
   engine::Sprite* getSkillSprite(int slot) const;
 
-  // Makes the tutorial board (initialised, not set up) for a tower battle during an unfinished base lesson;
-  // filled by the lessons' source.
-  static std::function<GameWorldLayer*()>& guideBoardMaker();
-
  protected:
   void bind(ScreenBindings& bindings) override;
 
  private:
   void seedRandoms();
   void createSmallGameWorld();
+  bool playsLesson() const;
   void createPlayerGameWorld();
-  void createGuidePlayerGameWorld();
-  void placePlayerBoard(GameWorldLayer* board, bool storeBeforeSetup);
   void createAIGameWorld();
   void createPvpRobotGameWorld();
   void placeHiddenBoard(AIGameWorldLayer* board);
-  bool isLessonBattle() const;
   void setBlackWindow();
   engine::ProgressTimer* makeBar(const char* picture, engine::Node* container);
 

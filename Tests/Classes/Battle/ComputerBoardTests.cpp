@@ -24,6 +24,7 @@
 #include "Classes/Layers/Battle/PvpRobotGameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/EntityModle.h"
@@ -370,17 +371,12 @@ TEST_F(ComputerBoardTest, ATowerBattleDuringTheFirstLessonPlaysTheLessonBoardAnd
   modle<BattleModle>().gameMode = kGameModePve;
   modle<UserModle>().currentFloor = 1;  // the first lesson's floor
   modle<ClientDataModle>().setClientDataList({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  GameWorldLayer* lessonBoard = nullptr;
-  BattleMain::guideBoardMaker() = [&] { return lessonBoard = GameWorldLayer::create(); };
   BattleMain* screen = battleScreen();
-  BattleMain::guideBoardMaker() = nullptr;
   ASSERT_NE(screen, nullptr);
-  ASSERT_NE(lessonBoard, nullptr);
-  EXPECT_EQ(screen->getGameWorldLayer(), lessonBoard);
+  EXPECT_NE(dynamic_cast<GuideGameWorldLayer*>(screen->getGameWorldLayer()), nullptr);
   EXPECT_FALSE(screen->getPauseButton()->isVisible());
-  EXPECT_FALSE(screen->getPauseButton()->isEnabled());
-  EXPECT_FALSE(screen->getChildByTag(BattleMain::kLessonHiddenTag)->isVisible());
-  EXPECT_NE(screen->getAIGameWorldLayer(), nullptr);
+  ASSERT_NE(screen->getAIGameWorldLayer(), nullptr);
+  EXPECT_FALSE(screen->getAIGameWorldLayer()->isVisible());
   screen->getGameWorldLayer()->cleanupGameWorld();
 }
 

@@ -19,11 +19,13 @@ class TestWorld : public GameWorld {
  public:
   bool init() override;
   bool isInFever() const override { return fever; }
+  GameEntity* getNextTile() const override { return nextTile.get(); }
   void addSkillTileAt(GameEntity* tile, int slot) override;
   engine::Node* getTheSkillSlot(int slot) const override;
   void changeSkillSprite(int slot, int skillId) override;
 
   bool fever = false;
+  engine::Ref<GameEntity> nextTile;
   std::array<engine::Ref<engine::Node>, 4> slotNodes;
   std::array<int, 4> slotSkills{};
   std::array<GameEntity*, 4> slotTiles{};

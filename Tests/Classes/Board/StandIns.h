@@ -8,6 +8,7 @@
 
 #include "Classes/Components/Component.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/Entities/TileEffectHolder.h"
 #include "Engine/Core/Object.h"
 
 namespace kz {
@@ -17,7 +18,7 @@ class GameWorldContentComponent;
 
 namespace kz::test {
 
-class StandInTileEffect : public Component {
+class StandInTileEffect : public Component, public TileEffectHolder {
  public:
   // The player's board shrinks a cleared fruit in 0.3 s and closes a fused one in 0.03 s.
   static constexpr float kDisappearTime = 0.3f;
@@ -28,6 +29,7 @@ class StandInTileEffect : public Component {
 
   // The effect ids added to the tile (kMsgAddEffect).
   std::vector<int> added;
+  std::vector<int> getEffectIds() const override { return added; }
 
  private:
   void onAddEffect(CCMessage*);

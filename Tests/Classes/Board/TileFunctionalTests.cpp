@@ -9,6 +9,7 @@
 
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
+#include "Classes/Components/Functionals/FunctionalDelegate.h"
 #include "Classes/Components/Functionals/FunctionalFactory.h"
 #include "Classes/Components/Functionals/FunctionalFire.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
@@ -103,13 +104,13 @@ TEST_F(TileFunctionals, EachTakesItsAreaAndLeavesTheRestStanding) {
        // What stood above fell onto the bottom row, where the fours left at each side start to shake.
        "2~ 2~ . . . 2~ 2~\n"
        "2~ 2~ . 1+5 . 2~ 2~"},
-      {"remove-row: row 0, whatever the cell", kFunctionalRemoveRow, 3, 5,
+      {"remove-row: row 0, whatever the cell; a special in it is taken, not run", kFunctionalRemoveRow, 3, 5,
        "4 . . . . . .\n"
        "3 2 . . . . .\n"
-       "2 3 4 5 2 3 4",
+       "2 3+4 4 5 2 3 4",
        "4 . . . . . .\n"
        "3 2 . . . . .\n"
-       "2* 3* 4* 5* 2* 3* 4*",
+       "2* 3+4* 4* 5* 2* 3* 4*",
        ". . . . . . .\n"
        "4 . . . . . .\n"
        "3 2 . . . . ."},
@@ -158,6 +159,8 @@ void TileFunctionals::runCases(const std::vector<TileCase>& cases, BoardKind boa
       EXPECT_EQ(test::StandInFunctional::runs().size(), 3u);
     } else {
       EXPECT_BOARD(board, tile.taken);
+      // Only detonate runs what it takes: no other case holds a special in its area.
+      EXPECT_TRUE(test::StandInFunctional::runs().empty());
       functional->removeResult();
     }
     wait(0.1f);
@@ -435,6 +438,37 @@ TEST_F(TileFunctionals, ATileAlreadyTakenIsNotTakenAgain) {
   Ref<FunctionalBase> explode = make(kFunctionalExplode);
   explode->execWithData(data::cellData(0, 0, 0));
   EXPECT_EQ(explode->getResult()->count(), 2u);
+}
+
+// The removal as the delegate hears of it: the removed pieces and the holes, as text.
+class RemovalRecorder : public FunctionalDelegate {
+ public:
+  void attackUseResult(engine::Array* removed, engine::Array* holes) override {
+    for (engine::Object* object : *removed)
+      text += test::boardtext::tokenOf(static_cast<GameEntity*>(object)) + " ";
+    for (engine::Object* object : *holes) {
+      const engine::Point cell = static_cast<CCPointValue*>(object)->getValue();
+      text += "(" + std::to_string(static_cast<int>(cell.x)) + "," +
+              std::to_string(static_cast<int>(cell.y)) + ")";
+    }
+  }
+  std::string text;
+};
+
+TEST_F(TileFunctionals, AWrapThatLetItsFruitGoBeforeTheRemovalHasTheFruitRemovedInItsPlace) {
+  makeBoard();
+  draw("1+1 W101(2) 3 . . . .");
+  Ref<FunctionalBase> explode = make(kFunctionalExplode);
+  RemovalRecorder removal;
+  explode->setDelegate(&removal);
+  explode->execWithData(data::cellData(0, 0, 0));
+  // The wrap breaks meanwhile and its fruit takes its cell.
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgWrapReleaseInner, nullptr,
+                                                              board->tileAt(1, 0));
+  EXPECT_BOARD(board, "1+1 2 3 . . . .");
+  explode->removeResult();
+  EXPECT_EQ(removal.text, "2 (1,0)");
+  EXPECT_BOARD(board, "1+1 . 3 . . . .");
 }
 
 }  // namespace

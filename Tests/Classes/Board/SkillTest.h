@@ -1,0 +1,44 @@
+#pragma once
+// The fixture of the skill tests: a skill row for every skill functional (the skill's id is the functional's,
+// its wrap the frost, chain or vine wrap, its time three seconds), the wrap rows, and the functionals' links
+// and delegate written down as lines of text.
+
+#include <string>
+#include <vector>
+
+#include "Classes/Components/Functionals/FunctionalLinks.h"
+#include "Classes/Components/Functionals/FunctionalSkill.h"
+#include "Tests/Classes/Board/BoardTest.h"
+
+namespace kz::test {
+
+class SkillTest : public BoardTest, public FunctionalSkillDelegate {
+ public:
+  static constexpr int kFrostWrap = 102;
+  static constexpr int kChainWrap = 103;
+  static constexpr int kVineWrap = 105;
+  static constexpr float kTime = 3.0f;
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  void writeTables() override;
+
+  // A skill functional of the skill of its id, on this board, with the parameters and this fixture as
+  // its delegate and owner component.
+  engine::Ref<FunctionalSkill> make(int functionalId, float p1 = 0, float p2 = 0);
+  // An execution from the cell, used by the board's owner (self) or by the opponent.
+  void exec(FunctionalSkill* functional, int column, int row, bool self = false);
+
+  void notifyRemoveResult(int wrapId, engine::Array* innerData) override;
+  void notifyRemvoeEffect(engine::Array* innerData) override;
+
+  // "pack 102: 3" (the number of inner entries), "unpack: 2", and the links' "link.sendPackEntities 102: 3".
+  std::vector<std::string> told;
+  // The skill's start and finish notices reach the owner component, which this object stands for.
+  engine::Ref<engine::Object> ownerComponent;
+  // The links as the library filed them, before the fixture wrote its own.
+  FunctionalLinks filed;
+};
+
+}  // namespace kz::test
