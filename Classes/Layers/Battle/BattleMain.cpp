@@ -59,9 +59,17 @@ BattleMain* screenOf(GameWorld* world) {
 }
 
 const bool kRegistered = [] {
-  BattleHooks::shared().layer.mirrorBoard = [](GameWorld* world) -> engine::Node* {
+  auto& layer = BattleHooks::shared().layer;
+  layer.mirrorBoard = [](GameWorld* world) -> engine::Node* {
     BattleMain* screen = screenOf(world);
     return screen ? screen->getSmallGameWorldLayer() : nullptr;
+  };
+  layer.computerBoard = [](GameWorld* world) -> GameWorld* {
+    BattleMain* screen = screenOf(world);
+    return screen ? screen->getAIGameWorldLayer() : nullptr;
+  };
+  layer.runComputerBoard = [](GameWorld* world, bool running) {
+    if (BattleMain* screen = screenOf(world)) screen->runComputerBoard(running);
   };
   return true;
 }();
@@ -216,7 +224,20 @@ void BattleMain::placeHiddenBoard(AIGameWorldLayer* board) {
 
 void BattleMain::createAIGameWorld() {
   aiBoard_ = AIGameWorldLayer::create();
-  if (aiBoard_) placeHiddenBoard(aiBoard_);
+  if (!aiBoard_) return;
+  placeHiddenBoard(aiBoard_);
+  // A lesson board set up before it may already have asked to hold it.
+  if (computerHeld_) aiBoard_->pause();
+}
+
+void BattleMain::runComputerBoard(bool running) {
+  computerHeld_ = !running;
+  if (!aiBoard_) return;
+  if (running) {
+    aiBoard_->start();
+  } else {
+    aiBoard_->pause();
+  }
 }
 
 void BattleMain::createPvpRobotGameWorld() {

@@ -73,6 +73,9 @@ class BattleMain : public ScreenLayer {
   SmallGameWorldLayer* getSmallGameWorldLayer() const { return mirror_; }
   // The computer's board of a tower or offline battle; null otherwise, also in a robot battle.
   AIGameWorldLayer* getAIGameWorldLayer() const { return aiBoard_; }
+  // The lessons hold the computer's board still (false) and let it play again (true); asked before the
+  // computer's board is made, the hold waits for it.
+  void runComputerBoard(bool running);
   engine::Node* getSmallWorldPicture() const { return getChildByTag(kMirrorPictureTag); }
   engine::ControlButton* getPauseButton() const { return pauseButton_; }
   engine::Sprite* getSkillSprite(int slot) const;
@@ -105,6 +108,7 @@ class BattleMain : public ScreenLayer {
   GameWorldLayer* playerBoard_ = nullptr;
   SmallGameWorldLayer* mirror_ = nullptr;
   AIGameWorldLayer* aiBoard_ = nullptr;
+  bool computerHeld_ = false;
 };
 
 class BattleMainLoader : public engine::LoaderOf<BattleMain, engine::LayerLoader> {};

@@ -377,6 +377,9 @@ TEST_F(ComputerBoardTest, ATowerBattleDuringTheFirstLessonPlaysTheLessonBoardAnd
   EXPECT_FALSE(screen->getPauseButton()->isVisible());
   ASSERT_NE(screen->getAIGameWorldLayer(), nullptr);
   EXPECT_FALSE(screen->getAIGameWorldLayer()->isVisible());
+  // The lesson asked to hold the computer's board before it was made: it waits, paused.
+  runFor(AIGameWorldLayer::kStartCountdown + 0.5f);
+  EXPECT_EQ(screen->getAIGameWorldLayer()->getState(), kGameWorldStatePaused);
   screen->getGameWorldLayer()->cleanupGameWorld();
 }
 

@@ -137,7 +137,11 @@ TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
 TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSecondEnding) {
   // The computer's board: held still with the player's, and nearly full when the test says so.
   std::vector<bool> runs;
-  BattleHooks::shared().layer.runComputerBoard = [&](GameWorld*, bool running) { runs.push_back(running); };
+  const auto holdComputer = BattleHooks::shared().layer.runComputerBoard;
+  BattleHooks::shared().layer.runComputerBoard = [&](GameWorld* layer, bool running) {
+    runs.push_back(running);
+    if (holdComputer) holdComputer(layer, running);
+  };
   startBattle(1, 1);
   ASSERT_NE(dynamic_cast<BaseStepGuideComponent*>(lesson()), nullptr);
   EXPECT_EQ(runs, std::vector<bool>{false});
@@ -174,7 +178,7 @@ TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSec
   // The other ending: the computer's board nearly full.
   lessonOne->doWinOrFailStep(true);
   EXPECT_EQ(lessonSlot(), 2);
-  BattleHooks::shared().layer.runComputerBoard = nullptr;
+  BattleHooks::shared().layer.runComputerBoard = holdComputer;
 }
 
 TEST_F(BoardLessonTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
