@@ -77,7 +77,8 @@ void AIWorldBattleComponent::placeAttackFruit(int fruitId, int column, int row) 
   fruit->setPosition({column * kCellSize, row * kCellSize});
   board->addTileAt(fruit, column, row);
   fruit->state = kEntityStateSettled;
-  board->checkActiveStatusAroundCell(column, row);
+  GameWorld* layer = getLayer();
+  if (!layer || !layer->isPaused()) board->checkActiveStatusAroundCell(column, row);
 }
 
 void AIWorldBattleComponent::reportAttackResult(engine::Array* results) {

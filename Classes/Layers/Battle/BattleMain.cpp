@@ -3,13 +3,16 @@
 #include <string>
 
 #include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
+#include "Classes/Layers/Battle/PvpRobotGameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/PveModle.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/SDKMessage.h"
@@ -21,6 +24,7 @@
 #include "Engine/Render/ProgressTimer.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
 
 namespace kz {
@@ -38,6 +42,9 @@ constexpr const char* kBackgroundLadder = "Picture/PNG/UI/battle_frame_top.png";
 constexpr const char* kBackground = "Picture/PNG/UI/battle_sce_bg.png";
 constexpr const char* kEntityFolder = "Picture/PNG/Entities/";
 constexpr float kFullBar = 100;
+// The computer's and the robot's hidden boards: small, near the top of the screen.
+constexpr float kHiddenBoardScale = 0.3f;
+constexpr float kHiddenBoardBelowTop = 400;
 
 BattleModle& battleModle() { return *ModleFactory::shardModleFactory()->modle<BattleModle>(); }
 
@@ -52,9 +59,17 @@ BattleMain* screenOf(GameWorld* world) {
 }
 
 const bool kRegistered = [] {
-  BattleHooks::shared().layer.mirrorBoard = [](GameWorld* world) -> engine::Node* {
+  auto& layer = BattleHooks::shared().layer;
+  layer.mirrorBoard = [](GameWorld* world) -> engine::Node* {
     BattleMain* screen = screenOf(world);
     return screen ? screen->getSmallGameWorldLayer() : nullptr;
+  };
+  layer.computerBoard = [](GameWorld* world) -> GameWorld* {
+    BattleMain* screen = screenOf(world);
+    return screen ? screen->getAIGameWorldLayer() : nullptr;
+  };
+  layer.runComputerBoard = [](GameWorld* world, bool running) {
+    if (BattleMain* screen = screenOf(world)) screen->runComputerBoard(running);
   };
   return true;
 }();
@@ -63,6 +78,13 @@ const bool kRegistered = [] {
 
 bool BattleMain::init() {
   if (!ScreenLayer::init()) return false;
+  ModleFactory* modles = ModleFactory::shardModleFactory();
+  const UserModle* user = modles->modle<UserModle>();
+  PveModle* tower = modles->modle<PveModle>();
+  if (user && tower) {
+    tower->firstClear = user->unlockedFloor == user->currentFloor;
+    if (tower->firstClear) engine::log("unlock first");
+  }
   engine::log("BattleMain begin");
   return true;
 }
@@ -120,6 +142,9 @@ void BattleMain::loadUI() {
   raiseControls({pauseButton_});
   createPlayerGameWorld();
   setBlackWindow();
+  const BattleModle& battle = battleModle();
+  if (battle.gameMode == kGameModePve || battle.gameMode == kGameModeLocal) createAIGameWorld();
+  if (battle.robotBattle) createPvpRobotGameWorld();
 }
 
 void BattleMain::createSmallGameWorld() {
@@ -186,6 +211,38 @@ void BattleMain::createPlayerGameWorld() {
     if (bar) bar->setPercentage(percent);
   });
   playerBoard_->setup();
+}
+
+void BattleMain::placeHiddenBoard(AIGameWorldLayer* board) {
+  board->setup();
+  board->setScale(kHiddenBoardScale);
+  const float height = engine::Director::getInstance()->getWinSize().height;
+  board->setPosition({0, height - kHiddenBoardBelowTop});
+  addChild(board);
+  board->setVisible(false);
+}
+
+void BattleMain::createAIGameWorld() {
+  aiBoard_ = AIGameWorldLayer::create();
+  if (!aiBoard_) return;
+  placeHiddenBoard(aiBoard_);
+  // A lesson board set up before it may already have asked to hold it.
+  if (computerHeld_) aiBoard_->pause();
+}
+
+void BattleMain::runComputerBoard(bool running) {
+  computerHeld_ = !running;
+  if (!aiBoard_) return;
+  if (running) {
+    aiBoard_->start();
+  } else {
+    aiBoard_->pause();
+  }
+}
+
+void BattleMain::createPvpRobotGameWorld() {
+  // The robot's board is not the computer's board of the accessor: only the screen's tree holds it.
+  if (PvpRobotGameWorldLayer* robot = PvpRobotGameWorldLayer::create()) placeHiddenBoard(robot);
 }
 
 void BattleMain::setBlackWindow() {

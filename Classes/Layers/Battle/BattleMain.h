@@ -1,8 +1,9 @@
 #pragma once
 // The battle screen's root layer ("BattleMain.ccbi"): when its layout has been read it seeds the battle's
-// random streams, builds the opponent's mirror and the player's board with the two soil bars, and answers
-// the boards' questions about the skill slots, the bars and the mirror. Its pause button opens the pause
-// popup, whose exit ends the battle as a loss.
+// random streams, builds the opponent's mirror, the player's board (the lesson's board during a lesson)
+// with the two soil bars, and the computer's or the robot's hidden board, and answers the boards' questions
+// about the skill slots, the bars and the mirror. Its pause button opens the pause popup, whose exit ends
+// the battle as a loss.
 //
 // Owned by the battle scene's content layer. Its node pointers point into its own tree; the boards it
 // builds are its tree's children too.
@@ -20,6 +21,7 @@ class Sprite;
 
 namespace kz {
 
+class AIGameWorldLayer;
 class GameWorldLayer;
 class SmallGameWorldLayer;
 
@@ -69,6 +71,11 @@ class BattleMain : public ScreenLayer {
   engine::ProgressTimer* getRivalProgress() const { return rivalProgress_; }
   GameWorldLayer* getGameWorldLayer() const { return playerBoard_; }
   SmallGameWorldLayer* getSmallGameWorldLayer() const { return mirror_; }
+  // The computer's board of a tower or offline battle; null otherwise, also in a robot battle.
+  AIGameWorldLayer* getAIGameWorldLayer() const { return aiBoard_; }
+  // The lessons hold the computer's board still (false) and let it play again (true); asked before the
+  // computer's board is made, the hold waits for it.
+  void runComputerBoard(bool running);
   engine::Node* getSmallWorldPicture() const { return getChildByTag(kMirrorPictureTag); }
   engine::ControlButton* getPauseButton() const { return pauseButton_; }
   engine::Sprite* getSkillSprite(int slot) const;
@@ -81,6 +88,9 @@ class BattleMain : public ScreenLayer {
   void createSmallGameWorld();
   bool playsLesson() const;
   void createPlayerGameWorld();
+  void createAIGameWorld();
+  void createPvpRobotGameWorld();
+  void placeHiddenBoard(AIGameWorldLayer* board);
   void setBlackWindow();
   engine::ProgressTimer* makeBar(const char* picture, engine::Node* container);
 
@@ -97,6 +107,8 @@ class BattleMain : public ScreenLayer {
   engine::ProgressTimer* rivalProgress_ = nullptr;
   GameWorldLayer* playerBoard_ = nullptr;
   SmallGameWorldLayer* mirror_ = nullptr;
+  AIGameWorldLayer* aiBoard_ = nullptr;
+  bool computerHeld_ = false;
 };
 
 class BattleMainLoader : public engine::LoaderOf<BattleMain, engine::LayerLoader> {};

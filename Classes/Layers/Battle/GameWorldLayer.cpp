@@ -138,6 +138,10 @@ GameWorldLayer::GameWorldLayer() = default;
 GameWorldLayer::~GameWorldLayer() {
   engine::log("GameWorld destroy");
   cleanupMessages();
+  cleanupComponents();
+}
+
+void GameWorldLayer::cleanupComponents() {
   for (Component* component :
        {static_cast<Component*>(effects_.get()), static_cast<Component*>(battle_.get()),
         static_cast<Component*>(combo_.get()), static_cast<Component*>(fever_.get())}) {
@@ -166,6 +170,9 @@ void GameWorldLayer::onExit() {
     cleanupGameWorld();
   }
   cleanupMessages();
+  // A board off the screen takes no part in any battle: its exchange, projectiles and fever stop hearing
+  // the bus, so that the next battle's attacks cannot reach it (or keep it alive through delayed messages).
+  cleanupComponents();
   GameWorld::onExit();
 }
 

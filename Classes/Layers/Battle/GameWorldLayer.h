@@ -160,6 +160,7 @@ class GameWorldLayer : public GameWorld {
   void gamefruitNumchange(float dt);
   void timeUpdate(float dt);
   void warnToDie(float dt);
+  void cleanupComponents();
   void sendGameEndMessage();
   void GameOver(bool win, engine::Array* rewards);
   void showGameEndPopup(bool win, engine::Array* rewards);

@@ -59,6 +59,12 @@ struct Lesson {
 };
 
 TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
+  // The computer's board stays held, so that its first attack is the one the test sends: a running board
+  // would clear the player's attack fruits and strike back at a moment of its own.
+  const auto runComputer = BattleHooks::shared().layer.runComputerBoard;
+  BattleHooks::shared().layer.runComputerBoard = [&](GameWorld* layer, bool) {
+    if (runComputer) runComputer(layer, false);
+  };
   const Lesson lessons[] = {
       {2, {{3, 2}, {3, 2}, {3, 3}}, 3},
       {3, {{3, 3}, {4, 3}, {4, 4}}, 4},
@@ -132,12 +138,17 @@ TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
     screen = nullptr;
     EXPECT_EQ(lessonSlot(), l.number + 1);
   }
+  BattleHooks::shared().layer.runComputerBoard = runComputer;
 }
 
 TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSecondEnding) {
   // The computer's board: held still with the player's, and nearly full when the test says so.
   std::vector<bool> runs;
-  BattleHooks::shared().layer.runComputerBoard = [&](GameWorld*, bool running) { runs.push_back(running); };
+  const auto holdComputer = BattleHooks::shared().layer.runComputerBoard;
+  BattleHooks::shared().layer.runComputerBoard = [&](GameWorld* layer, bool running) {
+    runs.push_back(running);
+    if (holdComputer) holdComputer(layer, running);
+  };
   startBattle(1, 1);
   ASSERT_NE(dynamic_cast<BaseStepGuideComponent*>(lesson()), nullptr);
   EXPECT_EQ(runs, std::vector<bool>{false});
@@ -174,7 +185,7 @@ TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSec
   // The other ending: the computer's board nearly full.
   lessonOne->doWinOrFailStep(true);
   EXPECT_EQ(lessonSlot(), 2);
-  BattleHooks::shared().layer.runComputerBoard = nullptr;
+  BattleHooks::shared().layer.runComputerBoard = holdComputer;
 }
 
 TEST_F(BoardLessonTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
