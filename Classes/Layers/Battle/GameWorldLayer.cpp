@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/ActiveGroupComponent.h"
 #include "Classes/Components/GameWorld/BattleHooks.h"
@@ -16,21 +17,33 @@
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
+#include "Classes/Entities/Pet.h"
+#include "Classes/InterfaceAndroid.h"
+#include "Classes/Layers/Battle/BattleMain.h"
+#include "Classes/Layers/Battle/EndDialogTable.h"
+#include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/FruitGrounpModle.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/PetModle.h"
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BattleRequest.h"
 #include "Classes/Network/LocalBattleRequest.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Systems/RandomSystem.h"
+#include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryData.h"
+#include "Engine/Actions/CompositeActions.h"
+#include "Engine/Actions/InstantActions.h"
+#include "Engine/Actions/MoveActions.h"
+#include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Scene/Director.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -49,6 +62,24 @@ constexpr int kSoundItemTouch = 75;
 constexpr int kSoundWarning = 12;
 constexpr int kSoundWin = 13;
 constexpr int kSoundLose = 14;
+constexpr const char* kWarningLayout = "Warning.ccbi";
+// The middle of the board in its container, where the warning plays.
+const engine::Point kBoardMiddle{262.5f, 300};
+constexpr const char* kComboPicture = "Picture/PNG/UI/combos.png";
+constexpr const char* kComboNumber = "Picture/PNG/UI/num_%d.png";
+const engine::Point kComboWordAt{-50, 0};
+const engine::Point kComboNumberAt{230, -5};
+constexpr float kComboScale = 0.8f;
+constexpr float kComboNumberScale = 0.7f;
+constexpr float kComboRiseTime = 0.2f;
+constexpr const char* kBlackCover = "Picture/PNG/UI/black.png";
+constexpr const char* kWrapComponent = "WrapComponent";
+// Pet animation keys.
+constexpr int kPetStay = 0, kPetVictory = 3, kPetLose = 4;
+// The talent of the player's pet that changes the soil's period, and its percentage value type.
+constexpr int kTalentSoilPeriod = 4;
+constexpr int kTalentPercent = 1;
+constexpr size_t kTalentValueTypeIndex = 1, kTalentValueIndex = 2;
 // Seeds of the main random system that build this side: main, wrap-holds-a-fruit, inner fruit, starting
 // board, attack.
 constexpr int kSeedMain = 2, kSeedWrap = 3, kSeedInner = 4, kSeedInit = 0, kSeedAttack = 7;
@@ -81,6 +112,30 @@ void bindLayerServices() {
     auto* self = player(world);
     return self ? self->getComboComponent() : nullptr;
   };
+  layer.showCombo = [player](GameWorld* world, int combo) {
+    if (auto* self = player(world)) self->ShowCombo(combo);
+  };
+}
+
+void playPet(Pet* pet, int key) {
+  if (!pet) return;
+  auto* data = engine::Dictionary::create();
+  data->setObject(engine::Integer::create(key), "name");
+  bus()->dispatchMessageWithType(kMsgPetAnimation, pet, pet, data);
+}
+
+// Every tile of the board, bottom row first.
+template <typename Each>
+void forEachTile(GameWorldContentComponent* board, Each&& each) {
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      if (GameEntity* tile = board->tileAt(column, row)) each(tile, column, row);
+    }
+  }
+}
+
+void postEffect(unsigned type, engine::Object* sender, GameEntity* tile) {
+  bus()->dispatchMessageWithType(type, sender, tile, engine::Integer::create(kEffectCrush));
 }
 
 }  // namespace
@@ -92,8 +147,9 @@ GameWorldLayer::GameWorldLayer() = default;
 GameWorldLayer::~GameWorldLayer() {
   engine::log("GameWorld destroy");
   cleanupMessages();
-  for (Component* component : {static_cast<Component*>(battle_.get()), static_cast<Component*>(combo_.get()),
-                               static_cast<Component*>(fever_.get())}) {
+  for (Component* component :
+       {static_cast<Component*>(effects_.get()), static_cast<Component*>(battle_.get()),
+        static_cast<Component*>(combo_.get()), static_cast<Component*>(fever_.get())}) {
     if (component) component->cleanup();
   }
 }
@@ -109,6 +165,7 @@ bool GameWorldLayer::init() {
 void GameWorldLayer::onEnter() {
   GameWorld::onEnter();
   engine::log("GameWorldLayer::onEnter");
+  InterfaceAndroid::getInstance()->setAdVisible(false);
 }
 
 void GameWorldLayer::onExit() {
@@ -132,7 +189,6 @@ bool GameWorldLayer::registerMessages() {
 void GameWorldLayer::cleanupMessages() {
   if (itemInUse_) bus()->removeReceiver(itemInUse_, kMsgUseItemComplete, &GameWorldLayer::onUseItemComplete);
   bus()->removeReceiver(this);
-  bus()->removeReceiver(bus()->getBusObject(), kMsgGlobalEffectEmpty, &GameWorldLayer::onWaitedForUpSoil);
 }
 
 void GameWorldLayer::setup() {
@@ -157,12 +213,13 @@ void GameWorldLayer::setup() {
   if (getTileFactory()->getFruitIds().empty()) {
     getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(std::max(fruitKinds_, 1)));
   }
+  setupPets();
   setupTiles();
   setupTips();
   setupItems();
   skillTiles_.fill(nullptr);
   const auto& config = KZConfig::gameConfig;
-  soilDuration_ = config.GameWorldProgressTimer * 100 / config.GameWorldProgressDecrease;
+  soilDuration_ = withSoilTalent(config.GameWorldProgressTimer * 100 / config.GameWorldProgressDecrease);
   soilCountdown_ = soilDuration_;
   schedule(&GameWorldLayer::timeUpdate, kTickInterval);
   schedule(&GameWorldLayer::gameStartTimeCutDown, kTickInterval);
@@ -193,6 +250,7 @@ void GameWorldLayer::setupComponents() {
     component->setOwner(this);
     component->registerMessages();
   };
+  own(effects_, new GlobalEffectComponent());
   own(battle_, new WorldBattleComponent());
   own(combo_, new ComboComponent());
   own(fever_, new FeverComponent());
@@ -216,6 +274,45 @@ GameEntity* GameWorldLayer::makeSoil(bool withFruit, int innerDraw) {
   if (!wrap) return nullptr;
   factory->setupWrapComponents(wrap, inner, getGameWorldContent());
   return wrap;
+}
+
+float GameWorldLayer::withSoilTalent(float duration) const {
+  const auto& player = modle<UserModle>();
+  if (player.talentId != kTalentSoilPeriod) return duration;
+  const int value = player.getTalentValue(kTalentValueIndex);
+  if (player.getTalentValue(kTalentValueTypeIndex) == kTalentPercent) {
+    return duration * (1 + static_cast<float>(value) / 100);
+  }
+  return duration + static_cast<float>(value);
+}
+
+void GameWorldLayer::setupPets() {
+  // The opponent's pet first: the board rules find the two in that order.
+  struct Side {
+    int petId;
+    int side;
+    float scale;
+    engine::Point place;
+  };
+  const Side sides[] = {
+      {modle<PetModle>().getPetAIID(), Pet::kSideOpponent, kOppPetScale, oppPetPlace_},
+      {modle<UserModle>().currentPetId, Pet::kSideOwn, kOwnPetScale, ownPetPlace_},
+  };
+  for (const Side& each : sides) {
+    auto pet = engine::Ref<Pet>::adopt(new Pet());
+    if (!pet->init(static_cast<unsigned>(each.petId))) continue;
+    pet->side = each.side;
+    pet->setupComponents();
+    pet->setScale(each.scale);
+    pet->setPosition(each.place);
+    addChild(pet.get());
+    if (each.side == Pet::kSideOwn) {
+      setSelfPet(pet.get());
+    } else {
+      setOppPet(pet.get());
+    }
+    playPet(pet.get(), kPetStay);
+  }
 }
 
 void GameWorldLayer::setupTiles() {
@@ -287,6 +384,7 @@ void GameWorldLayer::downCurrentTileTo(int column, int row) {
   GameEntity* tile = currentTile_.get();
   tile->setScale(1.0f);
   getGameWorldContent()->moveTileToGameWorld(tile, column, row);
+  if (isCurse()) postEffect(kMsgAddEffect, this, tile);
   prepareNextStep();
 }
 
@@ -344,7 +442,7 @@ void GameWorldLayer::onUseItemComplete(CCMessage* message) {
   bus()->removeReceiver(item.get(), kMsgUseItemComplete, &GameWorldLayer::onUseItemComplete);
   if (item->itemUses > 1) {
     --item->itemUses;
-    item->targeted = false;
+    item->specialRunning = false;
     return;
   }
   items_->setObject(nullptr, static_cast<intptr_t>(item->entityId));
@@ -368,6 +466,27 @@ void GameWorldLayer::setSkillTile(int slot, GameEntity* tile) {
 
 GameEntity* GameWorldLayer::getSkillTile(int slot) const {
   return slot >= 0 && slot < kSkillSlotCount ? skillTiles_[static_cast<size_t>(slot)] : nullptr;
+}
+
+void GameWorldLayer::showSkillCD(int slot) {
+  for (int other = 0; other < kSkillSlotCount; ++other) {
+    GameEntity* tile = skillTiles_[static_cast<size_t>(other)];
+    if (other != slot && tile) bus()->dispatchMessageWithType(kMsgShowSkillCD, this, tile);
+  }
+}
+
+engine::Node* GameWorldLayer::getTheSkillSlot(int slot) const {
+  auto* screen = dynamic_cast<BattleMain*>(battleScreen_);
+  return screen ? screen->getTheSkillSlot(slot) : nullptr;
+}
+
+void GameWorldLayer::changeSkillSprite(int slot, int skillId) {
+  if (auto* screen = dynamic_cast<BattleMain*>(battleScreen_)) screen->changeSkillSprite(slot, skillId);
+}
+
+int GameWorldLayer::isSkill(const engine::Point& location) const {
+  const int slot = skillSlotAt_ ? skillSlotAt_(location) : -1;
+  return slot >= 0 && modle<BattleModle>().isHaveSkill(slot) ? slot : -1;
 }
 
 bool GameWorldLayer::isGameEnd() const {
@@ -416,7 +535,7 @@ bool GameWorldLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     }
   } else if (canTriggerItemUse(column, static_cast<int>(cell.y))) {
     modle<SoundModle>().playMusic(kSoundItemTouch);
-  } else if (skillSlotAt_ && skillSlotAt_(location) >= 0) {
+  } else if (isSkill(location) >= 0) {
   } else if (getGameWorldContent()->getTopEmptyRowOfColumn(column) >= 0 && selectLine_) {
     selectLine_->setPosition({(column + 0.5f) * kCell, kSelectLineY});
     selectLine_->setVisible(true);
@@ -437,8 +556,7 @@ void GameWorldLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
     return;
   }
   if (triggerItemUse(column, row)) return;
-  const int slot = skillSlotAt_ ? skillSlotAt_(location) : -1;
-  if (slot >= 0 && modle<BattleModle>().isHaveSkill(slot)) {
+  if (const int slot = isSkill(location); slot >= 0) {
     bus()->dispatchMessageWithType(kMsgSkillTileTouch, this, getSkillTile(slot));
     return;
   }
@@ -469,6 +587,13 @@ void GameWorldLayer::onInChooseModle(CCMessage*) { chooseTarget_ = true; }
 
 bool GameWorldLayer::needWaitForUpSoil() {
   if (waitingForSoil_) return true;
+  // The last special effect to end posts bus 35 from the bus object, to nobody in particular.
+  if (effects_ && effects_->getSpecialEffectCount() > 0) {
+    bus()->registerReceiver(this, kMsgGlobalEffectEmpty, bus()->getBusObject(),
+                            &GameWorldLayer::onWaitedForUpSoil, this);
+    waitingForSoil_ = true;
+    return true;
+  }
   for (engine::Object* object : *getGameWorldContent()->getActiveGroups()) {
     auto* group = static_cast<ActiveGroupComponent*>(object);
     if (group->getActiveState() != ActiveGroupComponent::kActiveStopped) continue;
@@ -482,6 +607,7 @@ bool GameWorldLayer::needWaitForUpSoil() {
 
 void GameWorldLayer::onWaitedForUpSoil(CCMessage*) {
   bus()->removeReceiver(this, kMsgActiveGroupDisappearComplete, &GameWorldLayer::onWaitedForUpSoil);
+  bus()->removeReceiver(this, kMsgGlobalEffectEmpty, &GameWorldLayer::onWaitedForUpSoil);
   waitingForSoil_ = false;
   upSoil();
 }
@@ -528,7 +654,8 @@ void GameWorldLayer::upSoil() {
       ++pendingSoilMoves_;
       bus()->dispatchMessageWithType(kMsgMoveToCell, this, soil,
                                      CCPointValue::create({static_cast<float>(column), 0}));
-      auto* inner = dynamic_cast<InnerTileHolder*>(soil->getComponent("WrapComponent"));
+      if (isCurse()) postEffect(kMsgAddEffect, this, soil);
+      auto* inner = dynamic_cast<InnerTileHolder*>(soil->getComponent(kWrapComponent));
       GameEntity* innerTile = inner ? inner->getInnerTile() : nullptr;
       entry->setObject(engine::Integer::create(static_cast<int>(soil->entityId)), "soilId");
       entry->setObject(engine::Integer::create(column), "column");
@@ -635,7 +762,64 @@ void GameWorldLayer::timeUpdate(float) {
   if (wanted > 0) schedule(&GameWorldLayer::warnToDie, wanted);
 }
 
-void GameWorldLayer::warnToDie(float) { modle<SoundModle>().playMusic(kSoundWarning); }
+void GameWorldLayer::warnToDie(float) {
+  modle<SoundModle>().playMusic(kSoundWarning);
+  if (!battleScreen_ || !getParent()) return;
+  engine::Node* warning = AnimationHelper::createSfxNodeFromCCBI(
+      kWarningLayout, nullptr, AnimationHelper::kDefaultTimeline, this, &GameWorldLayer::onWarningEnded);
+  if (!warning) return;
+  warning->setPosition(battleScreen_->convertToNodeSpace(getParent()->convertToWorldSpace(kBoardMiddle)));
+  battleScreen_->addChild(warning);
+  warnings_.emplace_back(warning);
+}
+
+void GameWorldLayer::onWarningEnded() {
+  // Every warning plays the same timeline, so the oldest ends first.
+  if (warnings_.empty()) return;
+  warnings_.front()->removeFromParentAndCleanup(true);
+  warnings_.pop_front();
+}
+
+void GameWorldLayer::ShowCombo(int count) {
+  const engine::Size screen = engine::Director::getInstance()->getWinSize();
+  const engine::Point origin = getWorldOrigin();
+  auto* combo = engine::Node::create();
+  combo->setScale(kComboScale);
+  combo->setPosition(engine::Point(screen.width / 2, screen.height / 2) - origin);
+  if (auto* word = engine::Sprite::create(kComboPicture)) {
+    word->setPosition(kComboWordAt);
+    combo->addChild(word);
+  }
+  if (auto* number =
+          engine::Sprite::create(engine::String::createWithFormat(kComboNumber, count)->getCString())) {
+    number->setPosition(kComboNumberAt);
+    number->setScale(kComboNumberScale);
+    combo->addChild(number);
+  }
+  addChild(combo);
+  combo->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(kComboRiseTime,
+                              engine::Point(screen.width / 2, screen.height * 2 / 3) - origin),
+       engine::RemoveSelf::create()}));
+}
+
+void GameWorldLayer::Crushchange() {
+  forEachTile(getGameWorldContent(),
+              [this](GameEntity* tile, int, int) { postEffect(kMsgAddEffect, this, tile); });
+  setCurse(true);
+}
+
+void GameWorldLayer::FinishCruse() {
+  forEachTile(getGameWorldContent(), [this](GameEntity* tile, int column, int row) {
+    postEffect(kMsgRemoveEffect, this, tile);
+    auto* wrap = dynamic_cast<InnerTileHolder*>(tile->getComponent(kWrapComponent));
+    if (GameEntity* inner = wrap ? wrap->getInnerTile() : nullptr) postEffect(kMsgRemoveEffect, this, inner);
+    engine::log("now finish crush %d,%d", column, row);
+  });
+  setCurse(false);
+}
+
+void GameWorldLayer::setEffectComponent(GlobalEffectComponent* component) { effects_ = component; }
 
 void GameWorldLayer::sendGameEndMessage() { bus()->dispatchMessageWithType(kMsgGameEnd, this, nullptr); }
 
@@ -646,7 +830,11 @@ void GameWorldLayer::cleanupGameWorld() {
   // A board stopped during the countdown must not start afterwards.
   unschedule(&GameWorldLayer::gameStartTimeCutDown);
   unschedule(&GameWorldLayer::gamefruitNumchange);
+  while (!warnings_.empty()) onWarningEnded();
   setTouchEnabled(false);
+  auto* sound = engine::AudioEngine::getInstance();
+  sound->stopAllEffects();
+  sound->stopBackgroundMusic(false);
   cleanupMessages();
   auto* delayed = DelayMessageManager::sharedDelayMessageManager();
   delayed->stop();
@@ -677,7 +865,7 @@ void GameWorldLayer::doGameEnd() {
       sendGameEndMessage();
       cleanupGameWorld();
       LocalBattleRequest::getInstance()->sendGameEnd();
-      GameOver(false);
+      GameOver(false, nullptr);
       break;
     default:
       if (battle.networked) BattleRequest::getInstance()->sendGameEnd();
@@ -690,10 +878,13 @@ void GameWorldLayer::doGameStop(CCMessage* message) {
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
   auto* won = payload ? dynamic_cast<engine::Bool*>(payload->objectForKey("IsWinner")) : nullptr;
   winner_ = won && won->getValue();
+  auto* rewards = payload ? dynamic_cast<engine::Array*>(payload->objectForKey("Rewards")) : nullptr;
+  // The payload goes with the message; the dialog keeps what it shows.
+  engine::Ref<engine::Array> kept(rewards);
   sendGameEndMessage();
   cleanupGameWorld();
   modle<BattleModle>().updateUserItemSlot();
-  GameOver(winner_);
+  GameOver(winner_, kept.get());
 }
 
 void GameWorldLayer::onNetworkBreak(CCMessage*) {
@@ -702,6 +893,50 @@ void GameWorldLayer::onNetworkBreak(CCMessage*) {
   modle<BattleModle>().updateUserItemSlot();
 }
 
-void GameWorldLayer::GameOver(bool win) { modle<SoundModle>().playMusic(win ? kSoundWin : kSoundLose); }
+void GameWorldLayer::GameOver(bool win, engine::Array* rewards) {
+  modle<SoundModle>().playMusic(win ? kSoundWin : kSoundLose);
+  showGameEndPopup(win, rewards);
+}
+
+void GameWorldLayer::showGameEndPopup(bool win, engine::Array* rewards) {
+  engine::log("GameWorldLayer::showGameEndPopup");
+  InterfaceAndroid::getInstance()->setAdVisible(true);
+  auto* screen = dynamic_cast<BattleMain*>(battleScreen_);
+  engine::Node* container = screen ? screen->getChildByTag(BattleMain::kPopupContainerTag) : nullptr;
+  if (!container) return;
+  const engine::Size size = engine::Director::getInstance()->getWinSize();
+  if (auto* cover = engine::Sprite::create(kBlackCover)) {
+    const engine::Size picture = cover->getContentSize();
+    if (picture.width > 0 && picture.height > 0) {
+      cover->setScaleX(size.width / picture.width);
+      cover->setScaleY(size.height / picture.height);
+    }
+    cover->setPosition(container->convertToNodeSpace({size.width / 2, size.height / 2}));
+    container->addChild(cover, kEndCoverZ);
+  }
+  screen->setskillSprite();
+  GameEndDialogLayer* dialog =
+      EndDialogTable::create(modle<BattleModle>().gameMode, win, modle<UserModle>().raceLevel, rewards, this);
+  if (!dialog) return;
+  container->addChild(dialog, kEndDialogZ, kEndDialogTag);
+  endDialog_ = dialog;
+  // The player's pet leaves the board for the dialog, cheering or drooping.
+  engine::Ref<Pet> pet(getSelfPet());
+  if (!pet) return;
+  // A node's place in the container's space.
+  auto placeOf = [container](engine::Node* node) {
+    engine::Node* parent = node->getParent();
+    return parent ? container->convertToNodeSpace(parent->convertToWorldSpace(node->getPosition()))
+                  : node->getPosition();
+  };
+  const engine::Point from = placeOf(pet.get());
+  pet->removeFromParentAndCleanup(false);
+  pet->setPosition(from);
+  container->addChild(pet.get(), kEndPetZ);
+  playPet(pet.get(), win ? kPetVictory : kPetLose);
+  if (engine::Node* place = dialog->getPetContainer()) {
+    pet->runAction(engine::MoveTo::create(kEndPetMoveTime, placeOf(place)));
+  }
+}
 
 }  // namespace kz

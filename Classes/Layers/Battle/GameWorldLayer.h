@@ -9,6 +9,7 @@
 // waiting fruits; the skill tiles and the battle screen are only pointed at.
 
 #include <array>
+#include <deque>
 #include <functional>
 
 #include "Classes/Components/GameWorld/GameWorld.h"
@@ -24,6 +25,7 @@ namespace kz {
 
 class ComboComponent;
 class FeverComponent;
+class GlobalEffectComponent;
 class WorldBattleComponent;
 
 enum GameWorldState : int {
@@ -47,6 +49,14 @@ class GameWorldLayer : public GameWorld {
   static constexpr int kSelectLineZ = 9999;
   static constexpr float kCurrentTileScale = 0.75f;
   static constexpr float kNextTileScale = 0.5f;
+  static constexpr float kOwnPetScale = 0.7f;
+  static constexpr float kOppPetScale = 0.3f;
+  // The end dialog in the battle screen's popup container, the black cover under it and the pet over it.
+  static constexpr int kEndCoverZ = 1000;
+  static constexpr int kEndDialogZ = 10000;
+  static constexpr int kEndDialogTag = 301;
+  static constexpr int kEndPetZ = 10001;
+  static constexpr float kEndPetMoveTime = 0.4f;
 
   static GameWorldLayer* create();
   GameWorldLayer();
@@ -58,6 +68,8 @@ class GameWorldLayer : public GameWorld {
   // Set by the battle screen before `setup`.
   void setCurrentTilePlace(const engine::Point& place) { currentPlace_ = place; }
   void setNextTilePlace(const engine::Point& place) { nextPlace_ = place; }
+  void setOwnPetPlace(const engine::Point& place) { ownPetPlace_ = place; }
+  void setOppPetPlace(const engine::Point& place) { oppPetPlace_ = place; }
   void setBattleScreen(engine::Node* screen) { battleScreen_ = screen; }
   engine::Node* getBattleScreen() const { return battleScreen_; }
   // The screen's soil bar: its percentage is shown through this setter.
@@ -69,6 +81,7 @@ class GameWorldLayer : public GameWorld {
   void setupComponents();
   void setupTiles();
   void setupTips();
+  void setupPets();
   void setupItems();
 
   bool registerMessages();
@@ -83,11 +96,25 @@ class GameWorldLayer : public GameWorld {
   float getSoilDuration() const { return soilDuration_; }
   bool isWinner() const { return winner_; }
   ComboComponent* getComboComponent() const { return combo_.get(); }
+  GlobalEffectComponent* getEffectComponent() const { return effects_.get(); }
+  void setEffectComponent(GlobalEffectComponent* component);
+  // The end dialog once the battle's result has been shown, else null.
+  engine::Node* getEndDialog() const { return endDialog_; }
+
+  // The combo count flying up the screen.
+  void ShowCombo(int count);
+  // The crush look on every tile of the board, and off again (also from the tiles inside wraps).
+  void Crushchange();
+  void FinishCruse();
 
   // Skill slots.
   void addSkillTileAt(GameEntity* tile, int slot) override;
-  void setSkillTile(int slot, GameEntity* tile);
+  // The battle screen's slot node and its picture of the skill.
+  engine::Node* getTheSkillSlot(int slot) const override;
+  void changeSkillSprite(int slot, int skillId) override;
+  void setSkillTile(int slot, GameEntity* tile) override;
   GameEntity* getSkillTile(int slot) const;
+  void showSkillCD(int slot) override;
 
   // The board's full test: every cell filled and at rest, no group shaking; false once ended.
   bool isGameEnd() const;
@@ -126,7 +153,13 @@ class GameWorldLayer : public GameWorld {
   void timeUpdate(float dt);
   void warnToDie(float dt);
   void sendGameEndMessage();
-  void GameOver(bool win);
+  void GameOver(bool win, engine::Array* rewards);
+  void showGameEndPopup(bool win, engine::Array* rewards);
+  void onWarningEnded();
+  // The skill slot under a touch that holds a skill, or -1.
+  int isSkill(const engine::Point& location) const;
+  // The talent of the player's pet that lengthens or shortens the soil's period.
+  float withSoilTalent(float duration) const;
 
   void doGameStop(CCMessage* message);
   void onNetworkBreak(CCMessage* message);
@@ -158,10 +191,16 @@ class GameWorldLayer : public GameWorld {
   float warnInterval_ = 0;
   engine::Sprite* selectLine_ = nullptr;
   std::array<GameEntity*, kSkillSlotCount> skillTiles_{};
+  engine::Ref<GlobalEffectComponent> effects_;
   engine::Ref<WorldBattleComponent> battle_;
   engine::Ref<ComboComponent> combo_;
   engine::Ref<FeverComponent> fever_;
   engine::Node* battleScreen_ = nullptr;
+  engine::Point ownPetPlace_;
+  engine::Point oppPetPlace_;
+  // The warning pictures still playing, oldest first.
+  std::deque<engine::Ref<engine::Node>> warnings_;
+  engine::Node* endDialog_ = nullptr;
   GameEntity* itemInUse_ = nullptr;
   std::function<void(float)> progress_;
   std::function<int(const engine::Point&)> skillSlotAt_;

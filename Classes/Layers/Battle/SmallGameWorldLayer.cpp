@@ -33,7 +33,7 @@ constexpr float kContentWidth = 131.0f;
 constexpr float kContentHeight = 150.0f;
 // The opponent's seed: the opponent's own board builds its starting board from the same stored seed.
 constexpr size_t kOpponentSeed = 1;
-constexpr const char* kWarningLayout = "ccb/sfx/smallWarning.ccbi";
+constexpr const char* kWarningLayout = "smallWarning.ccbi";
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 GameObjectFactory* factory() { return GameObjectFactory::sharedGameObjectFactory(); }
@@ -81,7 +81,10 @@ bool SmallGameWorldLayer::init() {
   engine::log("SmallGameWorldLayer init");
   setContentSize({kContentWidth, kContentHeight});
   registerMessages();
-  fruitIds_ = board::modle<UserModle>()->getUseableFruitIds(board::battle()->initFruitCount);
+  // The opponent's board starts with the smaller of the starting and the battle's number of kinds, and the
+  // mirror must build the same starting board.
+  const int kinds = std::min(board::battle()->initFruitCount, board::battle()->battleFruitCount);
+  if (kinds > 0) fruitIds_ = board::modle<UserModle>()->getUseableFruitIds(kinds);
   setupComponents();
   setGameTiles();
   setScale(kScale);
@@ -357,7 +360,7 @@ void SmallGameWorldLayer::onOppUpSoil(CCMessage* message) {
     }
     entries.push_back(entry);
   }
-  upSoil(entries);
+  upSoil(entries, SoilLift::kUnderFirstHole);
 }
 
 void SmallGameWorldLayer::onOppUpSoil2(CCMessage* message) {
@@ -374,19 +377,30 @@ void SmallGameWorldLayer::onOppUpSoil2(CCMessage* message) {
     }
     entries.push_back(entry);
   }
-  upSoil(entries);
+  upSoil(entries, SoilLift::kWholeColumn);
   engine::log("needCount:%d", 0);
 }
 
-void SmallGameWorldLayer::upSoil(const std::vector<SoilEntry>& entries) {
+void SmallGameWorldLayer::upSoil(const std::vector<SoilEntry>& entries, SoilLift lift) {
   Board* board = getGameWorldContent();
-  // A column without an entry, or whose soil has no Wrap row, does not rise.
-  auto rises = [&](size_t column) { return column < entries.size() && hasWrapRow(entries[column].soilId); };
+  // A column without an entry, or whose soil or inner fruit has no table row, does not rise.
+  auto rises = [&](size_t column) {
+    if (column >= entries.size()) return false;
+    const SoilEntry& entry = entries[column];
+    return hasWrapRow(entry.soilId) && (entry.innerId == 0 || hasFruitRow(entry.innerId));
+  };
   for (int column = 0; column < Board::kColumns; ++column) {
     if (!rises(static_cast<size_t>(column))) continue;
+    // The player's board lifts only the pieces under its first hole, as the server's report stands for; the
+    // computer's board lifts its whole column.
+    int top = Board::kRows - 1;
+    if (lift == SoilLift::kUnderFirstHole) {
+      const int hole = board->getBottomEmptyRowOfColumn(column);
+      if (hole >= 0) top = hole;
+    }
     // The top piece of a full column would be pushed off the board: it goes first.
-    if (board->tileAt(column, Board::kRows - 1)) board->removeTileAt(column, Board::kRows - 1, true);
-    for (int row = Board::kRows - 2; row >= 0; --row) {
+    if (board->tileAt(column, top)) board->removeTileAt(column, top, true);
+    for (int row = top - 1; row >= 0; --row) {
       if (GameEntity* piece = board->tileAt(column, row)) board->moveTileTo(piece, column, row + 1);
     }
   }
@@ -413,7 +427,7 @@ void SmallGameWorldLayer::WarnTimeUpdate(float) {
   if (empty < threshold && !warning_) {
     warningSound_ = board::modle<SoundModle>()->playMusic(kSoundWarning);
     warningNode_ =
-        AnimationHelper::createEffectNodeFromCCBI(kWarningLayout, this, AnimationHelper::kDefaultTimeline);
+        AnimationHelper::createSfxNodeFromCCBI(kWarningLayout, this, AnimationHelper::kDefaultTimeline);
     if (warningNode_ && getParent()) getParent()->addChild(warningNode_.get(), kWarningZ);
     warning_ = true;
   } else if (empty >= threshold && warning_) {

@@ -66,7 +66,10 @@ class SmallGameWorldLayer : public GameWorld {
   GameEntity* makeFruit(int fruitId, int functionalId);
   // Puts the piece into the cell, dropping a piece already there.
   void place(GameEntity* piece, int column, int row);
-  void upSoil(const std::vector<SoilEntry>& entries);
+  // How far a rising column is lifted: the local reports' rule (the whole column) or the server's (only the
+  // pieces under the column's first hole, as the player's board does).
+  enum class SoilLift { kWholeColumn, kUnderFirstHole };
+  void upSoil(const std::vector<SoilEntry>& entries, SoilLift lift);
   void applyInners(engine::Object* payload, bool wrap);
   void stopWarning();
 

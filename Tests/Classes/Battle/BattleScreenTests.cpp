@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Config/DataTable.h"
+#include "Classes/Config/KZConfig.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
@@ -39,6 +40,7 @@ class BattleScreenTest : public test::ModleTest {
     writeFruitTables();
     test::installStandIns();
     makeModles();
+    KZConfig::initFruitsEye(nullptr);  // as at start-up: each fruit kind gets its eyes
     modle<BattleModle>().gameMode = kGameModeLocal;
     BaseScene* scene = LobbyHooks::shared().makeScene("BattleScene");
     ASSERT_NE(scene, nullptr);

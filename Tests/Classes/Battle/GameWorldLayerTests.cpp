@@ -2,21 +2,29 @@
 // the drop shift wraps onto the board, a dropped fruit that completes a group clears it, and the board is
 // drawn for a person to look at.
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Systems/RandomSystem.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Battle/ShippedBattle.h"
 #include "Tests/Classes/Board/StandIns.h"
-#include "Tests/Classes/Modles/ModleTest.h"
 #include "Tests/Support/Classes/BoardText.h"
+#include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
@@ -24,21 +32,24 @@ namespace {
 constexpr float kCell = GameWorldContentComponent::kCellSize;
 // The board container's place on the battle screen.
 const engine::Point kBoardOrigin{75, 75};
+constexpr uint32_t kSeedBase = 20250401;
 
-class GameWorldLayerTest : public test::ModleTest {
+class GameWorldLayerTest : public test::ShippedBattleTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
-    ModleTest::SetUp();
-    const std::filesystem::path root = engine::FileUtils::shared().getResourceRoot();
-    std::filesystem::copy(
-        built / "Picture", root / "Picture",
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    ShippedBattleTest::SetUp();
+    // The shipped tables: the board draws its fruits from the player's fruit list, which the Fruit tables
+    // give, as the battle screen's set-up does before it builds the board.
+    copyShippedResources();
     test::installStandIns();
-    makeModles();
+    makeShippedModles();
     auto& battle = modle<BattleModle>();
     battle.networked = false;
     battle.gameMode = kGameModeLocal;
+    battle.setFruitgrounp(true);
+    // Fixed seeds, as a battle's set-up stores them; a stream seeded with 0 draws only zeros.
+    auto& seeds = RandomSystem::sharedRandomSystem()->seeds;
+    for (size_t slot = 0; slot < seeds.size(); ++slot) seeds[slot] = static_cast<uint32_t>(kSeedBase + slot);
     container = engine::Node::create();
     container->setPosition(kBoardOrigin);
     scene()->addChild(container);
@@ -116,6 +127,112 @@ TEST_F(GameWorldLayerTest, TheDropShiftWrapsOntoTheBoardWhateverItsSize) {
   EXPECT_EQ(layer->dropColumnFor(5), -1);
   modle<BattleModle>().columnShift = 0;
   EXPECT_EQ(layer->dropColumnFor(5), -1);
+}
+
+TEST_F(GameWorldLayerTest, ADropThatCompletesAGroupClearsIt) {
+  // Two of the waiting fruit's kind in row 0 beside an empty column 0: the drop lands at (0, 0).
+  const int fruitId = static_cast<int>(layer->getCurrentTile()->entityId);
+  clearBoard();
+  const std::string f = std::to_string(fruitId), o = std::to_string(fruitId == 1 ? 2 : 1);
+  test::fill(board(), ". " + f + " " + f + " " + o + " " + o + " . .", test::BoardKind::kPlayer);
+  tap(screenPoint(0, 5));
+  runFor(3.0f);
+  EXPECT_EQ(board()->tileAt(1, 0), nullptr);
+  EXPECT_EQ(board()->tileAt(2, 0), nullptr);
+  EXPECT_TRUE(board()->getActiveGroups()->empty());
+}
+
+TEST_F(GameWorldLayerTest, TheBoardIsDrawn) {
+  engine::test::OffscreenRenderer offscreen;
+  const engine::test::Pixels frame = offscreen.draw(scene());
+  const auto folder = std::filesystem::temp_directory_path() / "pomupiku-battle";
+  std::filesystem::create_directories(folder);
+  engine::test::writePicture((folder / "board.png").string(), frame.image());
+  // A fruit of the starting board stands where the bottom-left cells are.
+  EXPECT_NE(frame.at(0, 0), frame.at(static_cast<int>(kBoardOrigin.x + 37),
+                                     static_cast<int>(kBoardOrigin.y + 37 + 2 * kCell)));
+}
+
+// The effect ids a tile has been given, through its stand-in tile effect.
+std::vector<int> looksOf(GameEntity* tile) {
+  auto* effect =
+      dynamic_cast<test::StandInTileEffect*>(tile ? tile->getComponent("TileEffectComponent") : nullptr);
+  return effect ? effect->added : std::vector<int>{};
+}
+bool hasCrushLook(GameEntity* tile) {
+  const std::vector<int> looks = looksOf(tile);
+  return std::count(looks.begin(), looks.end(), 38) > 0;
+}
+
+TEST_F(GameWorldLayerTest, TheCrushLookCoversTheBoardAndTheTilesThatComeWhileItLasts) {
+  clearBoard();
+  test::fill(board(), "1 2 . . . . .", test::BoardKind::kPlayer);
+  layer->Crushchange();
+  EXPECT_TRUE(layer->isCurse());
+  EXPECT_TRUE(hasCrushLook(board()->tileAt(0, 0)));
+  EXPECT_TRUE(hasCrushLook(board()->tileAt(1, 0)));
+  GameEntity* dropped = layer->getCurrentTile();
+  tap(screenPoint(4, 0));
+  EXPECT_TRUE(hasCrushLook(dropped));
+  layer->upSoil();
+  EXPECT_TRUE(hasCrushLook(board()->tileAt(6, 0)));  // the new soil
+  layer->FinishCruse();
+  EXPECT_FALSE(layer->isCurse());
+  runFor(1.0f);
+  GameEntity* later = layer->getCurrentTile();
+  tap(screenPoint(5, 0));
+  EXPECT_FALSE(hasCrushLook(later));
+}
+
+TEST_F(GameWorldLayerTest, APetWithTheSoilTalentChangesTheSoilPeriodByPercentOrSeconds) {
+  struct Case {
+    int talent, valueType, value;
+    float duration;
+  };
+  // The default tuning gives 4 s (0.2 x 100 / 5).
+  for (const Case& c : {Case{4, 1, 50, 6.0f}, Case{4, 2, 3, 7.0f}, Case{3, 1, 50, 4.0f}}) {
+    auto& player = modle<UserModle>();
+    player.talentId = c.talent;
+    player.talentList = {c.talent, c.valueType, c.value, 0, 0, 0};
+    auto board = engine::Ref<GameWorldLayer>(GameWorldLayer::create());
+    container->addChild(board);
+    board->setup();
+    EXPECT_FLOAT_EQ(board->getSoilDuration(), c.duration) << c.talent << " " << c.valueType;
+    EXPECT_FLOAT_EQ(board->getSoilCountdown(), c.duration);
+    board->cleanupGameWorld();
+    board->removeFromParent();
+  }
+}
+
+TEST_F(GameWorldLayerTest, AnItemWithUsesLeftIsFreeAgainAfterItsEffectAndItsLastUseTakesItAway) {
+  // Item 2 has two uses in the shipped table; the player carries five in slot 0 (column 0).
+  modle<UserModle>().setSlotItem(0, 2, 5);
+  auto board = engine::Ref<GameWorldLayer>(GameWorldLayer::create());
+  container->addChild(board);
+  board->setup();
+  GameEntity* item = nullptr;
+  for (engine::Node* child : board->getChildren()) {
+    auto* entity = dynamic_cast<GameEntity*>(child);
+    if (entity && entity->category == kCategoryItem) item = entity;
+  }
+  ASSERT_NE(item, nullptr);
+  engine::Ref<GameEntity> held(item);
+  EXPECT_EQ(item->itemUses, 2);
+  auto useOnce = [&] {
+    ASSERT_TRUE(board->triggerItemUse(0, 0));
+    item->specialRunning = true;  // its effect runs
+    CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgUseItemComplete, nullptr, item);
+  };
+  useOnce();
+  EXPECT_EQ(item->itemUses, 1);
+  EXPECT_FALSE(item->specialRunning);
+  EXPECT_EQ(item->getParent(), board.get());
+  useOnce();
+  EXPECT_EQ(item->getParent(), nullptr);
+  EXPECT_FALSE(board->canTriggerItemUse(0, 0));
+  EXPECT_EQ(modle<BattleModle>().getItemSlotData(0).useCount, 4);
+  board->cleanupGameWorld();
+  board->removeFromParent();
 }
 
 }  // namespace

@@ -7,13 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Entities/GameEntity.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
+#include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Network/BoardWords.h"
 #include "Classes/Network/LocalBattleRequest.h"
+#include "Classes/Systems/RandomSystem.h"
+#include "Classes/Utils/CCScopePtr.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Libs/Protocol/Message/SCMsgEnemySoilRiseNotEx.h"
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Classes/Modles/ModleTest.h"
 #include "Tests/Support/Classes/BoardText.h"
@@ -52,6 +60,14 @@ class Mirror : public test::ModleTest {
     ModleTest::TearDown();
   }
 
+  void clear() {
+    GameWorldContentComponent* grid = mirror->getGameWorldContent();
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 7; ++column) {
+        if (grid->tileAt(column, row)) grid->removeTileAt(column, row, true);
+      }
+    }
+  }
   void draw(const std::string& drawing) {
     test::fill(mirror->getGameWorldContent(), drawing, test::BoardKind::kMirror);
   }
@@ -75,6 +91,16 @@ class Mirror : public test::ModleTest {
     std::istringstream in(pieces);
     while (in >> piece) drawing += piece + " . . . . . .\n";
     return drawing;
+  }
+  // The game server's soil report: one record per soil id, in column order; 0 for a column that did not rise.
+  static void serverSoil(const std::vector<int>& soilIds) {
+    auto* report = new Oro::DiraduvER::Protocol::SCMsgEnemySoilRiseNot();
+    for (size_t column = 0; column < soilIds.size(); ++column) {
+      report->add_soils()->set_soil(BoardWords::unpackSoil(soilIds[column], static_cast<int>(column), 0));
+    }
+    CCMessageManager::defaultManager()->dispatchMessageWithType(
+        kMsgOppUpSoil, nullptr, nullptr,
+        CCScopePtr<Oro::DiraduvER::Protocol::SCMsgEnemySoilRiseNot>::create(report));
   }
   // The pieces the mirror still draws: a replaced piece must leave the layer with its cell.
   size_t drawnPieces() const { return mirror->getChildrenCount(); }
@@ -160,6 +186,63 @@ TEST_F(Mirror, TheSoilOfAFullColumnDropsItsTopPieceRatherThanLeavingItDrawn) {
   relay().sendUpSoil(entries);
   expectBoard(column0("2 1 2 1 2 1 3 W101"));
   EXPECT_EQ(drawnPieces(), before);
+}
+
+TEST_F(Mirror, ServerSoilLiftsOnlyThePiecesUnderTheFirstHoleAsThePlayersBoardDoesTheRelaysTheWholeColumn) {
+  // Column 0 holds a fruit over a hole (a group hanging over cleared cells).
+  draw(column0("1 . 2"));
+  serverSoil({kSoil, 0, 0, 0, 0, 0, 0});
+  expectBoard(column0("1 2 W101"));
+  clear();
+  draw(column0("1 . 2"));
+  auto* entries = engine::Array::create();
+  entries->addObject(soil(kSoil, 0));
+  relay().sendUpSoil(entries);
+  expectBoard(column0("1 . 2 W101"));
+}
+
+TEST_F(Mirror, ServerSoilReadsAtMostSevenRecordsAndSkipsUnknownIds) {
+  // Six records: column 6 does not rise; an eighth record has no column; soil id 55 has no row.
+  draw("1 1 1 1 1 1 1");
+  serverSoil({kSoil, 55, kSoil, kSoil, kSoil, kSoil});
+  expectBoard(
+      "1 . 1 1 1 1 .\n"
+      "W101 1 W101 W101 W101 W101 1");
+  serverSoil({0, 0, 0, 0, 0, 0, 0, kSoil});
+  expectBoard(
+      "1 . 1 1 1 1 .\n"
+      "W101 1 W101 W101 W101 W101 1");
+  // A local entry whose inner fruit has no row is skipped too.
+  auto* entries = engine::Array::create();
+  entries->addObject(soil(kSoilWithFruit, 99));
+  relay().sendUpSoil(entries);
+  expectBoard(
+      "1 . 1 1 1 1 .\n"
+      "W101 1 W101 W101 W101 W101 1");
+}
+
+TEST_F(Mirror, TheStartingBoardDrawsFromTheSmallerOfTheStartingAndTheBattlesKinds) {
+  auto& battle = modle<BattleModle>();
+  battle.initFruitCount = 3;
+  battle.battleFruitCount = 2;
+  modle<UserModle>().gameFruitIds = {1, 2, 3};
+  KZConfig::gameConfig.GameStartRowCount = 8;
+  KZConfig::gameConfig.GameStartSoilRowCount = 0;
+  RandomSystem::sharedRandomSystem()->seeds[1] = 4357;
+  auto second = engine::Ref<SmallGameWorldLayer>(SmallGameWorldLayer::create());
+  ASSERT_NE(second, nullptr);
+  GameWorldContentComponent* grid = second->getGameWorldContent();
+  int filled = 0;
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      GameEntity* piece = grid->tileAt(column, row);
+      if (!piece) continue;
+      ++filled;
+      EXPECT_LE(piece->entityId, 2u) << column << "," << row;
+    }
+  }
+  EXPECT_EQ(filled, 56);
+  second->cleanupMessages();
 }
 
 }  // namespace

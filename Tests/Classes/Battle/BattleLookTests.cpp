@@ -1,0 +1,119 @@
+// The battle screen as a player sees it, drawn offscreen with the shipped pictures: mid-battle (a board with
+// soil and fruits, a skill in its slot, the waiting fruits in the next panel, the opponent's mirror, both
+// pets and the combo count) and at the end with its dialog. The pictures are saved for a person to look at;
+// the checks catch what a player would mind: the waiting fruits drawn over the board's frame, faceless
+// fruits, missing pets.
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "Classes/Components/Entities/FruitRenderComponent.h"
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/GameObjectFactory.h"
+#include "Classes/Entities/Pet.h"
+#include "Classes/Layers/Battle/GameWorldLayer.h"
+#include "Classes/Layers/Battle/SmallGameWorldLayer.h"
+#include "Engine/Core/Values.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Battle/ShippedBattle.h"
+#include "Tests/Support/Classes/BoardText.h"
+#include "Tests/Support/Render/OffscreenRenderer.h"
+
+namespace kz {
+namespace {
+
+constexpr float kCell = GameWorldContentComponent::kCellSize;
+// The board's left edge on the screen: the container's origin.
+constexpr float kBoardLeft = 75;
+constexpr float kFrameInset = 13;
+
+class BattleLook : public test::ShippedBattleTest {
+ protected:
+  void SetUp() override {
+    ShippedBattleTest::SetUp();
+    copyShippedResources();
+    makeShippedModles();
+    screen = openBattle();
+    ASSERT_NE(screen, nullptr);
+    board = screen->getGameWorldLayer();
+    ASSERT_NE(board, nullptr);
+  }
+  void TearDown() override {
+    if (board) board->cleanupGameWorld();
+    ModleTest::TearDown();
+  }
+  static void fill(GameWorldContentComponent* grid, const char* drawing, test::BoardKind kind) {
+    for (int row = 0; row < 8; ++row) {
+      for (int column = 0; column < 7; ++column) {
+        if (grid->tileAt(column, row)) grid->removeTileAt(column, row, true);
+      }
+    }
+    test::fill(grid, drawing, kind);
+  }
+  void save(const engine::test::Pixels& frame, const char* name) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "battle-look";
+    std::filesystem::create_directories(folder);
+    engine::test::writePicture((folder / name).string(), frame.image());
+  }
+
+  BattleMain* screen = nullptr;
+  GameWorldLayer* board = nullptr;
+};
+
+// A board in mid-battle without a group of three, soil in row 0.
+constexpr const char* kMidBattle =
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    ". . . . . 3 .\n"
+    ". 4 . . . 3 .\n"
+    "1 2 . 1 3 4 3\n"
+    "3 2 1 2 3 4 1\n"
+    "4 1 1 2 4 1 4\n"
+    "W100 W100 W101(2) W100 W100 W101(3) W100\n";
+
+TEST_F(BattleLook, MidBattleTheWaitingFruitsSitInTheirPanelAndEveryFruitHasAFace) {
+  // Drawn before the countdown's search, so that no group of the starting board clears.
+  fill(board->getGameWorldContent(), kMidBattle, test::BoardKind::kPlayer);
+  fill(screen->getSmallGameWorldLayer()->getGameWorldContent(), kMidBattle, test::BoardKind::kMirror);
+  runFor(GameWorldLayer::kStartCountdown + 1.0f);
+  board->changeSkillSprite(0, 11);
+  board->changeSkillSprite(1, 21);
+  board->ShowCombo(3);
+  runFor(0.1f);
+
+  // The waiting fruits stay left of the board's frame.
+  for (GameEntity* waiting : {board->getCurrentTile(), board->getNextTile()}) {
+    ASSERT_NE(waiting, nullptr);
+    // A tile is scaled about its lower left corner and fills its 75-point cell.
+    const float right = waiting->getPositionX() + kCell * waiting->getScaleX();
+    EXPECT_LE(kBoardLeft + right, kBoardLeft - kFrameInset);
+    auto* render = dynamic_cast<FruitRenderComponent*>(waiting->getComponent("RenderComponent"));
+    ASSERT_NE(render, nullptr);
+    EXPECT_NE(render->getEyeId(), 0);
+  }
+  ASSERT_NE(board->getSelfPet(), nullptr);
+  ASSERT_NE(board->getOppPet(), nullptr);
+  EXPECT_TRUE(board->getSelfPet()->isVisible());
+
+  engine::test::OffscreenRenderer offscreen;
+  const engine::test::Pixels frame = offscreen.draw(scene());
+  save(frame, "mid-battle.png");
+}
+
+TEST_F(BattleLook, TheEndDialogCoversTheBattle) {
+  fill(board->getGameWorldContent(), kMidBattle, test::BoardKind::kPlayer);
+  runFor(GameWorldLayer::kStartCountdown + 1.0f);
+  auto* payload = engine::Dictionary::create();
+  payload->setObject(engine::Bool::create(true), "IsWinner");
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgBattleEnd, nullptr, nullptr, payload);
+  ASSERT_NE(board->getEndDialog(), nullptr);
+  runFor(1.0f);
+  engine::test::OffscreenRenderer offscreen;
+  save(offscreen.draw(scene()), "end-dialog.png");
+}
+
+}  // namespace
+}  // namespace kz
