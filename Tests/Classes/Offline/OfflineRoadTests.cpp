@@ -90,7 +90,7 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   ASSERT_TRUE(game.reachRunningBattle());
   GameEndDialogLayer* lost = game.playUntilTheEnd(worstColumn);
   ASSERT_NE(lost, nullptr) << boardsOf(game);
-  EXPECT_FALSE(lost->isWin());
+  EXPECT_FALSE(lost->isWin()) << boardsOf(game);
   EXPECT_EQ(game.playerBoard()->getState(), kGameWorldStateEnded);
   EXPECT_EQ(game.computerBoard()->getState(), kGameWorldStateStopped);
   game.driver->runFor(1);
