@@ -19,6 +19,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/RandomMT.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Tests/Soak/BoardWatch.h"
 #include "Tests/Support/Journey/OfflineGame.h"
@@ -40,6 +41,10 @@ constexpr int kItemShare = 15;
 constexpr int kTapShares = 100;
 // An item lies over row 0 of its column; its tap lands in the middle of that cell.
 constexpr float kItemTapRow = 0.5f;
+constexpr int64_t kMicrosPerSecond = 1'000'000;
+// The wall time given to each battle: an hour, more than a battle and the way to the next one take.
+constexpr int64_t kBattleSlotMicros = 3600 * kMicrosPerSecond;
+static_assert(kBattleSlotMicros > 2 * int64_t(OfflineGame::kBattleTimeout) * kMicrosPerSecond);
 // The problems printed of one battle; the rest are counted.
 constexpr size_t kProblemsShown = 5;
 
@@ -104,6 +109,12 @@ void Soak::prepare(int battle) {
     user.setCarrySkillID(skillIds_[(size_t(battle) + skill * stride) % skillIds_.size()]);
   }
   if (floors_ > 0) user.currentFloor = 1 + battle % floors_;
+
+  // Every battle starts at a wall time of its own, later than any earlier battle can end: the game seeds the
+  // computer's streams from the wall clock's seconds.
+  const int64_t now = engine::Clock::wallTime().tv_sec * kMicrosPerSecond + engine::Clock::wallTime().tv_usec;
+  const int64_t start = GameDriver::Options().startWallMicros + int64_t(battle + 1) * kBattleSlotMicros;
+  if (start > now) engine::Clock::advance(start - now);
 
   engine::Random::seed(mix(options_.seed, battle, kEngineRandom));
   uint32_t word = uint32_t(mix(options_.seed, battle, kGameStreams));

@@ -27,7 +27,8 @@ class Soak {
   struct Options {
     int battles = 200;
     uint64_t seed = 1;
-    // The number of the first battle; the rotation and the taps of battle k do not depend on the ones before.
+    // The number of the first battle. The rotation, the taps, the game's random streams and the wall time of
+    // battle k do not depend on the battles before it, so that it can be played alone.
     int first = 0;
   };
 
