@@ -249,9 +249,11 @@ int Soak::run() {
       }
     }
     {
+      // Assertions first: a later problem is often their consequence.
       std::lock_guard lock(logMutex_);
-      for (const std::string& line : assertions_)
-        outcome.problems.insert(outcome.problems.begin(), "logged assertion: " + line);
+      std::vector<std::string> logged;
+      for (const std::string& line : assertions_) logged.push_back("logged assertion: " + line);
+      outcome.problems.insert(outcome.problems.begin(), logged.begin(), logged.end());
     }
     ++played;
     won += outcome.won;
