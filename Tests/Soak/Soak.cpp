@@ -198,11 +198,13 @@ Soak::Outcome Soak::play(std::mt19937_64& taps) {
 void Soak::report(int battle, const Outcome& outcome) {
   std::printf("battle %d: floor %d, skills", battle, modle<UserModle>().currentFloor);
   for (int skill : modle<UserModle>().getCarrySkillID()) std::printf(" %d", skill);
-  std::printf(", %s after %.1f s; taps on held items %d, on held skills %d; mirror compared %d times\n",
-              !outcome.ended ? "not ended"
-              : outcome.won  ? "won"
-                             : "lost",
-              outcome.seconds, taps_.items, taps_.skills, outcome.comparisons);
+  std::printf(
+      ", %s after %.1f s (%.1f s of wall time); taps on held items %d, on held skills %d; mirror "
+      "compared %d times\n",
+      !outcome.ended ? "not ended"
+      : outcome.won  ? "won"
+                     : "lost",
+      outcome.seconds, outcome.wallSeconds, taps_.items, taps_.skills, outcome.comparisons);
   if (outcome.problems.empty()) return;
   std::printf("FAILED: battle %d of seed %llu; alone: %s\n", battle,
               static_cast<unsigned long long>(options_.seed), reproduction(options_.seed, battle).c_str());
@@ -229,6 +231,7 @@ int Soak::run() {
   int failed = 0, won = 0, played = 0;
   for (int battle = options_.first; battle < options_.first + options_.battles; ++battle) {
     current_ = battle;
+    const auto battleBegan = std::chrono::steady_clock::now();
     taps_ = {};
     prepare(battle);
     {
@@ -255,6 +258,8 @@ int Soak::run() {
       for (const std::string& line : assertions_) logged.push_back("logged assertion: " + line);
       outcome.problems.insert(outcome.problems.begin(), logged.begin(), logged.end());
     }
+    outcome.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - battleBegan).count();
     ++played;
     won += outcome.won;
     report(battle, outcome);

@@ -49,6 +49,7 @@ class Soak {
     bool ended = false;
     bool won = false;
     float seconds = 0;
+    double wallSeconds = 0;
     int comparisons = 0;
     std::vector<std::string> problems;
   };
