@@ -189,9 +189,6 @@ Soak::Outcome Soak::play(std::mt19937_64& taps) {
     out << "the battle did not end within " << OfflineGame::kBattleTimeout << " s:\n" << boardsOf(*game_);
     outcome.problems.push_back(out.str());
   }
-  if (outcome.ended && outcome.comparisons == 0) {
-    outcome.problems.push_back("the boards never rested together, so the mirror was never compared");
-  }
   return outcome;
 }
 
@@ -228,7 +225,7 @@ int Soak::run() {
   itemIds_ = idsOf(DataTable::kItem);
   floors_ = std::min(modle<PveModle>().getTowerFloorCount(), int(tableSize(DataTable::kTowerMonster)));
 
-  int failed = 0, won = 0, played = 0;
+  int failed = 0, won = 0, played = 0, comparisons = 0;
   for (int battle = options_.first; battle < options_.first + options_.battles; ++battle) {
     current_ = battle;
     const auto battleBegan = std::chrono::steady_clock::now();
@@ -262,6 +259,7 @@ int Soak::run() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - battleBegan).count();
     ++played;
     won += outcome.won;
+    comparisons += outcome.comparisons;
     report(battle, outcome);
     if (!outcome.problems.empty()) ++failed;
     // Without an end dialog there is no way to the next battle.
@@ -273,11 +271,14 @@ int Soak::run() {
   std::printf("soak: seed %llu, %d of %d battles played from %d: %d won, %d lost, %d failed, in %.0f s\n",
               static_cast<unsigned long long>(options_.seed), played, options_.battles, options_.first, won,
               played - won, failed, wall);
+  // A short and hurried battle may never let both boards rest; a whole run that never did checked nothing.
+  const bool compared = comparisons > 0;
+  if (!compared) std::printf("FAILED: the boards never rested together, so the mirror was never compared\n");
   if (!missing_.empty()) {
     std::printf("missing resources (not counted as failures):\n");
     for (const std::string& line : missing_) std::printf("  %s\n", line.c_str());
   }
-  return failed == 0 && played == options_.battles ? 0 : 1;
+  return failed == 0 && compared && played == options_.battles ? 0 : 1;
 }
 
 }  // namespace kz::test
