@@ -1,6 +1,7 @@
 #pragma once
-// What the program was started with that the network client reads: the servers' host and the address of the
-// hot update's file list. Empty means the client's own defaults. Set by main() before launch; one instance
+// What the program was started with: the servers' host and the address of the hot update's file list, which
+// the network client reads, and the store page that share texts end with. Empty means the defaults (for the
+// store page, the "URL" of the AppConfig table). Set by main() before launch; one instance
 // for the process, main thread only.
 
 #include <string>
@@ -15,6 +16,7 @@ struct LaunchOptions {
 
   std::string host;
   std::string updateUrl;
+  std::string storePage;
 };
 
 }  // namespace kz

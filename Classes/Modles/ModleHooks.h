@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 namespace kz {
 
 struct ModleHooks {
@@ -56,6 +60,12 @@ struct ModleHooks {
   // the guider of a guide id (Guider::getGuiderById), 0 when it has none.
   std::function<void()> clearGuides;
   std::function<int(int guideId)> guiderCurrentStep;
+  // A screen hands the guider of a guide id the node its step points at under a key
+  // (GuideOperater::registerValueMap), takes it back (unregisterValueMap), and moves the guider on
+  // (Guider::nextStep).
+  std::function<void(int guideId, int key, engine::Node* node)> registerGuideNode;
+  std::function<void(int guideId, int key)> unregisterGuideNode;
+  std::function<void(int guideId)> guiderNextStep;
 
   // The task requests (TaskRequest::sendAcceptTask, sendCancelTask, sendGetReward).
   std::function<void(int taskId)> sendAcceptTask;

@@ -8,6 +8,7 @@
 #include "Classes/Modles/RaceModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/SceneDirector.h"
+#include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/AnimationManager.h"
 
 namespace kz {
@@ -53,6 +54,8 @@ void MainScene::enterStartGame() {
   if (!layer) return;
   if (auto* manager = dynamic_cast<engine::AnimationManager*>(layer->getUserObject())) {
     manager->setAnimationCompletedCallback(layer, &StartLayer::animationComplete);
+    // The opening timeline: the menu tutorials start at its end.
+    manager->runAnimationsForSequenceNamed(AnimationHelper::kDefaultTimeline);
   }
 }
 

@@ -19,6 +19,17 @@ class MainScene : public ScreenScene {
   void enterLoginGame() {}
   // A battle scene handed to the scene director (match-making and the developer menus).
   static void startGame();
+
+  // The developers' text menus (MainSceneDebugMenus.cpp); nothing in the game creates them.
+  void createDebugMenu();
+  void createTestMenu();
+  void debugCallback(engine::Object* sender);
+  void connCallback(engine::Object* sender);
+  void loginCallback(engine::Object* sender);
+  void playCallBack(engine::Object* sender);
+  void aiCallBack(engine::Object* sender);
+  void setCallBack(engine::Object* sender);
+  void menuCloseCallback(engine::Object* sender);
 };
 
 }  // namespace kz

@@ -42,6 +42,7 @@ bool Dialog::init() {
 
 void Dialog::settile(const std::string& title) {
   if (titleLabel_) titleLabel_->setString(title);
+  if (titleRibbon_) titleRibbon_->setVisible(!title.empty());
 }
 
 void Dialog::settext(const std::string& text) {
@@ -68,6 +69,7 @@ void Dialog::loadUI() {
   body_ = getChildByTag(kBody);
   textLabel_ = dynamic_cast<engine::LabelProtocol*>(getChildByTag(kTextLabel));
   titleLabel_ = dynamic_cast<engine::LabelProtocol*>(getChildByTag(kTitleLabel));
+  titleRibbon_ = getChildByTag(kTitleRibbon);
   if (body_) {
     button201_ = dynamic_cast<engine::ControlButton*>(body_->getChildByTag(kButtonCancel));
     button202_ = dynamic_cast<engine::ControlButton*>(body_->getChildByTag(kButtonSure));

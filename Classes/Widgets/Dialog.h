@@ -34,6 +34,7 @@ class Dialog : public engine::Layer,
   // Tags of the layout.
   static constexpr int kTitleLabel = 101;
   static constexpr int kTextLabel = 102;
+  static constexpr int kTitleRibbon = 103;
   static constexpr int kBody = 200;
   static constexpr int kButtonCancel = 201;
   static constexpr int kButtonSure = 202;
@@ -48,6 +49,7 @@ class Dialog : public engine::Layer,
                             engine::Dictionary* extData);
   bool init() override;
 
+  // An empty title hides the title's ribbon, which would otherwise stand empty.
   void settile(const std::string& title);
   void settext(const std::string& text);
   // 1: button 202 alone, midway between the two places; 2: both. Other counts change nothing.
@@ -70,6 +72,7 @@ class Dialog : public engine::Layer,
   engine::ControlButton* getSureButton() const { return button202_; }
   engine::ControlButton* getCancelButton() const { return button201_; }
   engine::LabelProtocol* getTitleLabel() const { return titleLabel_; }
+  engine::Node* getTitleRibbon() const { return titleRibbon_; }
   engine::LabelProtocol* getTextLabel() const { return textLabel_; }
 
  private:
@@ -81,6 +84,7 @@ class Dialog : public engine::Layer,
   engine::ControlButton* button202_ = nullptr;
   engine::ControlButton* button201_ = nullptr;
   engine::LabelProtocol* titleLabel_ = nullptr;
+  engine::Node* titleRibbon_ = nullptr;
   engine::LabelProtocol* textLabel_ = nullptr;
   engine::Node* decoration302_ = nullptr;
   engine::Node* decoration301_ = nullptr;

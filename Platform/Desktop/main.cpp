@@ -1,4 +1,4 @@
-// pomupiku [--home DIR] [--host HOST] [--update-url URL] [--verbose]
+// pomupiku [--home DIR] [--host HOST] [--update-url URL] [--store-page URL] [--verbose]
 // The desktop game: the application in a window, with the stand-in for the phone's Java part. The home folder
 // is the writable directory (settings, caches, downloaded data, the device id), so two homes are two players.
 
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   options.add_option("--home", home, "The writable folder and its player (default: the XDG data folder)");
   options.add_option("--host", launch.host, "The game's servers");
   options.add_option("--update-url", launch.updateUrl, "Where the hot update finds its file list");
+  options.add_option("--store-page", launch.storePage, "The store page that shared texts invite to");
   options.add_flag("--verbose", platform.verbose, "Write the game's log to standard error");
   CLI11_PARSE(options, argc, argv);
 

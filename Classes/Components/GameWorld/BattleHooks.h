@@ -36,6 +36,11 @@ struct BattleHooks {
     std::function<engine::Node*(GameWorld* layer)> mirrorBoard;
     // The player's layer's combo component.
     std::function<ComboComponent*(GameWorld* layer)> comboComponent;
+    // Pauses (false) or restarts (true) the computer's board that plays against this player's layer; the
+    // board lessons hold it still while they talk.
+    std::function<void(GameWorld* layer, bool running)> runComputerBoard;
+    // The computer's board that plays against this player's layer, or null.
+    std::function<GameWorld*(GameWorld* layer)> computerBoard;
   } layer;
 
   // The skill components (kz::SkillMultiFunctionalComponent, kz::AISkillMultiFunctionalComponent).

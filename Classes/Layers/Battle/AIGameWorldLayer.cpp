@@ -118,6 +118,14 @@ bool AIGameWorldLayer::init() {
   return registerMessages();
 }
 
+void AIGameWorldLayer::onExit() {
+  // A board off the screen takes no part in any battle: no moves, and no attack of a later battle reaches it.
+  if (logic_) logic_->stop();
+  cleanupMessages();
+  if (battle_) battle_->cleanup();
+  GameWorld::onExit();
+}
+
 bool AIGameWorldLayer::registerMessages() {
   bus()->registerReceiver(this, kMsgAIBattleEnd, nullptr, &AIGameWorldLayer::doGameStop, this);
   bus()->registerReceiver(this, kMsgConnectionBreak, nullptr, &AIGameWorldLayer::onNetworkBreak, this);

@@ -40,6 +40,7 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   AIGameWorldLayer();
   ~AIGameWorldLayer() override;
   bool init() override;
+  void onExit() override;
 
   void setup();
   void setupComponents();

@@ -8,6 +8,7 @@
 #include "Classes/Layers/Battle/PopWindows.h"
 #include "Classes/Layers/Battle/PvpRobotGameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
+#include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -58,19 +59,22 @@ BattleMain* screenOf(GameWorld* world) {
 }
 
 const bool kRegistered = [] {
-  BattleHooks::shared().layer.mirrorBoard = [](GameWorld* world) -> engine::Node* {
+  auto& layer = BattleHooks::shared().layer;
+  layer.mirrorBoard = [](GameWorld* world) -> engine::Node* {
     BattleMain* screen = screenOf(world);
     return screen ? screen->getSmallGameWorldLayer() : nullptr;
+  };
+  layer.computerBoard = [](GameWorld* world) -> GameWorld* {
+    BattleMain* screen = screenOf(world);
+    return screen ? screen->getAIGameWorldLayer() : nullptr;
+  };
+  layer.runComputerBoard = [](GameWorld* world, bool running) {
+    if (BattleMain* screen = screenOf(world)) screen->runComputerBoard(running);
   };
   return true;
 }();
 
 }  // namespace
-
-std::function<GameWorldLayer*()>& BattleMain::guideBoardMaker() {
-  static std::function<GameWorldLayer*()> maker;
-  return maker;
-}
 
 bool BattleMain::init() {
   if (!ScreenLayer::init()) return false;
@@ -136,28 +140,11 @@ void BattleMain::loadUI() {
   background_ = childByTag<engine::Sprite>(this, kBackgroundTag);
   createSmallGameWorld();
   raiseControls({pauseButton_});
-  if (isLessonBattle()) {
-    createGuidePlayerGameWorld();
-    if (pauseButton_) {
-      pauseButton_->setVisible(false);
-      pauseButton_->setEnabled(false);
-    }
-    if (engine::Node* hidden = getChildByTag(kLessonHiddenTag)) hidden->setVisible(false);
-  } else {
-    createPlayerGameWorld();
-  }
+  createPlayerGameWorld();
   setBlackWindow();
   const BattleModle& battle = battleModle();
   if (battle.gameMode == kGameModePve || battle.gameMode == kGameModeLocal) createAIGameWorld();
   if (battle.robotBattle) createPvpRobotGameWorld();
-}
-
-bool BattleMain::isLessonBattle() const {
-  ModleFactory* modles = ModleFactory::shardModleFactory();
-  const GuideModle* guide = modles->modle<GuideModle>();
-  const UserModle* user = modles->modle<UserModle>();
-  return battleModle().gameMode == kGameModePve && guide && user && !guide->isBaseGuideFinish() &&
-         guide->isCurrentGuideMatchFloor(user->currentFloor);
 }
 
 void BattleMain::createSmallGameWorld() {
@@ -182,44 +169,48 @@ engine::ProgressTimer* BattleMain::makeBar(const char* picture, engine::Node* co
   return bar;
 }
 
-void BattleMain::createPlayerGameWorld() { placePlayerBoard(GameWorldLayer::create(), true); }
-
-void BattleMain::createGuidePlayerGameWorld() {
-  // The tutorial board comes from the lessons' own source; a build without it plays the plain board.
-  const auto& maker = guideBoardMaker();
-  if (!maker) {
-    engine::log("BattleMain: no lesson board, the plain board is played");
-    createPlayerGameWorld();
-    return;
-  }
-  placePlayerBoard(maker(), false);
+// A tower battle on the floor of the current board lesson, while the base lessons are unfinished.
+bool BattleMain::playsLesson() const {
+  const auto* guides = ModleFactory::shardModleFactory()->modle<GuideModle>();
+  const auto* user = ModleFactory::shardModleFactory()->modle<UserModle>();
+  return battleModle().gameMode == kGameModePve && guides && user && !guides->isBaseGuideFinish() &&
+         guides->isCurrentGuideMatchFloor(user->currentFloor);
 }
 
-void BattleMain::placePlayerBoard(GameWorldLayer* board, bool storeBeforeSetup) {
-  if (!playerBoardContainer_ || !board) return;
-  if (storeBeforeSetup) playerBoard_ = board;
-  board->setPosition({0, 0});
-  board->setAnchorPoint({0.5f, 0.5f});
-  board->setBattleScreen(this);
+void BattleMain::createPlayerGameWorld() {
+  if (!playerBoardContainer_) return;
+  const bool lesson = playsLesson();
+  if (lesson) {
+    // Nothing may pause a lesson.
+    if (pauseButton_) {
+      pauseButton_->setVisible(false);
+      pauseButton_->setEnabled(false);
+    }
+    if (engine::Node* hidden = getChildByTag(kLessonHiddenTag)) hidden->setVisible(false);
+  }
+  playerBoard_ = lesson ? GuideGameWorldLayer::create() : GameWorldLayer::create();
+  if (!playerBoard_) return;
+  playerBoard_->setPosition({0, 0});
+  playerBoard_->setAnchorPoint({0.5f, 0.5f});
+  playerBoard_->setBattleScreen(this);
   auto place = [this](int tag) {
     engine::Node* node = playerBoardContainer_->getChildByTag(tag);
     return node ? node->getPosition() : engine::Point{};
   };
-  board->setCurrentTilePlace(place(kCurrentPlaceTag));
-  board->setNextTilePlace(place(kNextPlaceTag));
-  board->setOwnPetPlace(place(kOwnPetPlaceTag));
-  board->setOppPetPlace(place(kRivalPetPlaceTag));
-  board->setSkillSlotTest([this](const engine::Point& point) { return isInskillSlot(point); });
-  playerBoardContainer_->addChild(board, 0, kPlayerBoardChildTag);
+  playerBoard_->setCurrentTilePlace(place(kCurrentPlaceTag));
+  playerBoard_->setNextTilePlace(place(kNextPlaceTag));
+  playerBoard_->setOwnPetPlace(place(kOwnPetPlaceTag));
+  playerBoard_->setOppPetPlace(place(kRivalPetPlaceTag));
+  playerBoard_->setSkillSlotTest([this](const engine::Point& point) { return isInskillSlot(point); });
+  playerBoardContainer_->addChild(playerBoard_, 0, kPlayerBoardChildTag);
   myProgress_ = makeBar(kBarPlayer, playerBarContainer_);
   rivalProgress_ = makeBar(kBarRival, rivalBarContainer_);
   // The bar is a child of this screen, so it lives as long as the board that it shows.
   engine::ProgressTimer* bar = myProgress_;
-  board->setProgress([bar](float percent) {
+  playerBoard_->setProgress([bar](float percent) {
     if (bar) bar->setPercentage(percent);
   });
-  board->setup();
-  playerBoard_ = board;
+  playerBoard_->setup();
 }
 
 void BattleMain::placeHiddenBoard(AIGameWorldLayer* board) {
@@ -233,7 +224,20 @@ void BattleMain::placeHiddenBoard(AIGameWorldLayer* board) {
 
 void BattleMain::createAIGameWorld() {
   aiBoard_ = AIGameWorldLayer::create();
-  if (aiBoard_) placeHiddenBoard(aiBoard_);
+  if (!aiBoard_) return;
+  placeHiddenBoard(aiBoard_);
+  // A lesson board set up before it may already have asked to hold it.
+  if (computerHeld_) aiBoard_->pause();
+}
+
+void BattleMain::runComputerBoard(bool running) {
+  computerHeld_ = !running;
+  if (!aiBoard_) return;
+  if (running) {
+    aiBoard_->start();
+  } else {
+    aiBoard_->pause();
+  }
 }
 
 void BattleMain::createPvpRobotGameWorld() {

@@ -1,15 +1,14 @@
 #pragma once
 // The battle screen's root layer ("BattleMain.ccbi"): when its layout has been read it seeds the battle's
-// random streams, builds the opponent's mirror, the player's board (or the tutorial board during a lesson)
-// with the two soil bars, and the computer's or the robot's hidden board, and answers
-// the boards' questions about the skill slots, the bars and the mirror. Its pause button opens the pause
-// popup, whose exit ends the battle as a loss.
+// random streams, builds the opponent's mirror, the player's board (the lesson's board during a lesson)
+// with the two soil bars, and the computer's or the robot's hidden board, and answers the boards' questions
+// about the skill slots, the bars and the mirror. Its pause button opens the pause popup, whose exit ends
+// the battle as a loss.
 //
 // Owned by the battle scene's content layer. Its node pointers point into its own tree; the boards it
 // builds are its tree's children too.
 
 #include <array>
-#include <functional>
 
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
@@ -74,13 +73,12 @@ class BattleMain : public ScreenLayer {
   SmallGameWorldLayer* getSmallGameWorldLayer() const { return mirror_; }
   // The computer's board of a tower or offline battle; null otherwise, also in a robot battle.
   AIGameWorldLayer* getAIGameWorldLayer() const { return aiBoard_; }
+  // The lessons hold the computer's board still (false) and let it play again (true); asked before the
+  // computer's board is made, the hold waits for it.
+  void runComputerBoard(bool running);
   engine::Node* getSmallWorldPicture() const { return getChildByTag(kMirrorPictureTag); }
   engine::ControlButton* getPauseButton() const { return pauseButton_; }
   engine::Sprite* getSkillSprite(int slot) const;
-
-  // Makes the tutorial board (initialised, not set up) for a tower battle during an unfinished base lesson;
-  // filled by the lessons' source.
-  static std::function<GameWorldLayer*()>& guideBoardMaker();
 
  protected:
   void bind(ScreenBindings& bindings) override;
@@ -88,13 +86,11 @@ class BattleMain : public ScreenLayer {
  private:
   void seedRandoms();
   void createSmallGameWorld();
+  bool playsLesson() const;
   void createPlayerGameWorld();
-  void createGuidePlayerGameWorld();
-  void placePlayerBoard(GameWorldLayer* board, bool storeBeforeSetup);
   void createAIGameWorld();
   void createPvpRobotGameWorld();
   void placeHiddenBoard(AIGameWorldLayer* board);
-  bool isLessonBattle() const;
   void setBlackWindow();
   engine::ProgressTimer* makeBar(const char* picture, engine::Node* container);
 
@@ -112,6 +108,7 @@ class BattleMain : public ScreenLayer {
   GameWorldLayer* playerBoard_ = nullptr;
   SmallGameWorldLayer* mirror_ = nullptr;
   AIGameWorldLayer* aiBoard_ = nullptr;
+  bool computerHeld_ = false;
 };
 
 class BattleMainLoader : public engine::LoaderOf<BattleMain, engine::LayerLoader> {};

@@ -57,6 +57,8 @@ void GameEndDialogLayer::loadUI() {
   content_ = getChildByTag(kContentTag);
   petContainer_ = getChildByTag(kPetContainerTag);
   shareButton_ = childByTag<engine::ControlButton>(content_, kShareButtonTag);
+  // Noted now: sharing sets the robot flag itself, and the opponent record outlives its battle.
+  robotBattle_ = battle().robotBattle;
   if (shareButton_) {
     shareButton_->setEnabled(false);
     shareButton_->setVisible(false);
@@ -127,6 +129,9 @@ void GameEndDialogLayer::AccceptMeesageFrom(CCMessage*) {
   const int state = user().levelUpState;
   // Read once: left at 1 or 2, the next level-up outside a battle would wait for a dialog that is gone.
   user().levelUpState = 0;
+  // The menu is no match-making screen: a robot left flagged would play beside the next tower battle.
+  battle().robotBattle = false;
+  battle().robot = nullptr;
   BaseScene* menu = LobbyHooks::shared().makeScene("MainScene");
   if (!menu) return;
   auto* running = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
@@ -151,7 +156,7 @@ void GameEndDialogLayer::share() {
   LocalizeSystem* texts = LocalizeSystem::sharedLocalizeSystem();
   const int mode = model.gameMode;
   if (mode == kGameModePvpBattle || mode == kGameModeLadderBattle) {
-    UserProperty* rival = model.opponent ? model.opponent.get() : model.robot.get();
+    UserProperty* rival = robotBattle_ || !model.opponent ? model.robot.get() : model.opponent.get();
     if (mode == kGameModePvpBattle && model.isInPvpMode()) {
       model.robotBattle = true;
       model.sendMatchCancle();
@@ -163,20 +168,25 @@ void GameEndDialogLayer::share() {
   engine::log("GameEndDialogLayer   share text = %s", shareText_.c_str());
   if (shareText_.empty()) return;
   InterfaceAndroid::getInstance()->share(shareText_);
+  // Pressed again before an answer came: the earlier press's registrations make way for this one's.
+  dropShareAnswers();
   bus()->registerReceiver(this, kMsgShareDone, nullptr, &GameEndDialogLayer::shareDone, this);
   bus()->registerReceiver(this, kMsgShareAppMissing, nullptr, &GameEndDialogLayer::notInstall, this);
 }
 
-void GameEndDialogLayer::shareDone(CCMessage*) {
-  engine::log("hhhahahahah  GameEndDialogLayer::shareDone");
+void GameEndDialogLayer::dropShareAnswers() {
   bus()->removeReceiver(this, kMsgShareDone, &GameEndDialogLayer::shareDone);
   bus()->removeReceiver(this, kMsgShareAppMissing, &GameEndDialogLayer::notInstall);
 }
 
+void GameEndDialogLayer::shareDone(CCMessage*) {
+  engine::log("hhhahahahah  GameEndDialogLayer::shareDone");
+  dropShareAnswers();
+}
+
 void GameEndDialogLayer::notInstall(CCMessage*) {
   engine::log("hhhahahahah  GameEndDialogLayer::notInstall()");
-  bus()->removeReceiver(this, kMsgShareDone, &GameEndDialogLayer::shareDone);
-  bus()->removeReceiver(this, kMsgShareAppMissing, &GameEndDialogLayer::notInstall);
+  dropShareAnswers();
 }
 
 }  // namespace kz

@@ -72,6 +72,8 @@ class GameEndDialogLayer : public ScreenLayer {
   static void setLabel(engine::Node* parent, int tag, const std::string& text);
   // The rewards of the list to the player, unless a login since the list was filled brought them already.
   void applyRewards();
+  // The share app's two answers no longer awaited.
+  void dropShareAnswers();
 
  private:
   std::string shareText_;
@@ -81,6 +83,7 @@ class GameEndDialogLayer : public ScreenLayer {
   engine::Node* petContainer_ = nullptr;
   bool won_ = false;
   bool done_ = false;
+  bool robotBattle_ = false;  // the battle was against the robot
 };
 
 class GameEndDialogLayerLoader : public engine::LoaderOf<GameEndDialogLayer, engine::LayerLoader> {};

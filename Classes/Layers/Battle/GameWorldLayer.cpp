@@ -134,7 +134,8 @@ void forEachTile(GameWorldContentComponent* board, Each&& each) {
   }
 }
 
-void postEffect(unsigned type, engine::Object* sender, GameEntity* tile) {
+// The crush look put on (kMsgAddEffect) or taken off (kMsgRemoveEffect) a tile.
+void postCrushLook(unsigned type, engine::Object* sender, GameEntity* tile) {
   bus()->dispatchMessageWithType(type, sender, tile, engine::Integer::create(kEffectCrush));
 }
 
@@ -147,6 +148,10 @@ GameWorldLayer::GameWorldLayer() = default;
 GameWorldLayer::~GameWorldLayer() {
   engine::log("GameWorld destroy");
   cleanupMessages();
+  cleanupComponents();
+}
+
+void GameWorldLayer::cleanupComponents() {
   for (Component* component :
        {static_cast<Component*>(effects_.get()), static_cast<Component*>(battle_.get()),
         static_cast<Component*>(combo_.get()), static_cast<Component*>(fever_.get())}) {
@@ -175,6 +180,9 @@ void GameWorldLayer::onExit() {
     cleanupGameWorld();
   }
   cleanupMessages();
+  // A board off the screen takes no part in any battle: its exchange, projectiles and fever stop hearing
+  // the bus, so that the next battle's attacks cannot reach it (or keep it alive through delayed messages).
+  cleanupComponents();
   GameWorld::onExit();
 }
 
@@ -238,7 +246,7 @@ void GameWorldLayer::setupComponents() {
   setGameWorldContent(board.get());
 
   const auto& seeds = RandomSystem::sharedRandomSystem()->seeds;
-  auto factory = engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
+  engine::Ref<TileFactoryComponent> factory = newTileFactory();
   factory->init(seeds[kSeedMain], seeds[kSeedWrap], seeds[kSeedInner], seeds[kSeedInit], seeds[kSeedAttack]);
   factory->setOwner(this);
   factory->registerMessages();
@@ -254,6 +262,14 @@ void GameWorldLayer::setupComponents() {
   own(battle_, new WorldBattleComponent());
   own(combo_, new ComboComponent());
   own(fever_, new FeverComponent());
+}
+
+engine::Ref<TileFactoryComponent> GameWorldLayer::newTileFactory() {
+  return engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
+}
+
+void GameWorldLayer::hideColumnMarker() {
+  if (selectLine_) selectLine_->setVisible(false);
 }
 
 GameEntity* GameWorldLayer::makeFruit(int draw) {
@@ -384,7 +400,7 @@ void GameWorldLayer::downCurrentTileTo(int column, int row) {
   GameEntity* tile = currentTile_.get();
   tile->setScale(1.0f);
   getGameWorldContent()->moveTileToGameWorld(tile, column, row);
-  if (isCurse()) postEffect(kMsgAddEffect, this, tile);
+  if (isCurse()) postCrushLook(kMsgAddEffect, this, tile);
   prepareNextStep();
 }
 
@@ -654,7 +670,7 @@ void GameWorldLayer::upSoil() {
       ++pendingSoilMoves_;
       bus()->dispatchMessageWithType(kMsgMoveToCell, this, soil,
                                      CCPointValue::create({static_cast<float>(column), 0}));
-      if (isCurse()) postEffect(kMsgAddEffect, this, soil);
+      if (isCurse()) postCrushLook(kMsgAddEffect, this, soil);
       auto* inner = dynamic_cast<InnerTileHolder*>(soil->getComponent(kWrapComponent));
       GameEntity* innerTile = inner ? inner->getInnerTile() : nullptr;
       entry->setObject(engine::Integer::create(static_cast<int>(soil->entityId)), "soilId");
@@ -805,15 +821,16 @@ void GameWorldLayer::ShowCombo(int count) {
 
 void GameWorldLayer::Crushchange() {
   forEachTile(getGameWorldContent(),
-              [this](GameEntity* tile, int, int) { postEffect(kMsgAddEffect, this, tile); });
+              [this](GameEntity* tile, int, int) { postCrushLook(kMsgAddEffect, this, tile); });
   setCurse(true);
 }
 
 void GameWorldLayer::FinishCruse() {
   forEachTile(getGameWorldContent(), [this](GameEntity* tile, int column, int row) {
-    postEffect(kMsgRemoveEffect, this, tile);
+    postCrushLook(kMsgRemoveEffect, this, tile);
     auto* wrap = dynamic_cast<InnerTileHolder*>(tile->getComponent(kWrapComponent));
-    if (GameEntity* inner = wrap ? wrap->getInnerTile() : nullptr) postEffect(kMsgRemoveEffect, this, inner);
+    if (GameEntity* inner = wrap ? wrap->getInnerTile() : nullptr)
+      postCrushLook(kMsgRemoveEffect, this, inner);
     engine::log("now finish crush %d,%d", column, row);
   });
   setCurse(false);

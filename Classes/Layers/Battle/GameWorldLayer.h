@@ -1,12 +1,14 @@
 #pragma once
 // The player's own battle board: taps on a column drop the waiting fruit, the soil rises from the bottom on a
-// timer, the items lie in row 0, the skill tiles wait in four slots above the board, and the layer ends its
-// side of the battle when its board is full, when the result arrives or when the connection is lost.
+// timer, the items lie in row 0, the skill tiles wait in four slots above the board, the two pets stand
+// above it, and the layer warns when the board is nearly full. It ends its side of the battle when its board
+// is full, when the result arrives or when the connection is lost, and then shows the end dialog.
 //
 // Ownership: made by the battle screen (construct, `init`, autorelease), which holds it as a child and tells
 // it its places, its progress bar and itself before `setup`. The layer owns its board components (the
-// frame's board and tile factory, and here the battle exchange, the combo and the fever) and holds the
-// waiting fruits; the skill tiles and the battle screen are only pointed at.
+// frame's board and tile factory, and here the board-wide effects, the battle exchange, the combo and the
+// fever), holds the waiting fruits, the pets and the warnings that still play; the skill tiles, the battle
+// screen and the end dialog (a child of the screen's popup container) are only pointed at.
 
 #include <array>
 #include <deque>
@@ -26,6 +28,7 @@ namespace kz {
 class ComboComponent;
 class FeverComponent;
 class GlobalEffectComponent;
+class TileFactoryComponent;
 class WorldBattleComponent;
 
 enum GameWorldState : int {
@@ -78,8 +81,9 @@ class GameWorldLayer : public GameWorld {
   void setSkillSlotTest(std::function<int(const engine::Point&)> test) { skillSlotAt_ = std::move(test); }
 
   void setup();
-  void setupComponents();
-  void setupTiles();
+  // The tutorial board replaces these two with its lesson's components and starting board.
+  virtual void setupComponents();
+  virtual void setupTiles();
   void setupTips();
   void setupPets();
   void setupItems();
@@ -133,25 +137,34 @@ class GameWorldLayer : public GameWorld {
   void upSoil();
 
   // End of battle.
-  void doGameStart();
+  virtual void doGameStart();
   void doGameEnd();
   void cleanupGameWorld();
 
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
   void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
+ protected:
+  // The tile factory that `setupComponents` gives the board, not yet initialised.
+  virtual engine::Ref<TileFactoryComponent> newTileFactory();
+  void setState(int state) { state_ = state; }
+  void hideColumnMarker();
+  // A fruit of a factory draw (id x 10 + kinds), or a soil wrap, with its inner fruit's draw, set up for
+  // this board.
+  GameEntity* makeFruit(int draw);
+  GameEntity* makeSoil(bool withFruit, int innerDraw);
+
  private:
   void addNextTile();
   void prepareNextStep();
   void downCurrentTileTo(int column, int row);
-  GameEntity* makeFruit(int draw);
-  GameEntity* makeSoil(bool withFruit, int innerDraw);
   bool needWaitForUpSoil();
   void changeSoilUpDuration();
   void gameStartTimeCutDown(float dt);
   void gamefruitNumchange(float dt);
   void timeUpdate(float dt);
   void warnToDie(float dt);
+  void cleanupComponents();
   void sendGameEndMessage();
   void GameOver(bool win, engine::Array* rewards);
   void showGameEndPopup(bool win, engine::Array* rewards);

@@ -30,6 +30,21 @@ class ListSource {
     auto loader = engine::Ref<Loader>::adopt(new Loader());
     return dynamic_cast<Cell*>(AnimationHelper::getCCBINode(loaderName, file, loader.get(), nullptr));
   }
+  // A new cell of class Cell for every row, for lists that build each row anew; the owner is the screen.
+  template <typename Cell, typename Loader>
+  static Cell* newCell(const char* loaderName, const char* file, engine::Object* owner) {
+    auto loader = engine::Ref<Loader>::adopt(new Loader());
+    return dynamic_cast<Cell*>(AnimationHelper::getCCBINode(loaderName, file, loader.get(), owner));
+  }
+};
+
+// The delegate side of a list whose rows react to their own buttons only: touching, scrolling and zooming
+// the table do nothing.
+class QuietTableDelegate : public engine::TableViewDelegate {
+ public:
+  void tableCellTouched(engine::TableView* /*table*/, engine::TableViewCell* /*cell*/) override {}
+  void scrollViewDidScroll(engine::ScrollView* /*view*/) override {}
+  void scrollViewDidZoom(engine::ScrollView* /*view*/) override {}
 };
 
 }  // namespace kz

@@ -5,8 +5,11 @@
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/DataTable.h"
 #include "Classes/InterfaceAndroid.h"
+#include "Classes/LaunchOptions.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/Popup.h"
+#include "Classes/Layers/Guide/MenuGuides.h"
+#include "Classes/Layers/Popups/LoginPopLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/EventModle.h"
 #include "Classes/Modles/FriendAndRankModle.h"
@@ -21,6 +24,7 @@
 #include "Classes/Scenes/SceneDirector.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
+#include "Classes/Utils/DictionaryData.h"
 #include "Classes/Utils/GameUtils.h"
 #include "Classes/Utils/ResourceUtil.h"
 #include "Classes/Widgets/Dialog.h"
@@ -44,8 +48,9 @@ constexpr int kUnlockPvp = 1;
 constexpr int kNoticeTypeAnnouncement = 1;
 constexpr int kFirstPage = 0;
 constexpr int kEnergyTab = 0;
-constexpr const char* kShareText =
-    "フルーツパズル「ぽむぴく」で対戦しよう！ いっしょに遊んでね。 https://pomupiku.example/app";
+constexpr const char* kShareText = "フルーツパズル「ぽむぴく」で対戦しよう！ いっしょに遊んでね。";
+constexpr int kFirstLoginDay = 1;
+constexpr int kLastLoginDay = 7;
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 ModleFactory& modles() { return *ModleFactory::shardModleFactory(); }
@@ -61,6 +66,13 @@ Dialog* tell(const std::string& message, int buttons = 1, engine::Dictionary* ex
   return Dialog::showDialog("", message, buttons, extra);
 }
 void openScene(const char* name, int state = 0) { LobbyHooks::shared().showScene(name, state); }
+
+// The deployment's store page, else the one of the data.
+std::string storePage() {
+  if (const std::string& page = LaunchOptions::shared().storePage; !page.empty()) return page;
+  const DictionaryData* config = DataFactory::sharedDataFactory()->getDictData(DataTable::kAppConfig);
+  return config ? config->getStdString("URL") : "";
+}
 
 // A popup of a class that another part of the game provides, over the running scene.
 void showFrontPopup(const char* loaderName, const char* file, bool backdrop) {
@@ -194,7 +206,14 @@ void StartLayer::onEnter() {
   playSound(kMenuMusic);
 }
 
-void StartLayer::animationComplete() {}
+void StartLayer::animationComplete() {
+  MenuGuides::startOnMainMenu(getButton(kTaskButton), getButton(kTowerButton), getButton(kPvpButton));
+}
+
+void StartLayer::onExit() {
+  MenuGuides::leaveMainMenu();
+  ScreenLayer::onExit();
+}
 
 void StartLayer::buttonSingAloneCallBack(engine::Object*) {
   playSound();
@@ -336,7 +355,12 @@ void StartLayer::buttonInviteCallback(engine::Object*) {
   showInvite();
 }
 
-void StartLayer::buttonShareCallback(engine::Object*) { InterfaceAndroid::getInstance()->share(kShareText); }
+std::string StartLayer::shareText() {
+  const std::string page = storePage();
+  return page.empty() ? kShareText : std::string(kShareText) + " " + page;
+}
+
+void StartLayer::buttonShareCallback(engine::Object*) { InterfaceAndroid::getInstance()->share(shareText()); }
 
 void StartLayer::ShowEveryOne() { showFrontPopup("AnnouncementLayer", "Announce.ccbi", false); }
 
@@ -364,7 +388,20 @@ void StartLayer::onUserInfoChanged(CCMessage*) { showCounter(kEnergyLabel, user(
 
 void StartLayer::onNewMail(CCMessage*) { showMailMarker(true); }
 
-// Nothing posts 143 today; the daily-login popup is its own scene's.
-void StartLayer::dayLogin(CCMessage*) {}
+void StartLayer::dayLogin(CCMessage*) {
+  const int day = user().dayLoginIndex;
+  if (day >= kFirstLoginDay && day <= kLastLoginDay) {
+    showDayLogin();
+  } else {
+    bus()->registerReceiver(this, kMsgDailyLoginResult, nullptr, &StartLayer::onDailyLoginResult, this);
+  }
+}
+
+void StartLayer::onDailyLoginResult(CCMessage*) {
+  bus()->removeReceiver(this, kMsgDailyLoginResult, &StartLayer::onDailyLoginResult);
+  showDayLogin();
+}
+
+void StartLayer::showDayLogin() { LoginPopLayer::showIn(this); }
 
 }  // namespace kz

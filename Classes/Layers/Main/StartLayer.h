@@ -5,6 +5,8 @@
 // finished-task markers and plays the menu music. Owned by the main scene's content layer; its fields are
 // plain pointers into its own tree.
 
+#include <string>
+
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 
@@ -30,6 +32,8 @@ class StartLayer : public ScreenLayer {
   static constexpr int kNewMailMarker = 201;
   static constexpr int kFirstButton = 401;
   static constexpr int kButtonCount = 9;
+  static constexpr int kTaskButton = 401;
+  static constexpr int kTowerButton = 405;
   static constexpr int kPvpButton = 406;
   static constexpr int kLadderButton = 407;
   static constexpr int kFreeTowerLabel = 1001;
@@ -45,7 +49,8 @@ class StartLayer : public ScreenLayer {
   bool registerMessages() override;
   void loadUI() override;
   void onEnter() override;
-  // The end of the opening timeline.
+  void onExit() override;
+  // The end of the opening timeline: the menu tutorials' turn.
   void animationComplete();
 
   void buttonSingAloneCallBack(engine::Object* sender);
@@ -72,10 +77,14 @@ class StartLayer : public ScreenLayer {
   void onUserInfoChanged(CCMessage* message);
   void onNewMail(CCMessage* message);
   void onGetEvent(CCMessage* message);
+  // The daily-login popup over the menu, once the day is known.
   void dayLogin(CCMessage* message);
+  void onDailyLoginResult(CCMessage* message);
   void LadderDialogResult(CCMessage* message);
 
   engine::ControlButton* getButton(int tag) const;
+  // What the share button sends: the invitation and the store page.
+  static std::string shareText();
 
  protected:
   void bind(ScreenBindings& bindings) override;
@@ -85,6 +94,7 @@ class StartLayer : public ScreenLayer {
   void showCounter(int tag, int value);
   static void ShowEveryOne();
   static void showInvite();
+  void showDayLogin();
 
   engine::LabelTTF* nameLabel_ = nullptr;
   engine::Sprite* avatar_ = nullptr;

@@ -40,6 +40,7 @@ class LevelUpRewardLayer : public ScreenLayer, public LevelUpPopup {
   void setlevel(int level) override;
   void setreward(engine::Array* rewards) override;
   void setLoginStamp(int loginCount) override { loginStamp_ = loginCount; }
+  int getLoginStamp() const { return loginStamp_; }
 
   void loadUI() override;
   void onEnter() override;

@@ -1,8 +1,11 @@
 #include "Classes/Layers/Popups/LoginPopLayer.h"
 
 #include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Common/Popup.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Utils/AnimationHelper.h"
+#include "Engine/Layout/NodeLoaderLibrary.h"
 
 namespace kz {
 
@@ -12,6 +15,15 @@ UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>()
 
 void LoginPopLayer::bind(ScreenBindings& bindings) {
   bindings.button("buttonReturnCallback", &LoginPopLayer::buttonOKCallback);
+}
+
+engine::Node* LoginPopLayer::showIn(engine::Node* parent) {
+  engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
+  library->registerNodeLoader(kLoaderName, newAutoreleasedLoader<LoginPopLayerLoader>());
+  library->registerNodeLoader(LoginPopCell::kLoaderName, newAutoreleasedLoader<LoginPopCellLoader>());
+  engine::Node* popup = AnimationHelper::getCCBINodeWithLoaderLibrary(library, kLayout, parent);
+  if (popup) parent->addChild(popup, Popup::kSceneZOrder, Popup::kPopupTag);
+  return popup;
 }
 
 void LoginPopLayer::UIload() {

@@ -24,6 +24,10 @@ class LoginPopLayer : public ScreenLayer {
   // The day when the popup has closed: the menu does not lead back here until the next login notice.
   static constexpr int kClosedDay = -1;
 
+  // The popup read with its own and its cells' loaders (the owner given to the read), added to the parent
+  // at the popup's z order and tag; null when the layout could not be read.
+  static engine::Node* showIn(engine::Node* parent);
+
   void UIload();
   void loadUI() override { UIload(); }
   void onEnter() override;

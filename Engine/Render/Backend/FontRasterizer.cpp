@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Utf8.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,36 @@ AlphaMask maskOf(SDL_Surface* rendered) {
   SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
   return mask;
+}
+
+// Characters the game's texts use that the face may lack, each with a look-alike it is likely to have: the
+// full-width forms of the dashes and signs of scores and prices, and the dot that hides a password.
+struct LookAlike {
+  char32_t wanted;
+  char32_t drawn;
+};
+constexpr LookAlike kLookAlikes[] = {
+    {U'\uFF0D', U'\u2212'},  // full-width hyphen-minus: minus sign
+    {U'\uFF0B', U'+'},      {U'\uFF1A', U':'}, {U'\uFF0F', U'/'}, {U'\u25CF', U'*'},
+};
+
+char32_t drawable(TTF_Font* face, char32_t character) {
+  if (TTF_GlyphIsProvided32(face, Uint32(character))) return character;
+  for (const LookAlike& alike : kLookAlikes) {
+    if (alike.wanted == character && TTF_GlyphIsProvided32(face, Uint32(alike.drawn))) return alike.drawn;
+  }
+  return character;
+}
+
+// The text with every character the face lacks replaced by a look-alike it has, so that it draws no empty
+// box where one will do.
+std::string drawable(TTF_Font* face, std::string_view text) {
+  const std::string clean = utf8::sanitise(text);
+  std::string out;
+  out.reserve(clean.size());
+  for (size_t offset = 0; offset < clean.size();)
+    utf8::append(out, drawable(face, utf8::next(clean, offset)));
+  return out;
 }
 
 }  // namespace
@@ -80,7 +111,7 @@ int FontRasterizer::measure(const std::string& file, int pixelSize, std::string_
   TTF_Font* face = font(file, pixelSize, 0);
   if (!face || text.empty()) return 0;
   int width = 0, height = 0;
-  const std::string terminated(text);
+  const std::string terminated = drawable(face, text);
   if (TTF_SizeUTF8(face, terminated.c_str(), &width, &height) != 0) return 0;
   return width;
 }
@@ -88,14 +119,15 @@ int FontRasterizer::measure(const std::string& file, int pixelSize, std::string_
 AlphaMask FontRasterizer::render(const std::string& file, int pixelSize, int outline, std::string_view text) {
   TTF_Font* face = font(file, pixelSize, outline);
   if (!face || text.empty()) return {};
-  const std::string terminated(text);
+  const std::string terminated = drawable(face, text);
   return maskOf(TTF_RenderUTF8_Blended(face, terminated.c_str(), kWhite));
 }
 
 int FontRasterizer::advance(const std::string& file, int pixelSize, char32_t character) {
   TTF_Font* face = font(file, pixelSize, 0);
   int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (!face || TTF_GlyphMetrics32(face, Uint32(character), &minX, &maxX, &minY, &maxY, &advance) != 0)
+  if (!face ||
+      TTF_GlyphMetrics32(face, Uint32(drawable(face, character)), &minX, &maxX, &minY, &maxY, &advance) != 0)
     return 0;
   return advance;
 }

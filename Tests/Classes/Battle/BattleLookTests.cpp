@@ -16,6 +16,7 @@
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Input/TouchDispatcher.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Battle/ShippedBattle.h"
@@ -63,7 +64,7 @@ class BattleLook : public test::ShippedBattleTest {
   GameWorldLayer* board = nullptr;
 };
 
-// A board in mid-battle without a group of three, soil in row 0.
+// A board in mid-battle without a group of three (pairs only), soil in row 0.
 constexpr const char* kMidBattle =
     ". . . . . . .\n"
     ". . . . . . .\n"
@@ -71,7 +72,7 @@ constexpr const char* kMidBattle =
     ". 4 . . . 3 .\n"
     "1 2 . 1 3 4 3\n"
     "3 2 1 2 3 4 1\n"
-    "4 1 1 2 4 1 4\n"
+    "4 1 3 2 4 1 4\n"
     "W100 W100 W101(2) W100 W100 W101(3) W100\n";
 
 TEST_F(BattleLook, MidBattleTheWaitingFruitsSitInTheirPanelAndEveryFruitHasAFace) {
@@ -79,6 +80,11 @@ TEST_F(BattleLook, MidBattleTheWaitingFruitsSitInTheirPanelAndEveryFruitHasAFace
   fill(board->getGameWorldContent(), kMidBattle, test::BoardKind::kPlayer);
   fill(screen->getSmallGameWorldLayer()->getGameWorldContent(), kMidBattle, test::BoardKind::kMirror);
   runFor(GameWorldLayer::kStartCountdown + 1.0f);
+  // One drop, so that the waiting fruits shown are the ones that moved up into their places.
+  const engine::Point column6{kBoardLeft + 6.5f * kCell, kBoardLeft + 7.5f * kCell};
+  director().getTouchDispatcher()->touchBegan(1, column6);
+  director().getTouchDispatcher()->touchEnded(1, column6);
+  runFor(1.0f);
   board->changeSkillSprite(0, 11);
   board->changeSkillSprite(1, 21);
   board->ShowCombo(3);
@@ -101,6 +107,30 @@ TEST_F(BattleLook, MidBattleTheWaitingFruitsSitInTheirPanelAndEveryFruitHasAFace
   engine::test::OffscreenRenderer offscreen;
   const engine::test::Pixels frame = offscreen.draw(scene());
   save(frame, "mid-battle.png");
+}
+
+TEST_F(BattleLook, TheStartSignalAndTheWarningShowOverTheBoard) {
+  fill(board->getGameWorldContent(), kMidBattle, test::BoardKind::kPlayer);
+  engine::test::OffscreenRenderer offscreen;
+  runFor(1.3f);
+  save(offscreen.draw(scene()), "ready.png");
+  runFor(GameWorldLayer::kStartCountdown);
+  // Eight empty cells: the warning plays every second.
+  fill(board->getGameWorldContent(),
+       "1 2 . . . . .\n"
+       "2 1 2 1 2 . .\n"
+       "1 2 1 2 1 2 1\n"
+       "2 1 2 1 2 1 2\n"
+       "1 2 1 2 1 2 1\n"
+       "2 1 2 1 2 1 2\n"
+       "1 2 1 2 1 2 1\n"
+       "W100 W100 W100 W100 W100 W100 W100\n",
+       test::BoardKind::kPlayer);
+  const size_t bare = screen->getChildrenCount();
+  for (int frame = 0; frame < 3 * 60 && screen->getChildrenCount() == bare; ++frame) step();
+  ASSERT_GT(screen->getChildrenCount(), bare);
+  runFor(0.12f);
+  save(offscreen.draw(scene()), "warning.png");
 }
 
 TEST_F(BattleLook, TheEndDialogCoversTheBattle) {

@@ -24,7 +24,9 @@
 #include "Classes/Layers/Battle/PvpRobotGameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/PveModle.h"
 #include "Classes/Modles/SkillModle.h"
@@ -34,6 +36,7 @@
 #include "Classes/Scenes/BattleScene.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
+#include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/IProtoMessage.h"
 #include "Tests/Classes/Board/StandIns.h"
@@ -361,6 +364,22 @@ TEST_F(ComputerBoardTest, ARobotBattleMakesTheRobotsBoardWhichTheAccessorDoesNot
   EXPECT_EQ(cellsOf(robot->getGameWorldContent()),
             cellsOf(screen->getSmallGameWorldLayer()->getGameWorldContent()));
   robot->cleanupGameWorld();
+  screen->getGameWorldLayer()->cleanupGameWorld();
+}
+
+TEST_F(ComputerBoardTest, ATowerBattleDuringTheFirstLessonPlaysTheLessonBoardAndStillTheComputer) {
+  modle<BattleModle>().gameMode = kGameModePve;
+  modle<UserModle>().currentFloor = 1;  // the first lesson's floor
+  modle<ClientDataModle>().setClientDataList({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  BattleMain* screen = battleScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_NE(dynamic_cast<GuideGameWorldLayer*>(screen->getGameWorldLayer()), nullptr);
+  EXPECT_FALSE(screen->getPauseButton()->isVisible());
+  ASSERT_NE(screen->getAIGameWorldLayer(), nullptr);
+  EXPECT_FALSE(screen->getAIGameWorldLayer()->isVisible());
+  // The lesson asked to hold the computer's board before it was made: it waits, paused.
+  runFor(AIGameWorldLayer::kStartCountdown + 0.5f);
+  EXPECT_EQ(screen->getAIGameWorldLayer()->getState(), kGameWorldStatePaused);
   screen->getGameWorldLayer()->cleanupGameWorld();
 }
 

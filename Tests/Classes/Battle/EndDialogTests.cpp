@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/GameGlobals.h"
 #include "Classes/Layers/Battle/EndDialogTable.h"
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/RewardListLayer.h"
 #include "Classes/Layers/Battle/RewardTableViewCell.h"
+#include "Classes/Layers/Popups/LevelUpRewardLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Modles/UserProperty.h"
+#include "Classes/Scenes/BaseScene.h"
+#include "Classes/Systems/LocalizeSystem.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelProtocol.h"
@@ -38,6 +43,8 @@ class EndDialogTest : public test::LobbyScreenTest {
  protected:
   void SetUp() override {
     LobbyScreenTest::SetUp();
+    copyBuilt(LocalizeSystem::kStringTablePath);
+    LocalizeSystem::sharedLocalizeSystem()->setup("jp");
     standIn(
         {"PveScene", "MatchPlayerScene", "LadderResultShowScene", "BattleScene", "StartScene", "MainScene"});
     ScreenScene::showNow(ScreenScene::create<test::StandInScene>());
@@ -221,6 +228,99 @@ TEST_F(EndDialogTest, OnlyADialogOnScreenObeysTheSplashGo) {
   asked.clear();
   bus->dispatchMessageWithType(kMsgUnlockGameModeGoto, nullptr, nullptr);
   EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(EndDialogTest, AWinIsSharedUnderTheOpponentItWasWonAgainst) {
+  auto rival = [](const char* name, int rank) {
+    UserProperty* record = UserProperty::create();
+    record->name = name;
+    record->rank = rank;
+    return record;
+  };
+  const std::string share =
+      LocalizeSystem::sharedLocalizeSystem()->getString(GameEndDialogLayer::kPvpShareKey);
+  // The human opponent of an earlier battle is still on record when the robot is beaten.
+  battle().opponent = rival("ひと", 9);
+  battle().robot = rival("ロボ", 4);
+  struct Case {
+    const char* what;
+    bool robotBattle;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a robot battle", true,
+       LocalizeSystem::sharedLocalizeSystem()->getString(GameEndDialogLayer::kPvpShareKey, 4, "ロボ")},
+      {"a battle against a player", false,
+       LocalizeSystem::sharedLocalizeSystem()->getString(GameEndDialogLayer::kPvpShareKey, 9, "ひと")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    battle().robotBattle = c.robotBattle;
+    gShareState = false;
+    GameEndDialogLayer* dialog = show(kGameModePvpBattle, true);
+    ASSERT_NE(dialog, nullptr);
+    dialog->buttonshare(nullptr);
+    EXPECT_EQ(dialog->getShareText(), c.text);
+    EXPECT_NE(dialog->getShareText(), share);
+    EXPECT_TRUE(gShareState);
+    // Sharing marks the robot so that the next match screen searches afresh; a second press shares again.
+    EXPECT_TRUE(battle().robotBattle);
+    dialog->buttonshare(nullptr);
+    EXPECT_EQ(dialog->getShareText(), c.text);
+    auto* bus = CCMessageManager::defaultManager();
+    EXPECT_TRUE(
+        bus->isRegisterReceiver(dialog, kMsgShareDone, nullptr, &GameEndDialogLayer::shareDone, dialog));
+    bus->dispatchMessageWithType(kMsgShareAppMissing, nullptr, dialog, nullptr);
+    EXPECT_FALSE(
+        bus->isRegisterReceiver(dialog, kMsgShareDone, nullptr, &GameEndDialogLayer::shareDone, dialog));
+    dialog->removeFromParent();
+  }
+
+  // The tower's text has no opponent; without any record a PvP dialog shares nothing.
+  GameEndDialogLayer* tower = show(kGameModePve, true);
+  tower->buttonshare(nullptr);
+  EXPECT_EQ(tower->getShareText(),
+            LocalizeSystem::sharedLocalizeSystem()->getString(GameEndDialogLayer::kPveShareKey));
+  battle().opponent = nullptr;
+  battle().robot = nullptr;
+  battle().robotBattle = false;
+  GameEndDialogLayer* nobody = show(kGameModePvpBattle, true);
+  nobody->buttonshare(nullptr);
+  EXPECT_TRUE(nobody->getShareText().empty());
+  EXPECT_FALSE(CCMessageManager::defaultManager()->isRegisterReceiver(
+      nobody, kMsgShareDone, nullptr, &GameEndDialogLayer::shareDone, nobody));
+}
+
+TEST_F(EndDialogTest, TheSplashGoCarriesAWaitingLevelUpToTheMenuAndDropsTheRobot) {
+  standIn({"MainScene"});
+  auto* levelUp = engine::Dictionary::create();
+  levelUp->setObject(engine::Integer::create(6), "level");
+  engine::Ref<CCMessage> message = CCMessage::create();
+  message->initWithType(kMsgPlayerLevelUp, nullptr, nullptr, levelUp);
+  dynamic_cast<BaseScene*>(scene())->setLevelUpMessage(message.get());
+  user()->levelUpState = 2;
+  user()->loginCount = 4;
+  battle().robot = UserProperty::create();
+  battle().robotBattle = true;
+  // An offline dialog has no reward list: the popup gets the player record's login count.
+  GameEndDialogLayer* dialog = show(kGameModeLocal, true);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->getRewardList(), nullptr);
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgUnlockGameModeGoto, nullptr, nullptr);
+  step();
+  auto* menu = dynamic_cast<BaseScene*>(scene());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->getLevelUpMessage(), message.get());
+  LevelUpRewardLayer* popup = nullptr;
+  for (engine::Node* child : menu->getFrontLayer()->getChildren()) {
+    if (auto* found = dynamic_cast<LevelUpRewardLayer*>(child)) popup = found;
+  }
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->getLevel(), 6);
+  EXPECT_EQ(popup->getLoginStamp(), 4);
+  EXPECT_EQ(user()->levelUpState, 0);
+  EXPECT_FALSE(battle().robotBattle);
+  EXPECT_EQ(battle().robot, nullptr);
 }
 
 TEST_F(EndDialogTest, PicturesOfAWinAndALoss) {

@@ -9,6 +9,7 @@
 
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
@@ -55,6 +56,8 @@ class ShippedBattleTest : public ModleTest {
     EXPECT_NE(battle, nullptr);
     BattleMain* screen = battle ? battle->getBattleMain() : nullptr;
     EXPECT_NE(screen, nullptr);
+    // The computer's board would play and attack on its own; the screen's tests look at what they draw.
+    if (AIGameWorldLayer* computer = screen ? screen->getAIGameWorldLayer() : nullptr) computer->pause();
     return screen;
   }
 };

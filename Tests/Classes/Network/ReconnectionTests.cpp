@@ -24,7 +24,6 @@ namespace kz::test {
 namespace {
 
 InviteModle* invite() { return ModleFactory::shardModleFactory()->modle<InviteModle>(); }
-UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
 
 class ReconnectionTest : public LoginTest {
  protected:

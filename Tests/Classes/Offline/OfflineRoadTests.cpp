@@ -21,7 +21,11 @@
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Scenes/StartScene.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Ui/ControlButton.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Support/Classes/BusRecorder.h"
 #include "Tests/Support/Journey/OfflineGame.h"
 
 namespace kz {
@@ -34,6 +38,8 @@ using test::OfflineGame;
 
 constexpr int kColumns = OfflineGame::kColumns;
 constexpr float kScreenTimeout = OfflineGame::kScreenTimeout;
+constexpr int kReadyGoEffect = 35;
+constexpr int kLosingAttempts = 5;
 
 std::filesystem::path pictureFolder() {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "offline-road";
@@ -49,12 +55,15 @@ int bestColumn(const std::array<int, kColumns>& scores) {
   return best;
 }
 
+// A column where the fruit makes no group; none (wait) when every column would make one, so that the
+// player's board fills without sending the computer any attack.
 int worstColumn(const std::array<int, kColumns>& scores) {
+  constexpr int kGroupMakers = 2;
   int worst = -1;
   for (int column = 0; column < kColumns; ++column) {
     if (scores[column] >= 0 && (worst < 0 || scores[column] < scores[worst])) worst = column;
   }
-  return worst;
+  return worst >= 0 && scores[worst] < kGroupMakers ? worst : -1;
 }
 
 using test::boardsOf;
@@ -65,6 +74,8 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   game.driver->saveScreenshot(pictureFolder() / "title.png");
 
   // The offline game: ready-go, then both boards play.
+  auto effects =
+      test::BusRecorder::listen({kMsgPlayGlobalEffect}, CCMessageManager::defaultManager()->getBusObject());
   ASSERT_TRUE(game.tapButton(kOfflineButton));
   ASSERT_NE(game.battleScreen(), nullptr);
   EXPECT_EQ(ModleFactory::shardModleFactory()->modle<BattleModle>()->gameMode, kGameModeLocal);
@@ -73,6 +84,14 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   EXPECT_FALSE(computer->isVisible());
   ASSERT_NE(computer->getAILogic(), nullptr);  // the offline game's floor has its opponent
   ASSERT_TRUE(game.reachRunningBattle());
+  effects->stop();
+  int readyGo = 0;
+  for (const auto& message : effects->messages) {
+    auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
+    auto* type = payload ? dynamic_cast<engine::Integer*>(payload->objectForKey("type")) : nullptr;
+    readyGo += type && type->getValue() == kReadyGoEffect ? 1 : 0;
+  }
+  EXPECT_EQ(readyGo, 1);
   EXPECT_EQ(computer->getState(), kGameWorldStateRunning);
 
   // Won: good drops until the computer's board is full.
@@ -85,11 +104,17 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   game.driver->runFor(1);
   game.driver->saveScreenshot(pictureFolder() / "end-won.png");
 
-  // Again: a new battle, lost by bad drops until the player's own board is full.
-  ASSERT_TRUE(game.tapButton(kAgainButton));
-  ASSERT_TRUE(game.reachRunningBattle());
-  GameEndDialogLayer* lost = game.playUntilTheEnd(worstColumn);
-  ASSERT_NE(lost, nullptr) << boardsOf(game);
+  // Again: new battles played by bad drops until one is lost because the player's own board is full (the
+  // computer may still fill its board first now and then; then the player goes again).
+  GameEndDialogLayer* lost = nullptr;
+  for (int attempt = 0; attempt < kLosingAttempts && !lost; ++attempt) {
+    ASSERT_TRUE(game.tapButton(kAgainButton));
+    ASSERT_TRUE(game.reachRunningBattle());
+    GameEndDialogLayer* end = game.playUntilTheEnd(worstColumn);
+    ASSERT_NE(end, nullptr) << boardsOf(game);
+    if (!end->isWin()) lost = end;
+  }
+  ASSERT_NE(lost, nullptr);
   EXPECT_FALSE(lost->isWin()) << boardsOf(game);
   EXPECT_EQ(game.playerBoard()->getState(), kGameWorldStateEnded);
   EXPECT_EQ(game.computerBoard()->getState(), kGameWorldStateStopped);
@@ -103,6 +128,7 @@ TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   ASSERT_TRUE(game.driver->tap(game.battleScreen()->getPauseButton()));
   PopWindows* pause = game.driver->find<PopWindows>();
   ASSERT_NE(pause, nullptr);
+  game.driver->runFor(0.5f);  // the popup's opening
   game.driver->saveScreenshot(pictureFolder() / "pause.png");
   ASSERT_TRUE(game.driver->tap(pause->getExitButton()));
   ASSERT_TRUE(game.driver->runUntil([&] { return game.endDialog() != nullptr; }, kScreenTimeout));

@@ -45,6 +45,8 @@ TEST_F(DialogTest, OneButtonCentredAndAnAnswerWithoutExtraData) {
   EXPECT_EQ(dialog->getParent(), front());
   EXPECT_EQ(dialog->getZOrder(), Dialog::kZOrder);
   EXPECT_EQ(dialog->getTitleLabel()->getString(), "");
+  ASSERT_NE(dialog->getTitleRibbon(), nullptr);
+  EXPECT_FALSE(dialog->getTitleRibbon()->isVisible());  // no empty ribbon above a dialog without a title
   EXPECT_EQ(dialog->getTextLabel()->getString(), "通信に失敗しました。");
   EXPECT_FALSE(dialog->getCancelButton()->isVisible());
   // Midway between the layout's two places.
@@ -65,6 +67,7 @@ TEST_F(DialogTest, TwoButtonsAnswerWhichOneWithTheSameExtraData) {
     Dialog* dialog = show("確認", "スキルを覚えますか？", 2, extra);
     dialog->setAnswerTarget(answers);
     listen(answers, dialog);
+    EXPECT_TRUE(dialog->getTitleRibbon()->isVisible());
     EXPECT_TRUE(dialog->getSureButton()->isVisible());
     EXPECT_TRUE(dialog->getCancelButton()->isVisible());
     tap(pressSure ? dialog->getSureButton() : dialog->getCancelButton());

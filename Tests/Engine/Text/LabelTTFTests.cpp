@@ -95,6 +95,19 @@ TEST(LabelTTF, ToleratesAUtf8SequenceCutAtTheEnd) {
   EXPECT_FALSE(label->updateTexture());
 }
 
+TEST(LabelTTF, FullWidthSignsTheFontLacksAreDrawnAsTheirLookAlikes) {
+  // An unranked player's rank and score are full-width dashes; the game font has the minus sign instead.
+  const std::string file = fontFileFor("Helvetica");
+  FontRasterizer& fonts = FontRasterizer::shared();
+  EXPECT_EQ(fonts.measure(file, 26, "－－"), fonts.measure(file, 26, "−−"));
+  EXPECT_EQ(fonts.measure(file, 26, "＋1"), fonts.measure(file, 26, "+1"));
+  EXPECT_EQ(fonts.advance(file, 26, U'－'), fonts.advance(file, 26, U'−'));
+  const AlphaMask dashes = fonts.render(file, 26, 0, "－－");
+  const AlphaMask minus = fonts.render(file, 26, 0, "−−");
+  EXPECT_EQ(dashes.alpha, minus.alpha);
+  EXPECT_NE(fonts.render(file, 26, 0, "□").alpha, dashes.alpha);
+}
+
 TEST(LabelTTF, DrawsWrappedJapaneseInsideItsBox) {
   OffscreenRenderer offscreen;
   Stage stage;

@@ -134,7 +134,8 @@ int OfflineGame::joined(const AIBoard& board, int fruit, int column, int row) {
     for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
       AITile tile;
       if (seen.contains({c + dc, r + dr}) || !board.tileAt(c + dc, r + dr, tile)) continue;
-      if (tile.category != kCategoryFruit || tile.entityId != fruit || !tile.takesPart()) continue;
+      // Fruits still falling count too: they are where they will land.
+      if (tile.category != kCategoryFruit || tile.entityId != fruit || tile.targeted) continue;
       seen.insert({c + dc, r + dr});
       open.emplace_back(c + dc, r + dr);
       ++count;

@@ -64,8 +64,8 @@ class OfflineGame {
   // The player's waiting fruit may be dropped.
   bool fruitReady() const;
   void tapColumn(int column);
-  // For each column, how many settled fruits of the waiting kind the fruit would touch, directly or through
-  // each other, where it lands; -1 for a full column.
+  // For each column, how many fruits of the waiting kind the fruit would touch, directly or through each
+  // other, where it lands; -1 for a full column.
   std::array<int, kColumns> columnScores() const;
   static int joined(const AIBoard& board, int fruit, int column, int row);
   // Drops every fruit as soon as it waits, into the column `choose` picks, until the end dialog opens, or

@@ -1,0 +1,46 @@
+#include "Classes/Layers/Equip/ItemEquipScene.h"
+
+#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Equip/ItemEquipLayer.h"
+#include "Classes/Layers/Equip/ItemListLayer.h"
+#include "Classes/Utils/AnimationHelper.h"
+#include "Engine/Layout/AnimationManager.h"
+#include "Engine/Layout/NodeLoaderLibrary.h"
+
+namespace kz {
+
+namespace {
+const bool kSceneRegistered = [] {
+  LobbyHooks::shared().scenes["ItemEquipScene"] = [](int state) -> BaseScene* {
+    return ItemEquipScene::create(state != ItemEquipScene::kForTowerBattle);
+  };
+  return true;
+}();
+}  // namespace
+
+ItemEquipScene* ItemEquipScene::create(bool goToMatch) {
+  ItemEquipScene* scene = ScreenScene::create<ItemEquipScene>();
+  if (scene) scene->setGoToMatch(goToMatch);
+  return scene;
+}
+
+void ItemEquipScene::loadLayer() {
+  createBackground();
+  engine::NodeLoaderLibrary* library = getDefaultLoaderLibrary();
+  library->registerNodeLoader(ItemEquipLayer::kLoaderName, newAutoreleasedLoader<ItemEquipLayerLoader>());
+  library->registerNodeLoader(ItemListLayer::kLoaderName, newAutoreleasedLoader<ItemListLayerLoader>());
+  layer_ = dynamic_cast<ItemEquipLayer*>(AnimationHelper::getCCBINodeWithLoaderLibrary(
+      library, ItemEquipLayer::kLayout, this, AnimationHelper::kDefaultTimeline));
+  if (!layer_) return;
+  layer_->setGoToMatch(goToMatch_);
+  if (auto* manager = dynamic_cast<engine::AnimationManager*>(layer_->getUserObject()))
+    manager->setAnimationCompletedCallback(layer_, &ItemEquipLayer::animationComplete);
+  getContentLayer()->addChild(layer_, kContentZ, kLayerTag);
+}
+
+void ItemEquipScene::setGoToMatch(bool goToMatch) {
+  goToMatch_ = goToMatch;
+  if (layer_) layer_->setGoToMatch(goToMatch);
+}
+
+}  // namespace kz

@@ -1,0 +1,68 @@
+#pragma once
+// One menu tutorial (a guide id): its current step, its progress slot in the player's client data and the
+// operator that shows the step's tip, hole, hand and pet. The screens decide when a tutorial starts, goes on
+// and ends; they hand the operator the nodes its steps point at. One guider per guide id lives in a
+// process-wide map from its first use until it finishes (progress 999) or the per-account data is reset.
+//
+// The map owns the guiders; a guider owns its operator.
+
+#include "Engine/Core/Object.h"
+
+namespace kz {
+
+class GuideOperater;
+
+enum GuiderId : int {
+  kGuiderPve = 1,
+  kGuiderGameMode = 2,
+  kGuiderTaskAccept = 3,
+  kGuiderTaskReward = 4,
+  kGuiderSkillLevel = 5,
+};
+
+class Guider : public engine::Object {
+ public:
+  Guider();
+  ~Guider() override;
+
+  // The guider of the id, made on first use.
+  static Guider* getGuiderById(int guideId);
+  // Every guider released.
+  static void clearGuides();
+  // The hooks through which the models reach the guiders.
+  static void provide();
+
+  bool init();
+  void setGuideId(int guideId);
+  int getGuideId() const { return guideId_; }
+  // Step 1, or step n, made current and executed.
+  void startStep();
+  void startStep(int step);
+  // The current step's "NextStep", executed; 0 finishes the tutorial.
+  void nextStep();
+  void checkAndfinishStep();
+  // Everything shown removed, the progress slot at 999, the guider dropped from the map.
+  void finishStep();
+  void saveCurrentStep();
+  void restoreGuideStep();
+
+  int getCurrentStep() const { return currentStep_; }
+  void setCurrentStep(int step) { currentStep_ = step; }
+  int getGuideProgressSlot() const { return progressSlot_; }
+  void setGuideProgressSlot(int slot) { progressSlot_ = slot; }
+  GuideOperater* getOperater() const { return operater_.get(); }
+
+  void registerMessages();
+  void cleanupMessages() {}
+
+ private:
+  // "NextStep" of the current step's row, 0 when there is none.
+  int nextStepNumber() const;
+
+  int guideId_ = 0;
+  int currentStep_ = 0;
+  engine::Ref<GuideOperater> operater_;
+  int progressSlot_ = 0;
+};
+
+}  // namespace kz

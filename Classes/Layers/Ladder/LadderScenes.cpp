@@ -1,0 +1,32 @@
+#include "Classes/Layers/Ladder/LadderScenes.h"
+
+#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Ladder/LadderJoinInfoDialog.h"
+#include "Classes/Layers/Ladder/LadderResultShowLayer.h"
+
+namespace kz {
+
+namespace {
+const bool kScenesRegistered = [] {
+  auto& scenes = LobbyHooks::shared().scenes;
+  scenes["LadderJoinInfoScene"] = [](int) -> BaseScene* {
+    return ScreenScene::create<LadderJoinInfoScene>();
+  };
+  scenes["LadderResultShowScene"] = [](int) -> BaseScene* {
+    return ScreenScene::create<LadderResultShowScene>();
+  };
+  return true;
+}();
+}  // namespace
+
+void LadderJoinInfoScene::loadLayer() {
+  createBackground();
+  loadScreen<LadderJoinInfoDialogLoader>(LadderJoinInfoDialog::kLoaderName, LadderJoinInfoDialog::kLayout);
+}
+
+void LadderResultShowScene::loadLayer() {
+  createBackground();
+  loadScreen<LadderResultShowLayerLoader>(LadderResultShowLayer::kLoaderName, LadderResultShowLayer::kLayout);
+}
+
+}  // namespace kz

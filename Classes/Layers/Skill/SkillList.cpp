@@ -1,0 +1,78 @@
+#include "Classes/Layers/Skill/SkillList.h"
+
+#include "Classes/Layers/Skill/SkillEquipLayer.h"
+#include "Classes/Layers/Skill/SkillListCell.h"
+#include "Classes/Layers/Skill/SkillScreens.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Utils/AnimationHelper.h"
+
+namespace kz {
+
+bool skillList::init() {
+  if (!engine::ScrollView::init()) return false;
+  setTouchEnabled(true);
+  return true;
+}
+
+void skillList::onNodeLoaded(engine::Node*, engine::NodeLoader*) { loadUI(); }
+
+void skillList::getSkillMessage() {
+  positions_.clear();
+  const std::vector<int> visible = skillscreen::user().getCanSeeSkillID();
+  for (size_t i = 0; i < visible.size(); ++i) positions_[static_cast<int>(i)] = visible[i];
+  count_ = static_cast<int>(visible.size());
+}
+
+void skillList::loadUI() {
+  getSkillMessage();
+  setViewSize(engine::Size(kViewWidth, kViewHeight));
+  const int columns = count_ / 2 + count_ % 2;
+  setContentSize(engine::Size(columns * kColumnWidth + kMargin, kViewHeight));
+  setDirection(engine::ScrollViewDirection::kHorizontal);
+  for (const auto& [position, skillId] : positions_) {
+    auto loader = engine::Ref<SkillListCellLoader>::adopt(new SkillListCellLoader());
+    auto* cell = dynamic_cast<SkillListCell*>(
+        AnimationHelper::getCCBNode(SkillListCell::kLoaderName, SkillListCell::kLayout, loader.get(), this));
+    if (!cell) continue;
+    const int column = position / 2;
+    cell->setPosition(engine::Point(column * kColumnWidth, position % 2 == 0 ? kTopRow : 0));
+    cell->setLock(!skillscreen::user().isInUsedSkillID(skillId));
+    cell->set(skillId);
+    cell->setBackgroundvisable(false);
+    cell->setSellectVisable(false);
+    addChild(cell);
+    cells_.push_back(cell);
+  }
+}
+
+int skillList::getPosBySkill(int skillId) const {
+  for (const auto& [position, id] : positions_) {
+    if (id == skillId) return position;
+  }
+  return 0;
+}
+
+SkillListCell* skillList::cellOf(int skillId) const {
+  if (skillId == 0) return nullptr;
+  const int position = getPosBySkill(skillId);
+  return position < static_cast<int>(cells_.size()) ? cells_[position] : nullptr;
+}
+
+void skillList::ChangeCellBackground(bool show, int skillId) {
+  if (SkillListCell* cell = cellOf(skillId)) cell->setBackgroundvisable(show);
+}
+
+void skillList::setSkillCellVisable() {
+  for (SkillListCell* cell : cells_) cell->setSellectVisable(false);
+}
+
+void skillList::setSkillCellSellect(bool show, int skillId) {
+  if (SkillListCell* cell = cellOf(skillId)) cell->setSellectVisable(show);
+}
+
+void skillList::changeMessageByChildren(int skillId) {
+  auto* screen = getParent() ? dynamic_cast<SkillEquipLayer*>(getParent()->getParent()) : nullptr;
+  if (screen) screen->chooseFromList(skillId);
+}
+
+}  // namespace kz

@@ -1,0 +1,254 @@
+// The menu tutorials: a step's tip, hole, hand and pet, how a step replaces or clears what the last one
+// showed, the end of a tutorial, where the main menu starts or resumes them, and the tower tutorial's last
+// step on the equipment screen with the shipped tutorial tables.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Classes/Layers/Equip/ItemEquipLayer.h"
+#include "Classes/Layers/Equip/ItemEquipScene.h"
+#include "Classes/Layers/Guide/GuideOperater.h"
+#include "Classes/Layers/Guide/Guider.h"
+#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Layers/Guide/MenuGuides.h"
+#include "Classes/Modles/GuideModle.h"
+#include "Classes/Scenes/BaseScene.h"
+#include "Classes/Widgets/CoverHole.h"
+#include "Classes/Widgets/TipBox.h"
+#include "Engine/Core/Array.h"
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Render/LabelTTF.h"
+#include "Tests/Classes/Match/MatchTest.h"
+
+namespace kz {
+namespace {
+
+class MenuGuideTest : public test::MatchTest {
+ protected:
+  void SetUp() override {
+    MatchTest::SetUp();
+    for (const char* table : {"GuideSteps", "GuideOperates", "Pet", "PetAnimation"})
+      copyBuilt(std::string("Document/Datas/") + table + ".plist");
+    DataFactory::sharedDataFactory()->setup();
+    makeModles();
+    standIn({"MatchPlayerScene"});
+  }
+  void TearDown() override {
+    Guider::clearGuides();
+    MatchTest::TearDown();
+  }
+  // One operation as the tables write it: every value as text.
+  static engine::Dictionary* operation(std::initializer_list<std::pair<const char*, std::string>> values) {
+    engine::Dictionary* entry = engine::Dictionary::create();
+    for (const auto& [key, value] : values) entry->setObject(engine::String::create(value), key);
+    return entry;
+  }
+  static engine::Dictionary* steps(
+      std::initializer_list<std::pair<int, std::vector<engine::Dictionary*>>> list) {
+    engine::Dictionary* table = engine::Dictionary::create();
+    for (const auto& [step, operations] : list) {
+      engine::Array* entries = engine::Array::create();
+      for (engine::Dictionary* entry : operations) entries->addObject(entry);
+      table->setObject(entries, step);
+    }
+    return table;
+  }
+  static std::string tipText(GuideOperater* operater) {
+    auto* label = find<engine::LabelTTF>(operater->getTip());
+    return label ? label->getString() : "";
+  }
+  engine::Node* getFront() { return dynamic_cast<BaseScene*>(scene())->getFrontLayer(); }
+  GuideModle& guides() { return *ModleFactory::shardModleFactory()->modle<GuideModle>(); }
+};
+
+TEST_F(MenuGuideTest, EachOperationReplacesWhatItsKindShowedAndHidingClearsTheScreen) {
+  auto operater = engine::Ref<GuideOperater>::adopt(new GuideOperater());
+  operater->init();
+  auto* target = engine::Node::create();
+  target->setContentSize({100, 60});
+  target->setAnchorPoint({0.5f, 0.5f});
+  target->setPosition({200, 300});
+  scene()->addChild(target);
+  operater->registerValueMap(1, target);
+  const auto tip = [](const char* key) {
+    return operation({{"Type", "1"},
+                      {"TipSizeWidht", "400"},
+                      {"TipSizeHeight", "120"},
+                      {"Duration", "0"},
+                      {"PositionX", "320"},
+                      {"PositionY", "600"},
+                      {"TipContent", key}});
+  };
+  operater->setStepTable(steps({
+      {1,
+       {tip("GuideMenuTip1_1"), tip("GuideMenuTip1_2"),
+        operation({{"Type", "2"}, {"HoleType", "3"}, {"HoleValue", "1"}}),
+        operation({{"Type", "3"}, {"OptType", "1"}, {"PositionX", "0"}, {"PositionY", "0"}}),
+        operation({{"Type", "4"}, {"PetType", "1"}, {"PositionX", "110"}, {"PositionY", "250"}})}},
+      {2,
+       {operation({{"Type", "2"}, {"HoleType", "3"}, {"HoleValue", "9"}}),
+        operation({{"Type", "3"}, {"OptType", "3"}, {"OptTypeValue", "9"}})}},
+      {3,
+       {operation({{"Type", "5"}}), operation({{"Type", "6"}}), operation({{"Type", "7"}}),
+        operation({{"Type", "8"}}), operation({{"Type", "10"}}), operation({{"Type", "12"}})}},
+  }));
+
+  operater->execStep(1);
+  // Two tips in one step: only the second stays.
+  int tips = 0;
+  for (engine::Node* child : getFront()->getChildren()) tips += dynamic_cast<TipBox*>(child) ? 1 : 0;
+  EXPECT_EQ(tips, 1);
+  EXPECT_EQ(tipText(operater.get()), LocalizeSystem::sharedLocalizeSystem()->getString("GuideMenuTip1_2"));
+  ASSERT_NE(operater->getHole(), nullptr);
+  EXPECT_EQ(operater->getHole()->getHoles(), (std::vector<engine::Rect>{{150, 270, 100, 60}}));
+  ASSERT_NE(operater->getHand(), nullptr);
+  EXPECT_EQ(operater->getHand()->getPosition(), engine::Point(200, 300));
+  EXPECT_NE(operater->getPet(), nullptr);
+
+  // A key that holds no node: nothing shown, and the last hole and hand are gone all the same.
+  operater->execStep(2);
+  EXPECT_EQ(operater->getHole(), nullptr);
+  EXPECT_EQ(operater->getHand(), nullptr);
+  EXPECT_NE(operater->getTip(), nullptr);
+
+  // Types 5 to 8 clear the screen; waiting and unknown kinds do nothing.
+  operater->execStep(3);
+  EXPECT_EQ(operater->getTip(), nullptr);
+  EXPECT_EQ(operater->getPet(), nullptr);
+  for (engine::Node* child : getFront()->getChildren()) {
+    EXPECT_EQ(dynamic_cast<TipBox*>(child), nullptr);
+    EXPECT_EQ(dynamic_cast<CoverHole*>(child), nullptr);
+  }
+}
+
+TEST_F(MenuGuideTest, TheTowerTutorialEndsAtTheEquipmentScreensStart) {
+  // The tower screen has taken the tutorial to its second step.
+  Guider* guider = Guider::getGuiderById(kGuiderPve);
+  guider->setGuideProgressSlot(kClientDataPveGuide);
+  guider->setCurrentStep(2);
+  ScreenScene::showNow(ItemEquipScene::create(false));
+  runFor(0.8f);
+  auto* equip = dynamic_cast<ItemEquipScene*>(scene())->getLayer();
+  ASSERT_NE(equip, nullptr);
+  EXPECT_EQ(guider->getCurrentStep(), 3);
+  GuideOperater* operater = guider->getOperater();
+  ASSERT_NE(operater->getHole(), nullptr);
+  engine::Node* start = equip->getPanel()->getChildByTag(ItemEquipLayer::kTowerGuideTag);
+  const engine::Rect box = operater->getHole()->getHoles().front();
+  EXPECT_TRUE(box.containsPoint(start->getParent()->convertToWorldSpace(start->getPosition())));
+  EXPECT_FLOAT_EQ(box.size.width, start->getContentSize().width);
+  ASSERT_NE(operater->getHand(), nullptr);
+  EXPECT_EQ(operater->getHand()->getPosition(), engine::Point(box.getMidX(), box.getMidY()));
+  EXPECT_EQ(tipText(operater), LocalizeSystem::sharedLocalizeSystem()->getString("GuideMenuTip1_3"));
+  picture("equip-guide.png");
+
+  equip->buttonStartCallBack(nullptr);
+  EXPECT_EQ(clientData().getDataValue(kClientDataPveGuide), GuideModle::kGuideFinished);
+  EXPECT_FALSE(guides().isGuideProcess(kClientDataPveGuide, kGuiderPve));
+  EXPECT_EQ(Guider::getGuiderById(kGuiderPve)->getCurrentStep(), 0);
+  EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
+  EXPECT_EQ(find<TipBox>(getFront()), nullptr);
+}
+
+TEST_F(MenuGuideTest, ScreensReachARunningTutorialThroughTheModelHooksAndNeverStartOne) {
+  ModleHooks& hooks = ModleHooks::shared();
+  ASSERT_TRUE(hooks.registerGuideNode && hooks.unregisterGuideNode && hooks.guiderNextStep);
+  auto* start = engine::Node::create();
+  // No tutorial of that id runs: nothing is made, nothing moves.
+  hooks.registerGuideNode(kGuiderPve, 7, start);
+  hooks.guiderNextStep(kGuiderPve);
+  EXPECT_EQ(hooks.guiderCurrentStep(kGuiderPve), 0);
+
+  Guider* guider = Guider::getGuiderById(kGuiderPve);
+  guider->setGuideProgressSlot(kClientDataPveGuide);
+  guider->setCurrentStep(1);
+  hooks.registerGuideNode(kGuiderPve, 7, start);
+  EXPECT_EQ(guider->getOperater()->getValue(7), start);
+  hooks.unregisterGuideNode(kGuiderPve, 7);
+  EXPECT_EQ(guider->getOperater()->getValue(7), nullptr);
+  hooks.guiderNextStep(kGuiderPve);
+  EXPECT_EQ(guider->getCurrentStep(), 2);
+}
+
+TEST_F(MenuGuideTest, TheGameModeTutorialTakesOnlyItsOwnStepOnTheEquipmentScreen) {
+  Guider* guider = Guider::getGuiderById(kGuiderGameMode);
+  guider->setGuideProgressSlot(kClientDataGameModeGuide);
+  clientData().changeClientData(kClientDataGameModeGuide, 1);
+  // From the menu's PvP button: the skill button's step, Start covered.
+  guider->setCurrentStep(2);
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  EXPECT_EQ(guider->getCurrentStep(), 3);
+  ASSERT_NE(find<CoverHole>(getFront()), nullptr);
+  EXPECT_EQ(guider->getOperater()->getHoleRect(), engine::Rect(110, 207, 420, 110));
+  // Back from the skill screen part-way: its steps are not shown here, nothing is covered.
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  EXPECT_EQ(guider->getCurrentStep(), 3);
+  EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
+}
+
+TEST_F(MenuGuideTest, TheSkillTutorialPointsAtTheSkillsAndLeavesStartWithinReach) {
+  copyBuilt("Document/Datas/Skill.plist");
+  DataFactory::sharedDataFactory()->setup();
+  makeModles();
+  constexpr int kFirstLevelSkill = 11;
+  user()->setusedskillId(kFirstLevelSkill);
+  user()->setCarrySkillID(kFirstLevelSkill);
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  ItemEquipLayer* equip = dynamic_cast<ItemEquipScene*>(scene())->getLayer();
+  Guider* guider = Guider::getGuiderById(kGuiderSkillLevel);
+  EXPECT_EQ(guider->getCurrentStep(), 1);
+  GuideOperater* operater = guider->getOperater();
+  engine::Node* icon = equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag);
+  ASSERT_NE(operater->getHand(), nullptr);
+  EXPECT_EQ(operater->getHand()->getPosition(), icon->getParent()->convertToWorldSpace(icon->getPosition()));
+  // Learning a level-up may be out of reach for a while: nothing is covered.
+  EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
+  picture("equip-skill-guide.png");
+}
+
+TEST_F(MenuGuideTest, TheMenuStartsTheTowerTutorialFirstAndResumesTheGameModeOne) {
+  auto* tasks = engine::Node::create();
+  auto* tower = engine::Node::create();
+  auto* pvp = engine::Node::create();
+  for (engine::Node* node : {tasks, tower, pvp}) {
+    node->setContentSize({300, 150});
+    scene()->addChild(node);
+  }
+  tower->setPosition({170, 565});
+  pvp->setPosition({170, 405});
+  // A new player: the tower tutorial, and nothing else in the same opening.
+  user()->unlockedFloor = 1;
+  user()->continueFloor = 0;
+  clientData().changeClientData(kClientDataGameModeGuide, 1);
+  MenuGuides::startOnMainMenu(tasks, tower, pvp);
+  EXPECT_EQ(Guider::getGuiderById(kGuiderPve)->getCurrentStep(), 1);
+  EXPECT_EQ(Guider::getGuiderById(kGuiderPve)->getOperater()->getHoleRect(),
+            engine::Rect(170, 565, 300, 150));
+  EXPECT_EQ(Guider::getGuiderById(kGuiderGameMode)->getCurrentStep(), 0);
+  MenuGuides::leaveMainMenu();
+  EXPECT_EQ(Guider::getGuiderById(kGuiderPve)->getOperater()->getValue(1), nullptr);
+
+  // Later, after a restart: the game-mode tutorial goes on from the menu's step.
+  Guider::clearGuides();
+  clientData().changeClientData(kClientDataPveGuide, GuideModle::kGuideFinished);
+  MenuGuides::startOnMainMenu(tasks, tower, pvp);
+  Guider* gameMode = Guider::getGuiderById(kGuiderGameMode);
+  EXPECT_EQ(gameMode->getGuideProgressSlot(), kClientDataGameModeGuide);
+  EXPECT_EQ(gameMode->getCurrentStep(), 2);
+  EXPECT_EQ(gameMode->getOperater()->getHoleRect(), engine::Rect(170, 405, 300, 150));
+
+  // Its last step's next is 0: finished, and a fresh guider afterwards.
+  gameMode->setCurrentStep(5);
+  gameMode->nextStep();
+  EXPECT_EQ(clientData().getDataValue(kClientDataGameModeGuide), GuideModle::kGuideFinished);
+  EXPECT_EQ(Guider::getGuiderById(kGuiderGameMode)->getCurrentStep(), 0);
+  EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,211 @@
+// The ladder screens: the join screen's opening hours, fee, tries and run already paid; the bracket screen
+// drawn from a stage's result as the battle model builds it, and its roads on to the next stage, to a new
+// paid run, or home.
+
+#include <gtest/gtest.h>
+
+#include "Classes/Layers/Ladder/LadderJoinInfoDialog.h"
+#include "Classes/Layers/Ladder/LadderResultShowLayer.h"
+#include "Classes/Modles/RaceModle.h"
+#include "Engine/Core/Array.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Values.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Tower/TowerTest.h"
+
+namespace kz {
+namespace {
+
+constexpr int kCost = 550;  // the shipped ticket and its service share
+
+class LadderScreenTest : public test::TowerTest {
+ protected:
+  void SetUp() override {
+    TowerTest::SetUp();
+    standIn({"ItemEquipScene", "ShopScene", "MainScene", "MatchPlayerScene"});
+    setPlayer();
+  }
+  // The player: three tries left and gold for one fee.
+  void setPlayer() {
+    user().userId = 7001;
+    user().ladderCount = 3;
+    user().gold = kCost;
+  }
+  UserModle& user() { return modle<UserModle>(); }
+  // A stage's result as the server reports it, each pair winner first: a winner's half comes first and he
+  // won every match of it; a loser's comes last and he lost to B in the second stage.
+  void finishStage(int level, bool won) {
+    auto* results = engine::Array::create();
+    const char* winning[] = {"P", "A", "B", "C", "E", "F", "G", "H"};
+    const char* losing[] = {"E", "F", "G", "H", "B", "A", "P", "C"};
+    const char* const* names = won ? winning : losing;
+    for (int i = 0; i < 8; ++i) {
+      auto* seat = engine::Dictionary::create();
+      const bool player = std::string(names[i]) == "P";
+      seat->setObject(engine::Int64::create(player ? 7001 : 100 + i), "UserId");
+      seat->setObject(engine::String::create(player ? "わたし" : names[i]), "Name");
+      seat->setObject(engine::Integer::create(1 + i % 3), "AvatarId");
+      results->addObject(seat);
+    }
+    auto* result = engine::Dictionary::create();
+    result->setObject(engine::Integer::create(level), "RaceLevel");
+    result->setObject(engine::Bool::create(won), "IsWinner");
+    result->setObject(engine::Integer::create(0), "RewardMoney");
+    result->setObject(results, "Results");
+    CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgRaceBattleEnd, nullptr, nullptr, result);
+  }
+  static bool shown(engine::Node* card, int tag) {
+    engine::Node* child = card->getChildByTag(tag);
+    return child && child->isVisible();
+  }
+};
+
+TEST_F(LadderScreenTest, JoiningPaysTheFeeOnceWithinTheHoursAndTriesLeft) {
+  auto* join = show<LadderJoinInfoDialog>("LadderJoinInfoScene");
+  ASSERT_NE(join, nullptr);
+  engine::Node* box = join->getChildByTag(LadderJoinInfoDialog::kContainerTag);
+  EXPECT_EQ(childByTag<engine::LabelProtocol>(box, LadderJoinInfoDialog::kTriesTag)->getString(), "3/5");
+  EXPECT_EQ(childByTag<engine::LabelProtocol>(box, LadderJoinInfoDialog::kCostTag)->getString(),
+            std::to_string(kCost));
+  ASSERT_EQ(modle<RaceModle>().getJoinCost(), kCost);
+  picture("ladder_join.png");
+
+  // Gold equal to the fee: paid, marked, ladder mode, on to the equipment screen.
+  join->buttonSureCallBack(nullptr);
+  step();
+  EXPECT_EQ(user().gold, 0);
+  EXPECT_TRUE(modle<RaceModle>().joined);
+  EXPECT_EQ(modle<BattleModle>().gameMode, kGameModeLadder);
+  EXPECT_EQ(asked, std::vector<std::string>{"ItemEquipScene:0"});
+
+  // A run already paid goes on without tries or gold.
+  asked.clear();
+  modle<RaceModle>().joined = false;
+  user().ladderContinueLevel = 2;
+  user().ladderCount = 0;
+  show<LadderJoinInfoDialog>("LadderJoinInfoScene")->buttonSureCallBack(nullptr);
+  step();
+  EXPECT_EQ(asked, std::vector<std::string>{"ItemEquipScene:0"});
+  EXPECT_FALSE(modle<RaceModle>().joined);
+
+  // One gold short: the shop's gold tab on yes; no tries: home.
+  asked.clear();
+  user().ladderContinueLevel = 0;
+  user().ladderCount = 3;
+  user().gold = kCost - 1;
+  show<LadderJoinInfoDialog>("LadderJoinInfoScene")->buttonSureCallBack(nullptr);
+  EXPECT_EQ(dialogText(), LocalizeSystem::sharedLocalizeSystem()->getString("UILadderNotEnoughMoney"));
+  answer(true);
+  EXPECT_EQ(asked, std::vector<std::string>{"ShopScene:1"});
+  EXPECT_EQ(user().gold, kCost - 1);
+  asked.clear();
+  user().ladderCount = 0;
+  show<LadderJoinInfoDialog>("LadderJoinInfoScene")->buttonSureCallBack(nullptr);
+  answer(false);
+  EXPECT_EQ(asked, std::vector<std::string>{"MainScene:0"});
+}
+
+// The ladder opens at 22:00, or at 1:00 late in the evening: not now.
+class ClosedLadderTest : public LadderScreenTest {
+ protected:
+  void writeTables() override {
+    const int hour = engine::Clock::localHour();
+    next = hour < 20 ? 22 : 1;
+    files().writeTable(
+        DataTable::kTime,
+        test::dict({{"1", test::row({{"Start", std::to_string(next)}, {"End", std::to_string(next + 2)}})}}));
+  }
+  int next = 0;
+};
+
+TEST_F(ClosedLadderTest, OutsideTheHoursJoinNamesTheNextOpeningAndDoesNothingElse) {
+  auto* join = show<LadderJoinInfoDialog>("LadderJoinInfoScene");
+  ASSERT_NE(join, nullptr);
+  join->buttonSureCallBack(nullptr);
+  EXPECT_EQ(dialogText(), LocalizeSystem::sharedLocalizeSystem()->getString("ttts", next));
+  answer(true);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(user().gold, kCost);
+}
+
+TEST_F(LadderScreenTest, TheBracketShowsTheStageWinnersAndTheHalfsWinner) {
+  finishStage(2, false);  // won the first stage, lost the second
+  auto* bracket = show<LadderResultShowLayer>("LadderResultShowScene");
+  ASSERT_NE(bracket, nullptr);
+  ASSERT_EQ(bracket->getCards().size(), 14u);
+  ASSERT_EQ(bracket->getLines().size(), 14u);
+  const auto& cards = bracket->getCards();
+  const auto& lines = bracket->getLines();
+  auto name = [&](int p) { return childByTag<engine::LabelProtocol>(cards[p], 2)->getString(); };
+  // The player's half, walked first pair, its winner, second pair, its winner, the half's winner.
+  EXPECT_EQ(name(0), "B");
+  EXPECT_EQ(name(3), "わたし");
+  EXPECT_EQ(name(6), "B");
+  EXPECT_TRUE(shown(cards[3], LadderResultShowLayer::kCardOwn));
+  EXPECT_FALSE(shown(cards[0], LadderResultShowLayer::kCardOwn));
+  EXPECT_TRUE(shown(cards[1], LadderResultShowLayer::kCardOut));
+  EXPECT_FALSE(shown(cards[0], LadderResultShowLayer::kCardEmpty));
+  // The half's winner is the opponent: crowned, as the player lost.
+  EXPECT_TRUE(shown(cards[6], LadderResultShowLayer::kCardCrown));
+  EXPECT_FALSE(shown(cards[6], LadderResultShowLayer::kCardLost));
+  // Stage winners' lines: B and the player in the first stage, B in the second.
+  EXPECT_TRUE(lines[0]->isVisible());
+  EXPECT_FALSE(lines[1]->isVisible());
+  EXPECT_TRUE(lines[2]->isVisible());
+  EXPECT_TRUE(lines[3]->isVisible());
+  EXPECT_FALSE(lines[5]->isVisible());
+  EXPECT_FALSE(lines[6]->isVisible());  // a root has no line of its own
+  picture("ladder_bracket.png");
+
+  // Lost: a new run for a new fee; no goes home, yes pays and opens the equipment screen.
+  bracket->buttonSureCallBack(nullptr);
+  EXPECT_EQ(dialogText(), LocalizeSystem::sharedLocalizeSystem()->getString("UILadderJoinAgain", kCost));
+  answer(false);
+  EXPECT_EQ(asked, std::vector<std::string>{"MainScene:0"});
+  asked.clear();
+  finishStage(2, false);
+  show<LadderResultShowLayer>("LadderResultShowScene")->buttonSureCallBack(nullptr);
+  answer(true);
+  EXPECT_EQ(asked, std::vector<std::string>{"ItemEquipScene:0"});
+  EXPECT_EQ(user().gold, 0);
+  EXPECT_TRUE(modle<RaceModle>().joined);
+  EXPECT_EQ(modle<BattleModle>().gameMode, kGameModeLadder);
+}
+
+TEST_F(LadderScreenTest, AWonStageGoesOnFreeAndAWonFinalPaysForTheNextRun) {
+  struct Case {
+    int level;
+    std::string scene;
+    int mode;
+    int gold;
+  };
+  for (const Case& c : {Case{1, "MatchPlayerScene:0", kGameModeLadderNext, kCost},
+                        Case{2, "MatchPlayerScene:0", kGameModeLadderNext, kCost},
+                        Case{3, "ItemEquipScene:0", kGameModeLadder, 0}}) {
+    SCOPED_TRACE(c.level);
+    asked.clear();
+    user().gold = kCost;
+    finishStage(c.level, true);
+    auto* bracket = show<LadderResultShowLayer>("LadderResultShowScene");
+    ASSERT_NE(bracket, nullptr);
+    if (c.level == 3) {
+      // The champion's own card wears the crown.
+      const auto& cards = bracket->getCards();
+      const auto own = std::find_if(cards.begin(), cards.end(), [](engine::Node* card) {
+        return shown(card, LadderResultShowLayer::kCardOwn);
+      });
+      ASSERT_NE(own, cards.end());
+      picture("ladder_champion.png");
+    }
+    bracket->buttonSureCallBack(nullptr);
+    step();
+    EXPECT_EQ(asked, std::vector<std::string>{c.scene});
+    EXPECT_EQ(modle<BattleModle>().gameMode, c.mode);
+    EXPECT_EQ(user().gold, c.gold);
+  }
+}
+
+}  // namespace
+}  // namespace kz
