@@ -161,16 +161,21 @@ void CCMessageManager::removeFromReceiverMap(Dictionary* receiverMap, Object* re
 template <typename Remove>
 void CCMessageManager::forEachReceiverMap(const unsigned* type, const Object* sender, bool anySender,
                                           Remove remove) {
+  // A sender's map goes with its last registration: senders are short-lived pieces, and maps left behind
+  // would pile up over a session and make every removal for any sender walk them all. A dispatch walking a
+  // map holds it.
+  auto visit = [&](Dictionary* senderMap, intptr_t key) {
+    auto* receiverMap = static_cast<Dictionary*>(senderMap->objectForKey(key));
+    if (!receiverMap) return;
+    remove(receiverMap);
+    if (receiverMap->count() == 0) senderMap->removeObjectForKey(key);
+  };
   auto visitSenderMap = [&](Dictionary* senderMap) {
     if (!anySender) {
-      if (auto* receiverMap = static_cast<Dictionary*>(senderMap->objectForKey(keyOf(sender)))) {
-        remove(receiverMap);
-      }
+      visit(senderMap, keyOf(sender));
       return;
     }
-    for (const Dictionary::Entry& entry : std::vector(senderMap->entries())) {
-      remove(static_cast<Dictionary*>(entry.value));
-    }
+    for (const Dictionary::Key& key : senderMap->keys()) visit(senderMap, std::get<intptr_t>(key));
   };
   if (type) {
     if (auto* senderMap = static_cast<Dictionary*>(typeMap_->objectForKey(static_cast<intptr_t>(*type)))) {

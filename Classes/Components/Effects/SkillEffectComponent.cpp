@@ -71,7 +71,7 @@ void SkillEffectComponent::showSkillCD() {
   SkillModle* skills = board::skills(true);
   const float seconds = skills ? skills->getCDTime(skillId()) : 0;
   if (clock_ || seconds == 0) return;
-  engine::Sprite* face = engine::Sprite::create("Picture/PNG/Entities/" + skills->getSkillRes(skillId()));
+  engine::Sprite* face = engine::Sprite::create("Picture/PNG/Entities/" + skills->getPictureId(skillId()));
   engine::ProgressTimer* clock = face ? engine::ProgressTimer::create(face) : nullptr;
   if (!clock) return;
   clock->setType(engine::ProgressTimer::Type::kRadial);

@@ -1,5 +1,6 @@
 // The player's and the computer's tile effects: a cleared fruit's report reaching the board listeners, an
-// attack fruit's appear report, and the ignition and time-bomb looks ending when their time is up.
+// attack fruit's appear report, and the ignition and time-bomb looks ending when their time is up. And the
+// skill tile's cool-down clock.
 
 #include <filesystem>
 #include <string>
@@ -8,13 +9,19 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/Effects/AITileEffectComponent.h"
+#include "Classes/Components/Effects/SkillEffectComponent.h"
 #include "Classes/Components/Effects/TileEffectComponent.h"
 #include "Classes/Entities/GameObjectFactory.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/SkillModle.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Render/Backend/ImageFile.h"
+#include "Engine/Render/ProgressTimer.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture2D.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/BoardTest.h"
 #include "Tests/Support/Classes/BusRecorder.h"
@@ -161,6 +168,42 @@ TEST_F(TileEffect, AnEffectShowsOnceAndRemovingAnAbsentOneDoesNothing) {
   EXPECT_EQ(piece->getChildrenCount(), 0u);
   post(kMsgAnswerFunctionalEffect, engine::Integer::create(2));
   EXPECT_EQ(piece->getChildrenCount(), 2u);  // burnt: the black picture and its eye
+}
+
+// The clock turns over the skill's own picture (its "Res"), not over a text of the string table.
+class SkillTileClock : public test::BoardTest {
+ protected:
+  static constexpr int kSkill = 21;
+  void writeTables() override {
+    writePicture("Picture/PNG/Entities/skill_2.png");
+    writePicture("Picture/PNG/UI/fruits_mask.png");
+    files.writeTable(DataTable::kSkill, test::dict({{"21", test::row({{"Id", "21"},
+                                                                      {"Trigger", "2"},
+                                                                      {"ICD", "5"},
+                                                                      {"Res", "skill_2.png"},
+                                                                      {"Frame", "skill_2.png"},
+                                                                      {"TowerRes", "SkillUnlock2"}})}}));
+  }
+};
+
+TEST_F(SkillTileClock, TheCoolDownClockShowsTheSkillsPicture) {
+  makeBoard();
+  engine::Ref<GameEntity> tile = GameObjectFactory::sharedGameObjectFactory()->createSkill(kSkill);
+  ASSERT_NE(tile, nullptr);
+  world->addChild(tile);
+  GameObjectFactory::attach<SkillEffectComponent>(tile.get());
+  ASSERT_TRUE(ModleFactory::shardModleFactory()->modle<SkillModle>()->isSkillInICD(kSkill));
+  bus()->dispatchMessageWithType(kMsgShowSkillCD, world.get(), tile.get());
+  engine::ProgressTimer* clock = nullptr;
+  for (engine::Node* child : tile->getChildren()) {
+    if (auto* timer = dynamic_cast<engine::ProgressTimer*>(child)) clock = timer;
+  }
+  ASSERT_NE(clock, nullptr);
+  ASSERT_NE(clock->getSprite()->getTexture(), nullptr);
+  EXPECT_NE(clock->getSprite()->getTexture()->getPath().find("Picture/PNG/Entities/skill_2.png"),
+            std::string::npos);
+  tile->cleanupComponents();
+  tile->removeFromParent();
 }
 
 }  // namespace
