@@ -46,18 +46,17 @@ T* attachMulti(GameEntity* entity, GameWorldContentComponent* board) {
 Component* makeSkill(Component* battle, int skillId, bool player) {
   auto* owner = dynamic_cast<BaseWorldBattleComponent*>(battle);
   if (!owner) return nullptr;
-  engine::Ref<SkillMultiFunctionalComponent> skill =
-      player ? engine::Ref<SkillMultiFunctionalComponent>::adopt(new SkillMultiFunctionalComponent())
-             : engine::Ref<SkillMultiFunctionalComponent>::adopt(new AISkillMultiFunctionalComponent());
+  // Autoreleased at once: the caller's holders keep it from the end of this frame on.
+  SkillMultiFunctionalComponent* skill =
+      player ? new SkillMultiFunctionalComponent() : new AISkillMultiFunctionalComponent();
+  skill->autorelease();
   skill->init();
   skill->setOwner(battle);
   skill->setBoard(owner->getBoard());
-  GameObjectFactory::sharedGameObjectFactory()->createSkillFunctionals(skillId, skill.get(), skill.get(),
-                                                                       !player);
+  GameObjectFactory::sharedGameObjectFactory()->createSkillFunctionals(skillId, skill, skill, !player);
   skill->registerMessages();
   if (player) skill->registerEffectCompleteMessages();
-  skill->autorelease();
-  return skill.get();
+  return skill;
 }
 
 }  // namespace
