@@ -1,10 +1,25 @@
 #include "Classes/Components/GameWorld/GameWorld.h"
 
+#include <algorithm>
+
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
+#include "Classes/Config/KZConfig.h"
+#include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/Pet.h"
+#include "Classes/Systems/RandomSystem.h"
+#include "Classes/Utils/CCValue.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
 
 namespace kz {
+
+namespace {
+
+// The seeds of a side's random system that its tile factory's streams take.
+constexpr int kSeedMain = 2, kSeedWrap = 3, kSeedInner = 4, kSeedInit = 0, kSeedAttack = 7;
+
+}  // namespace
 
 GameWorld::GameWorld() = default;
 
@@ -39,5 +54,51 @@ void GameWorld::changeSkillSprite(int, int) {}
 void GameWorld::setSkillTile(int, GameEntity*) {}
 
 void GameWorld::showSkillCD(int) {}
+
+bool GameWorld::isBoardFullAndAtRest() const {
+  const GameWorldContentComponent* board = board_.get();
+  if (!board) return false;
+  for (int row = GameWorldContentComponent::kRows - 1; row >= 0; --row) {
+    for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
+      const GameEntity* tile = board->tileAt(column, row);
+      if (!tile) return false;
+      if (tile->isVisible() && (tile->moving || tile->state != kEntityStateSettled)) return false;
+    }
+  }
+  return board->getActiveGroups()->empty();
+}
+
+void GameWorld::installBoard(GameWorldContentComponent* board) {
+  board->init();
+  board->setOwner(this);
+  board->setWorldLayer(this);
+  board->registerMessages();
+  setGameWorldContent(board);
+}
+
+void GameWorld::installTileFactory(const RandomSystem& random) {
+  const auto& seeds = random.seeds;
+  auto factory = engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
+  factory->init(seeds[kSeedMain], seeds[kSeedWrap], seeds[kSeedInner], seeds[kSeedInit], seeds[kSeedAttack]);
+  factory->setOwner(this);
+  factory->registerMessages();
+  setTileFactory(factory.get());
+}
+
+void GameWorld::layStartingBoard(const engine::Point& from,
+                                 const std::function<GameEntity*(bool soilRow)>& make) {
+  const int soilRows = KZConfig::gameConfig.GameStartSoilRowCount;
+  const int rows = std::min(KZConfig::gameConfig.GameStartRowCount, GameWorldContentComponent::kRows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
+      GameEntity* tile = make(row < soilRows);
+      if (!tile) continue;
+      tile->setPosition(from);
+      board_->addTileAt(tile, column, row);
+      CCMessageManager::defaultManager()->dispatchMessageWithType(
+          kMsgMoveToGameWorld, this, tile, CCPointValue::create({float(column), float(row)}));
+    }
+  }
+}
 
 }  // namespace kz

@@ -6,6 +6,8 @@
 // Ownership: the layer owns its board and its tile factory, and holds its two pets. Its destruction cleans
 // the board and the factory up before it lets go of its children, since the board only points at the pieces.
 
+#include <functional>
+
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Geometry.h"
 #include "Engine/Scene/Layer.h"
@@ -15,6 +17,7 @@ namespace kz {
 class GameEntity;
 class GameWorldContentComponent;
 class Pet;
+class RandomSystem;
 class TileFactoryComponent;
 
 class GameWorld : public engine::Layer {
@@ -55,6 +58,19 @@ class GameWorld : public engine::Layer {
   virtual void showSkillCD(int slot);
   // The computer's skill tiles, in the order they were made (fired tiles are taken out).
   engine::Array* getSkillTiles() const { return skillTiles_.get(); }
+
+  // Every cell filled, every visible piece settled and still, and no group shaking: the board is full.
+  bool isBoardFullAndAtRest() const;
+
+ protected:
+  // The board is initialised, owned by this layer, drawn on it and registered, then kept.
+  void installBoard(GameWorldContentComponent* board);
+  // A tile factory over the random system's seeds of a board side (main, wrap-holds-a-fruit, inner fruit,
+  // starting board, attack), owned by this layer and registered, then kept.
+  void installTileFactory(const RandomSystem& random);
+  // The starting board: soil in the first rows, fruit above up to the starting height, each piece made by
+  // `make` (told whether its row is soil), put into its cell and flying in from `from`.
+  void layStartingBoard(const engine::Point& from, const std::function<GameEntity*(bool soilRow)>& make);
 
  private:
   engine::Ref<GameWorldContentComponent> board_;

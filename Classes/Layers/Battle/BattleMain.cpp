@@ -3,11 +3,15 @@
 #include <string>
 
 #include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
+#include "Classes/Layers/Battle/PvpRobotGameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/PveModle.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/SDKMessage.h"
@@ -19,6 +23,7 @@
 #include "Engine/Render/ProgressTimer.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
 
 namespace kz {
@@ -36,6 +41,9 @@ constexpr const char* kBackgroundLadder = "Picture/PNG/UI/battle_frame_top.png";
 constexpr const char* kBackground = "Picture/PNG/UI/battle_sce_bg.png";
 constexpr const char* kEntityFolder = "Picture/PNG/Entities/";
 constexpr float kFullBar = 100;
+// The computer's and the robot's hidden boards: small, near the top of the screen.
+constexpr float kHiddenBoardScale = 0.3f;
+constexpr float kHiddenBoardBelowTop = 400;
 
 BattleModle& battleModle() { return *ModleFactory::shardModleFactory()->modle<BattleModle>(); }
 
@@ -59,8 +67,20 @@ const bool kRegistered = [] {
 
 }  // namespace
 
+std::function<GameWorldLayer*()>& BattleMain::guideBoardMaker() {
+  static std::function<GameWorldLayer*()> maker;
+  return maker;
+}
+
 bool BattleMain::init() {
   if (!ScreenLayer::init()) return false;
+  ModleFactory* modles = ModleFactory::shardModleFactory();
+  const UserModle* user = modles->modle<UserModle>();
+  PveModle* tower = modles->modle<PveModle>();
+  if (user && tower) {
+    tower->firstClear = user->unlockedFloor == user->currentFloor;
+    if (tower->firstClear) engine::log("unlock first");
+  }
   engine::log("BattleMain begin");
   return true;
 }
@@ -116,8 +136,28 @@ void BattleMain::loadUI() {
   background_ = childByTag<engine::Sprite>(this, kBackgroundTag);
   createSmallGameWorld();
   raiseControls({pauseButton_});
-  createPlayerGameWorld();
+  if (isLessonBattle()) {
+    createGuidePlayerGameWorld();
+    if (pauseButton_) {
+      pauseButton_->setVisible(false);
+      pauseButton_->setEnabled(false);
+    }
+    if (engine::Node* hidden = getChildByTag(kLessonHiddenTag)) hidden->setVisible(false);
+  } else {
+    createPlayerGameWorld();
+  }
   setBlackWindow();
+  const BattleModle& battle = battleModle();
+  if (battle.gameMode == kGameModePve || battle.gameMode == kGameModeLocal) createAIGameWorld();
+  if (battle.robotBattle) createPvpRobotGameWorld();
+}
+
+bool BattleMain::isLessonBattle() const {
+  ModleFactory* modles = ModleFactory::shardModleFactory();
+  const GuideModle* guide = modles->modle<GuideModle>();
+  const UserModle* user = modles->modle<UserModle>();
+  return battleModle().gameMode == kGameModePve && guide && user && !guide->isBaseGuideFinish() &&
+         guide->isCurrentGuideMatchFloor(user->currentFloor);
 }
 
 void BattleMain::createSmallGameWorld() {
@@ -142,31 +182,63 @@ engine::ProgressTimer* BattleMain::makeBar(const char* picture, engine::Node* co
   return bar;
 }
 
-void BattleMain::createPlayerGameWorld() {
-  if (!playerBoardContainer_) return;
-  playerBoard_ = GameWorldLayer::create();
-  if (!playerBoard_) return;
-  playerBoard_->setPosition({0, 0});
-  playerBoard_->setAnchorPoint({0.5f, 0.5f});
-  playerBoard_->setBattleScreen(this);
+void BattleMain::createPlayerGameWorld() { placePlayerBoard(GameWorldLayer::create(), true); }
+
+void BattleMain::createGuidePlayerGameWorld() {
+  // The tutorial board comes from the lessons' own source; a build without it plays the plain board.
+  const auto& maker = guideBoardMaker();
+  if (!maker) {
+    engine::log("BattleMain: no lesson board, the plain board is played");
+    createPlayerGameWorld();
+    return;
+  }
+  placePlayerBoard(maker(), false);
+}
+
+void BattleMain::placePlayerBoard(GameWorldLayer* board, bool storeBeforeSetup) {
+  if (!playerBoardContainer_ || !board) return;
+  if (storeBeforeSetup) playerBoard_ = board;
+  board->setPosition({0, 0});
+  board->setAnchorPoint({0.5f, 0.5f});
+  board->setBattleScreen(this);
   auto place = [this](int tag) {
     engine::Node* node = playerBoardContainer_->getChildByTag(tag);
     return node ? node->getPosition() : engine::Point{};
   };
-  playerBoard_->setCurrentTilePlace(place(kCurrentPlaceTag));
-  playerBoard_->setNextTilePlace(place(kNextPlaceTag));
-  playerBoard_->setOwnPetPlace(place(kOwnPetPlaceTag));
-  playerBoard_->setOppPetPlace(place(kRivalPetPlaceTag));
-  playerBoard_->setSkillSlotTest([this](const engine::Point& point) { return isInskillSlot(point); });
-  playerBoardContainer_->addChild(playerBoard_, 0, kPlayerBoardChildTag);
+  board->setCurrentTilePlace(place(kCurrentPlaceTag));
+  board->setNextTilePlace(place(kNextPlaceTag));
+  board->setOwnPetPlace(place(kOwnPetPlaceTag));
+  board->setOppPetPlace(place(kRivalPetPlaceTag));
+  board->setSkillSlotTest([this](const engine::Point& point) { return isInskillSlot(point); });
+  playerBoardContainer_->addChild(board, 0, kPlayerBoardChildTag);
   myProgress_ = makeBar(kBarPlayer, playerBarContainer_);
   rivalProgress_ = makeBar(kBarRival, rivalBarContainer_);
   // The bar is a child of this screen, so it lives as long as the board that it shows.
   engine::ProgressTimer* bar = myProgress_;
-  playerBoard_->setProgress([bar](float percent) {
+  board->setProgress([bar](float percent) {
     if (bar) bar->setPercentage(percent);
   });
-  playerBoard_->setup();
+  board->setup();
+  playerBoard_ = board;
+}
+
+void BattleMain::placeHiddenBoard(AIGameWorldLayer* board) {
+  board->setup();
+  board->setScale(kHiddenBoardScale);
+  const float height = engine::Director::getInstance()->getWinSize().height;
+  board->setPosition({0, height - kHiddenBoardBelowTop});
+  addChild(board);
+  board->setVisible(false);
+}
+
+void BattleMain::createAIGameWorld() {
+  aiBoard_ = AIGameWorldLayer::create();
+  if (aiBoard_) placeHiddenBoard(aiBoard_);
+}
+
+void BattleMain::createPvpRobotGameWorld() {
+  // The robot's board is not the computer's board of the accessor: only the screen's tree holds it.
+  if (PvpRobotGameWorldLayer* robot = PvpRobotGameWorldLayer::create()) placeHiddenBoard(robot);
 }
 
 void BattleMain::setBlackWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 // The battle screen's root layer ("BattleMain.ccbi"): when its layout has been read it seeds the battle's
-// random streams, builds the opponent's mirror and the player's board with the two soil bars, and answers
+// random streams, builds the opponent's mirror, the player's board (or the tutorial board during a lesson)
+// with the two soil bars, and the computer's or the robot's hidden board, and answers
 // the boards' questions about the skill slots, the bars and the mirror. Its pause button opens the pause
 // popup, whose exit ends the battle as a loss.
 //
@@ -8,6 +9,7 @@
 // builds are its tree's children too.
 
 #include <array>
+#include <functional>
 
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
@@ -20,6 +22,7 @@ class Sprite;
 
 namespace kz {
 
+class AIGameWorldLayer;
 class GameWorldLayer;
 class SmallGameWorldLayer;
 
@@ -69,9 +72,15 @@ class BattleMain : public ScreenLayer {
   engine::ProgressTimer* getRivalProgress() const { return rivalProgress_; }
   GameWorldLayer* getGameWorldLayer() const { return playerBoard_; }
   SmallGameWorldLayer* getSmallGameWorldLayer() const { return mirror_; }
+  // The computer's board of a tower or offline battle; null otherwise, also in a robot battle.
+  AIGameWorldLayer* getAIGameWorldLayer() const { return aiBoard_; }
   engine::Node* getSmallWorldPicture() const { return getChildByTag(kMirrorPictureTag); }
   engine::ControlButton* getPauseButton() const { return pauseButton_; }
   engine::Sprite* getSkillSprite(int slot) const;
+
+  // Makes the tutorial board (initialised, not set up) for a tower battle during an unfinished base lesson;
+  // filled by the lessons' source.
+  static std::function<GameWorldLayer*()>& guideBoardMaker();
 
  protected:
   void bind(ScreenBindings& bindings) override;
@@ -80,6 +89,12 @@ class BattleMain : public ScreenLayer {
   void seedRandoms();
   void createSmallGameWorld();
   void createPlayerGameWorld();
+  void createGuidePlayerGameWorld();
+  void placePlayerBoard(GameWorldLayer* board, bool storeBeforeSetup);
+  void createAIGameWorld();
+  void createPvpRobotGameWorld();
+  void placeHiddenBoard(AIGameWorldLayer* board);
+  bool isLessonBattle() const;
   void setBlackWindow();
   engine::ProgressTimer* makeBar(const char* picture, engine::Node* container);
 
@@ -96,6 +111,7 @@ class BattleMain : public ScreenLayer {
   engine::ProgressTimer* rivalProgress_ = nullptr;
   GameWorldLayer* playerBoard_ = nullptr;
   SmallGameWorldLayer* mirror_ = nullptr;
+  AIGameWorldLayer* aiBoard_ = nullptr;
 };
 
 class BattleMainLoader : public engine::LoaderOf<BattleMain, engine::LayerLoader> {};

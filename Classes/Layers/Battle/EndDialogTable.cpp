@@ -73,17 +73,21 @@ std::vector<const EndDialogTable::Row*> EndDialogTable::rowsFor(int gameMode, in
   return found;
 }
 
-GameEndDialogLayer* EndDialogTable::create(int gameMode, bool won, int ladderStage, engine::Array* rewards,
-                                           engine::Object* owner) {
-  const Row* row = choose(gameMode, won, ladderStage);
-  if (!row) return nullptr;
+GameEndDialogLayer* EndDialogTable::read(const Row& row, engine::Object* owner) {
   engine::NodeLoaderLibrary* library = BaseScene::getDefaultLoaderLibrary();
   library->registerNodeLoader(GameEndDialogLayer::kLoaderName,
                               newAutoreleasedLoader<GameEndDialogLayerLoader>());
   library->registerNodeLoader(RewardListLayer::kLoaderName, newAutoreleasedLoader<RewardListLayerLoader>());
-  library->registerNodeLoader(row->className, row->loader());
-  auto* dialog = dynamic_cast<GameEndDialogLayer*>(
-      AnimationHelper::getCCBINodeWithLoaderLibrary(library, row->layout, owner));
+  library->registerNodeLoader(row.className, row.loader());
+  return dynamic_cast<GameEndDialogLayer*>(
+      AnimationHelper::getCCBINodeWithLoaderLibrary(library, row.layout, owner));
+}
+
+GameEndDialogLayer* EndDialogTable::create(int gameMode, bool won, int ladderStage, engine::Array* rewards,
+                                           engine::Object* owner) {
+  const Row* row = choose(gameMode, won, ladderStage);
+  if (!row) return nullptr;
+  GameEndDialogLayer* dialog = read(*row, owner);
   if (!dialog) return nullptr;
   dialog->setWin(won);
   if (rewards && dialog->getRewardList()) dialog->getRewardList()->setRewards(rewards);

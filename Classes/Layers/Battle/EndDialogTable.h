@@ -34,6 +34,8 @@ class EndDialogTable {
   // Every row the game mode can reach at the stage, in table order (wins first).
   static std::vector<const Row*> rowsFor(int gameMode, int ladderStage);
 
+  // The row's layout read through a default library that knows its loaders; null when unreadable.
+  static GameEndDialogLayer* read(const Row& row, engine::Object* owner);
   // The dialog read from the row's layout (the owner given to the read), told the result and, when the
   // battle brought rewards and the layout has a list, given them. Null without a row or a readable file.
   static GameEndDialogLayer* create(int gameMode, bool won, int ladderStage, engine::Array* rewards,

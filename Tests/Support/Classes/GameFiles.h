@@ -88,6 +88,15 @@ class GameFiles {
   void writeWritable(const std::string& relative, const std::string& contents) {
     write(folder_.file("writable/" + relative), contents);
   }
+  // Folders of built resources (from the build's resource folder) copied into the package, over what is
+  // there.
+  void copyBuilt(const std::filesystem::path& built, std::initializer_list<const char*> folders) {
+    for (const char* folder : folders) {
+      std::filesystem::copy(
+          built / folder, folder_.file("package/" + std::string(folder)),
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+  }
   void removePackaged(const std::string& relative) {
     std::filesystem::remove(folder_.file("package/" + relative));
   }
