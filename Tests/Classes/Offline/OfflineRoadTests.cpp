@@ -7,213 +7,39 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
-#include <set>
-#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Classes/AI/ContentAIBoard.h"
-#include "Classes/AppDelegate.h"
-#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
-#include "Classes/Entities/GameEntity.h"
-#include "Classes/Initializer.h"
-#include "Classes/InterfaceAndroid.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
-#include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Scenes/BattleScene.h"
 #include "Classes/Scenes/StartScene.h"
-#include "Engine/Files/FileUtils.h"
-#include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
-#include "Libs/Message/CCMessageManager.h"
-#include "Libs/Message/MessageTypes.h"
-#include "Platform/Desktop/DesktopJavaPart.h"
-#include "Tests/Support/Classes/BoardText.h"
-#include "Tests/Support/Classes/GameFiles.h"
-#include "Tests/Support/Driver/GameDriver.h"
+#include "Tests/Support/Journey/OfflineGame.h"
 
 namespace kz {
 namespace {
 
-using engine::test::GameDriver;
+using test::kAgainButton;
+using test::kOfflineButton;
+using test::kTitleButton;
+using test::OfflineGame;
 
-constexpr float kCell = GameWorldContentComponent::kCellSize;
-constexpr int kColumns = GameWorldContentComponent::kColumns;
-// Taps land in the middle of the board, clear of the skill slots above it and the items in its bottom row.
-constexpr float kTapRow = 4.5f;
-// Long enough for any battle of the shipped data to end.
-constexpr float kBattleTimeout = 600;
-constexpr float kScreenTimeout = 10;
-// The end dialog opens at once when the battle is over.
-constexpr float kDialogWait = 2;
-constexpr const char* kOfflineButton = "ひとりで遊ぶ";
-constexpr const char* kAgainButton = "もう一度";
-constexpr const char* kTitleButton = "タイトルへ";
+constexpr int kColumns = OfflineGame::kColumns;
+constexpr float kScreenTimeout = OfflineGame::kScreenTimeout;
 
 std::filesystem::path pictureFolder() {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "offline-road";
   std::filesystem::create_directories(folder);
   return folder;
 }
-
-// The whole program with the shipped data and pictures, as the desktop program starts it.
-class OfflineGame {
- public:
-  explicit OfflineGame(bool drawing) {
-    const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
-    const std::filesystem::path package = engine::FileUtils::shared().getResourceRoot();
-    for (const auto& entry : std::filesystem::directory_iterator(built)) {
-      if (entry.path().filename() != "Document") {
-        std::filesystem::create_directory_symlink(entry.path(), package / entry.path().filename());
-      }
-    }
-    std::filesystem::copy(
-        built / "Document", package / "Document",
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    GameDriver::Options options;
-    options.resources = package;
-    options.home = files.writable();
-    options.drawing = drawing;
-    driver = std::make_unique<GameDriver>(app, options);
-    // Frames are drawn only for the screenshots, which draw the scene themselves.
-    engine::Director::getInstance()->setDrawingEnabled(false);
-    InterfaceAndroid::setJavaPart(std::make_unique<desktop::DesktopJavaPart>(files.writable()));
-  }
-  ~OfflineGame() {
-    driver.reset();
-    InterfaceAndroid::setJavaPart(nullptr);
-  }
-
-  BattleMain* battleScreen() const {
-    auto* scene = dynamic_cast<BattleScene*>(driver->runningScene());
-    return scene ? scene->getBattleMain() : nullptr;
-  }
-  GameWorldLayer* playerBoard() const {
-    BattleMain* screen = battleScreen();
-    return screen ? screen->getGameWorldLayer() : nullptr;
-  }
-  AIGameWorldLayer* computerBoard() const {
-    BattleMain* screen = battleScreen();
-    return screen ? screen->getAIGameWorldLayer() : nullptr;
-  }
-  GameEndDialogLayer* endDialog() const { return driver->find<GameEndDialogLayer>(); }
-  engine::ControlButton* button(const std::string& title) const {
-    return driver->find<engine::ControlButton>([&](engine::ControlButton* button) {
-      return button->getTitleForState(engine::Control::kStateNormal) == title && button->isVisibleInTree();
-    });
-  }
-  bool tapButton(const std::string& title) {
-    engine::ControlButton* found = button(title);
-    return found && driver->tap(found);
-  }
-
-  // From the logo to the title screen's buttons.
-  bool reachTitle() {
-    if (!driver->launch()) return false;
-    return driver->runUntil(
-        [this] {
-          return dynamic_cast<StartScene*>(driver->runningScene()) &&
-                 Initializer::sharedInitializer()->isSetupDone() && button(kOfflineButton);
-        },
-        kScreenTimeout);
-  }
-  // A battle screen whose boards have started.
-  bool reachRunningBattle() {
-    return driver->runUntil(
-        [this] {
-          GameWorldLayer* board = playerBoard();
-          return board && board->getState() == kGameWorldStateRunning;
-        },
-        kScreenTimeout);
-  }
-
-  // The player's waiting fruit may be dropped.
-  bool fruitReady() const {
-    GameWorldLayer* board = playerBoard();
-    GameEntity* fruit = board ? board->getCurrentTile() : nullptr;
-    return board && board->getState() == kGameWorldStateRunning && fruit &&
-           fruit->state == kEntityStateEntering;
-  }
-  void tapColumn(int column) {
-    const engine::Point origin = playerBoard()->getWorldOrigin();
-    driver->tapAt({origin.x + (column + 0.5f) * kCell, origin.y + kTapRow * kCell});
-  }
-  // For each column, how many settled fruits of the waiting kind the fruit would touch, directly or through
-  // each other, where it lands; -1 for a full column.
-  std::array<int, kColumns> columnScores() const {
-    GameWorldLayer* layer = playerBoard();
-    const ContentAIBoard board(layer->getGameWorldContent());
-    const int fruit = static_cast<int>(layer->getCurrentTile()->entityId);
-    std::array<int, kColumns> scores{};
-    for (int column = 0; column < kColumns; ++column) {
-      const int row = layer->getGameWorldContent()->getTopEmptyRowOfColumn(column);
-      scores[column] = row < 0 ? -1 : joined(board, fruit, column, row);
-    }
-    return scores;
-  }
-  static int joined(const AIBoard& board, int fruit, int column, int row) {
-    std::set<std::pair<int, int>> seen{{column, row}};
-    std::vector<std::pair<int, int>> open{{column, row}};
-    int count = 0;
-    while (!open.empty()) {
-      const auto [c, r] = open.back();
-      open.pop_back();
-      for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        AITile tile;
-        if (seen.contains({c + dc, r + dr}) || !board.tileAt(c + dc, r + dr, tile)) continue;
-        if (tile.category != kCategoryFruit || tile.entityId != fruit || !tile.takesPart()) continue;
-        seen.insert({c + dc, r + dr});
-        open.emplace_back(c + dc, r + dr);
-        ++count;
-      }
-    }
-    return count;
-  }
-  // Drops every fruit as soon as it waits, into the column `choose` picks, until the end dialog opens, or
-  // until the battle has been over for a while without one.
-  GameEndDialogLayer* playUntilTheEnd(const std::function<int(const std::array<int, kColumns>&)>& choose,
-                                      const std::function<void()>& midway = nullptr) {
-    bool shown = false;
-    int framesOver = 0;
-    driver->runUntil(
-        [&] {
-          if (endDialog()) return true;
-          const int state = playerBoard() ? playerBoard()->getState() : kGameWorldStateStopped;
-          if (state == kGameWorldStateStopped || state == kGameWorldStateEnded) {
-            return ++framesOver > kDialogWait * GameDriver::kFramesPerSecond;
-          }
-          if (!shown && midway && computerBoard() &&
-              computerBoard()->getGameWorldContent()->getEmptyTile() < 28) {
-            shown = true;
-            midway();
-          }
-          if (fruitReady()) {
-            const int column = choose(columnScores());
-            if (column >= 0) tapColumn(column);
-          }
-          return false;
-        },
-        kBattleTimeout);
-    return endDialog();
-  }
-
-  test::GameFiles files;
-  AppDelegate app;
-  std::unique_ptr<GameDriver> driver;
-};
 
 int bestColumn(const std::array<int, kColumns>& scores) {
   int best = -1;
@@ -231,16 +57,7 @@ int worstColumn(const std::array<int, kColumns>& scores) {
   return worst;
 }
 
-// The boards as text: the player's, the computer's and the mirror of the computer's.
-std::string boardsOf(const OfflineGame& game) {
-  BattleMain* screen = game.battleScreen();
-  if (!screen || !screen->getGameWorldLayer() || !screen->getAIGameWorldLayer()) return "";
-  std::ostringstream out;
-  out << test::print(screen->getGameWorldLayer()->getGameWorldContent()) << "--\n"
-      << test::print(screen->getAIGameWorldLayer()->getGameWorldContent()) << "--\n"
-      << test::print(screen->getSmallGameWorldLayer()->getGameWorldContent());
-  return out.str();
-}
+using test::boardsOf;
 
 TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   OfflineGame game(true);
