@@ -161,25 +161,33 @@ void CCMessageManager::removeFromReceiverMap(Dictionary* receiverMap, Object* re
 template <typename Remove>
 void CCMessageManager::forEachReceiverMap(const unsigned* type, const Object* sender, bool anySender,
                                           Remove remove) {
-  auto visitSenderMap = [&](Dictionary* senderMap) {
+  // Tables left empty go at once: senders come and go with every tile, and a table kept for each one that
+  // ever registered would make every later removal walk them all.
+  auto removeFrom = [&](Dictionary* senderMap, intptr_t senderKey) {
+    auto* receiverMap = static_cast<Dictionary*>(senderMap->objectForKey(senderKey));
+    if (!receiverMap) return;
+    remove(receiverMap);
+    if (receiverMap->count() == 0) senderMap->removeObjectForKey(senderKey);
+  };
+  auto visitSenderMap = [&](Dictionary* senderMap, intptr_t typeKey) {
     if (!anySender) {
-      if (auto* receiverMap = static_cast<Dictionary*>(senderMap->objectForKey(keyOf(sender)))) {
-        remove(receiverMap);
-      }
-      return;
+      removeFrom(senderMap, keyOf(sender));
+    } else {
+      for (const Dictionary::Key& senderKey : senderMap->keys())
+        removeFrom(senderMap, std::get<intptr_t>(senderKey));
     }
-    for (const Dictionary::Entry& entry : std::vector(senderMap->entries())) {
-      remove(static_cast<Dictionary*>(entry.value));
-    }
+    if (senderMap->count() == 0) typeMap_->removeObjectForKey(typeKey);
   };
   if (type) {
-    if (auto* senderMap = static_cast<Dictionary*>(typeMap_->objectForKey(static_cast<intptr_t>(*type)))) {
-      visitSenderMap(senderMap);
+    const auto typeKey = static_cast<intptr_t>(*type);
+    if (auto* senderMap = static_cast<Dictionary*>(typeMap_->objectForKey(typeKey))) {
+      visitSenderMap(senderMap, typeKey);
     }
     return;
   }
-  for (const Dictionary::Entry& entry : std::vector(typeMap_->entries())) {
-    visitSenderMap(static_cast<Dictionary*>(entry.value));
+  for (const Dictionary::Key& typeKey : typeMap_->keys()) {
+    const intptr_t key = std::get<intptr_t>(typeKey);
+    visitSenderMap(static_cast<Dictionary*>(typeMap_->objectForKey(key)), key);
   }
 }
 
