@@ -93,15 +93,17 @@ int benchBusyBattle() {
   int cleared = 0;
   BusyPlayer player(game);
   engine::bench::FrameRecording recording;
-  Samples logic, whole, bare, quads, drawCalls;
+  Samples logic, logicCpu, whole, bare, quads, drawCalls;
   int dropsSeenInPixels = 0, dropsLookedAt = 0;
   for (int frame = 0; frame < kBattleFrameLimit && !player.over(); ++frame) {
     player.beforeFrame();
     std::optional<engine::test::Pixels> before;
     if (player.justReleased()) before = shownFrame();
-    Stopwatch step;
+    const ThreadClock cpu;
+    const Stopwatch step;
     game.driver->step();
     const double logicMs = step.milliseconds();
+    logicCpu.add(cpu.milliseconds());
     player.afterFrame();
     for (int board = 0; board < 2; ++board) {
       const int now = boards[board]->getEmptyTile();
@@ -139,7 +141,10 @@ int benchBusyBattle() {
                                activity->count(kMsgAddEffect)));
   figures.check("game logic a frame, 99th percentile", logic.percentile(kPercentile), Bound::kAtMost,
                 kLogicBoundMs, "ms");
-  figures.note("", fmt::format("median {:.3f} ms, slowest {:.3f} ms", logic.median(), logic.max()));
+  figures.note(
+      "",
+      fmt::format("median {:.3f} ms, slowest {:.3f} ms; on the processor: 99th {:.3f} ms, slowest {:.3f} ms",
+                  logic.median(), logic.max(), logicCpu.percentile(kPercentile), logicCpu.max()));
   const double ratio = whole.median() / bare.median();
   figures.check("drawn frame / same quads drawn bare (median)", ratio, Bound::kAtMost, kDrawnToBareBound,
                 "x");
@@ -167,6 +172,7 @@ int benchBattles(int battles) {
   }
   double wallMs = 0;
   uint64_t frames = 0;
+  Samples logic, logicCpu;
   double residentAfterFirst = 0;
   int ended = 0, givenUp = 0;
   for (int battle = 0; battle < battles; ++battle) {
@@ -180,9 +186,13 @@ int benchBattles(int battles) {
       }
       // The player's choice is the benchmark's, not the game's: only the game's frames are timed.
       player.beforeFrame();
-      Stopwatch step;
+      const ThreadClock cpu;
+      const Stopwatch step;
       game.driver->step();
-      wallMs += step.milliseconds();
+      const double stepMs = step.milliseconds();
+      wallMs += stepMs;
+      logic.add(stepMs);
+      logicCpu.add(cpu.milliseconds());
       ++frames;
       player.afterFrame();
     }
@@ -200,6 +210,12 @@ int benchBattles(int battles) {
   figures.check(fmt::format("battles undrawn, times real time ({})", ended), played * 1000 / wallMs,
                 Bound::kAtLeast, kRealTimeBound, "x");
   figures.note("", fmt::format("{:.0f} s of play in {:.2f} s", played, wallMs / 1000));
+  figures.check("game logic a frame undrawn, 99th percentile", logic.percentile(kPercentile), Bound::kAtMost,
+                kLogicBoundMs, "ms");
+  figures.note(
+      "",
+      fmt::format("median {:.3f} ms, slowest {:.3f} ms; on the processor: 99th {:.3f} ms, slowest {:.3f} ms",
+                  logic.median(), logic.max(), logicCpu.percentile(kPercentile), logicCpu.max()));
   figures.check(fmt::format("peak resident after {} battles", ended), peakResidentMegabytes(), Bound::kAtMost,
                 kResidentBoundMb, "MB");
   figures.note("", fmt::format("resident after the first {:.1f} MB, after the last {:.1f} MB",

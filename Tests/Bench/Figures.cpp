@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace kz::bench {
@@ -16,6 +17,12 @@ constexpr double kKilobytesPerMegabyte = 1024;
 constexpr int kNameWidth = 44;
 
 }  // namespace
+
+double ThreadClock::now() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
 
 double Samples::percentile(double fraction) const {
   if (values_.empty()) return 0;

@@ -20,6 +20,17 @@ class Stopwatch {
   std::chrono::steady_clock::time_point start_;
 };
 
+// The calling thread's processor time: what a step cost, whatever else the machine was running meanwhile.
+class ThreadClock {
+ public:
+  ThreadClock() : start_(now()) {}
+  double milliseconds() const { return now() - start_; }
+
+ private:
+  static double now();
+  double start_;
+};
+
 // Readings of one kind (milliseconds, say), summarised.
 class Samples {
  public:
