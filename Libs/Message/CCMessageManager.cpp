@@ -173,8 +173,10 @@ void CCMessageManager::forEachReceiverMap(const unsigned* type, const Object* se
     if (!anySender) {
       removeFrom(senderMap, keyOf(sender));
     } else {
-      for (const Dictionary::Key& senderKey : senderMap->keys())
-        removeFrom(senderMap, std::get<intptr_t>(senderKey));
+      // Backwards, with no copy of the keys: a removal moves only the entries after it, already visited.
+      for (size_t i = senderMap->count(); i-- > 0;) {
+        if (i < senderMap->count()) removeFrom(senderMap, std::get<intptr_t>(senderMap->entries()[i].key));
+      }
     }
     if (senderMap->count() == 0) typeMap_->removeObjectForKey(typeKey);
   };
@@ -185,9 +187,10 @@ void CCMessageManager::forEachReceiverMap(const unsigned* type, const Object* se
     }
     return;
   }
-  for (const Dictionary::Key& typeKey : typeMap_->keys()) {
-    const intptr_t key = std::get<intptr_t>(typeKey);
-    visitSenderMap(static_cast<Dictionary*>(typeMap_->objectForKey(key)), key);
+  for (size_t i = typeMap_->count(); i-- > 0;) {
+    if (i >= typeMap_->count()) continue;
+    const Dictionary::Entry& entry = typeMap_->entries()[i];
+    visitSenderMap(static_cast<Dictionary*>(entry.value), std::get<intptr_t>(entry.key));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Classes/Network/NetworkSettings.h"
 #include "Engine/Core/Log.h"
 #include "Tests/Bench/GameBench.h"
 
@@ -24,6 +25,10 @@ constexpr int kDefaultBattles = 20;
 constexpr int kBrokenPart = 100;
 // Logged assertions and missing resources are shown, up to this many a part.
 constexpr int kShownLogLines = 5;
+
+// A port on this machine that refuses at once: the parts play offline, and whatever servers others run here
+// (the update server's and the login's ports are fixed) must not change what they measure.
+constexpr int kRefusingPort = 1;
 
 struct Part {
   std::string name;
@@ -40,12 +45,19 @@ void quietLog() {
   });
 }
 
+void offline() {
+  kz::NetworkSettings& settings = kz::NetworkSettings::shared();
+  settings.agentPort = settings.loginPort = settings.gamePort = kRefusingPort;
+  settings.updateUrl = "http://127.0.0.1:" + std::to_string(kRefusingPort);
+}
+
 int runApart(const Part& part) {
   std::printf("%s\n", part.name.c_str());
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
     quietLog();
+    offline();
     const int missed = part.run();
     std::fflush(nullptr);
     _exit(std::min(missed, kBrokenPart - 1));
