@@ -86,7 +86,7 @@ int benchBusyBattle() {
     return 1;
   }
   const auto activity =
-      test::BusRecorder::listen({kMsgRunSpecial, kMsgPlaySpecialEffect, kMsgPlayGlobalEffect, kMsgAddEffect});
+      test::BusRecorder::listen({kMsgPlaySpecialEffect, kMsgPlayGlobalEffect, kMsgAddEffect});
   GameWorldContentComponent* boards[] = {game.playerBoard()->getGameWorldContent(),
                                          game.computerBoard()->getGameWorldContent()};
   int empty[] = {boards[0]->getEmptyTile(), boards[1]->getEmptyTile()};
@@ -132,13 +132,13 @@ int benchBusyBattle() {
   }
   activity->stop();
   if (!player.over()) figures.note("busy battle", "the battle did not end in time");
-  figures.note("busy battle",
-               fmt::format("{} frames ({:.0f} s of play), {} drops, {} tiles cleared, {} specials run, "
-                           "{} effects played",
-                           logic.size(), double(logic.size()) / GameDriver::kFramesPerSecond, player.drops(),
-                           cleared, activity->count(kMsgRunSpecial),
-                           activity->count(kMsgPlaySpecialEffect) + activity->count(kMsgPlayGlobalEffect) +
-                               activity->count(kMsgAddEffect)));
+  figures.note(
+      "busy battle",
+      fmt::format("{} frames ({:.0f} s of play), {} drops, {} tiles cleared, "
+                  "{} effects played",
+                  logic.size(), double(logic.size()) / GameDriver::kFramesPerSecond, player.drops(), cleared,
+                  activity->count(kMsgPlaySpecialEffect) + activity->count(kMsgPlayGlobalEffect) +
+                      activity->count(kMsgAddEffect)));
   figures.check("game logic a frame, 99th percentile", logic.percentile(kPercentile), Bound::kAtMost,
                 kLogicBoundMs, "ms");
   figures.note(
@@ -156,8 +156,10 @@ int benchBusyBattle() {
   figures.check("drops moving on the next frame",
                 player.drops() ? 100.0 * player.dropsShownNextFrame() / player.drops() : 0, Bound::kAtLeast,
                 100, "%");
-  figures.note("", fmt::format("slowest {} frame(s); {} of {} drops changed the drawn pixels at once",
-                               player.slowestDropFrames(), dropsSeenInPixels, dropsLookedAt));
+  figures.note("",
+               fmt::format("slowest {} frame(s); {} of {} releases changed the drawn pixels at once; {} "
+                           "refused",
+                           player.slowestDropFrames(), dropsSeenInPixels, dropsLookedAt, player.refused()));
   figures.check("peak resident, drawn battle", peakResidentMegabytes(), Bound::kAtMost, kResidentBoundMb,
                 "MB");
   return figures.missed();

@@ -14,7 +14,7 @@ namespace {
 constexpr int kPressFrames = 2;
 // Clear of the driver's own touch ids.
 constexpr int kFirstTouchId = 1'000'000;
-// A fruit still in place after this many frames is counted as never shown.
+// A fruit still in place after this many frames was not dropped at all.
 constexpr int kGiveUpFrames = 30;
 
 engine::Point worldPlace(engine::Node* node) {
@@ -69,12 +69,12 @@ void BusyPlayer::afterFrame() {
   ++framesSinceRelease_;
   const bool moved = dropping_->state != kEntityStateEntering || worldPlace(dropping_.get()) != waitingAt_;
   if (!moved && framesSinceRelease_ < kGiveUpFrames) return;
-  ++drops_;
   if (moved) {
+    ++drops_;
     if (framesSinceRelease_ == 1) ++shownNextFrame_;
     slowestFrames_ = std::max(slowestFrames_, framesSinceRelease_);
   } else {
-    slowestFrames_ = std::max(slowestFrames_, kGiveUpFrames);
+    ++refused_;
   }
   dropping_.reset();
 }

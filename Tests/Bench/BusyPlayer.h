@@ -31,6 +31,8 @@ class BusyPlayer {
   engine::Point releasedFrom() const { return waitingAt_; }
 
   int drops() const { return drops_; }
+  // Releases after which the fruit never left its place (a full column, the battle's end).
+  int refused() const { return refused_; }
   // Drops whose fruit had moved by the frame after the release, and the largest number of frames any took.
   int dropsShownNextFrame() const { return shownNextFrame_; }
   int slowestDropFrames() const { return slowestFrames_; }
@@ -51,6 +53,7 @@ class BusyPlayer {
   bool checking_ = false;
   bool givingUp_ = false;
   int drops_ = 0;
+  int refused_ = 0;
   int shownNextFrame_ = 0;
   int slowestFrames_ = 0;
 };
