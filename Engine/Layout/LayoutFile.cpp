@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -10,6 +12,21 @@
 #include "Engine/Files/FileUtils.h"
 
 namespace engine::layout {
+namespace {
+
+struct CachedDocument {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  std::shared_ptr<const pugi::xml_document> document;
+};
+
+// By full path; as many entries as the game has layout files.
+std::unordered_map<std::string, CachedDocument>& documentCache() {
+  static std::unordered_map<std::string, CachedDocument> cache;
+  return cache;
+}
+
+}  // namespace
 
 bool loadDocument(const std::string& file, const char* rootElement, pugi::xml_document& document) {
   const FileUtils& files = FileUtils::shared();
@@ -31,6 +48,25 @@ bool loadDocument(const std::string& file, const char* rootElement, pugi::xml_do
     return false;
   }
   return true;
+}
+
+std::shared_ptr<const pugi::xml_document> loadCachedDocument(const std::string& file,
+                                                             const char* rootElement) {
+  const std::string path = FileUtils::shared().fullPathForFilename(file);
+  std::error_code timeError, sizeError;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, timeError);
+  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+  const bool cacheable = !timeError && !sizeError;
+  if (cacheable) {
+    const auto cached = documentCache().find(path);
+    if (cached != documentCache().end() && cached->second.written == written && cached->second.size == size) {
+      return cached->second.document;
+    }
+  }
+  auto document = std::make_shared<pugi::xml_document>();
+  if (!loadDocument(file, rootElement, *document)) return nullptr;
+  if (cacheable) documentCache()[path] = {written, size, document};
+  return document;
 }
 
 int lineOfOffset(const std::string& file, ptrdiff_t offset) {

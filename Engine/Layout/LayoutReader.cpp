@@ -98,9 +98,10 @@ class LayoutReader::Reading {
 
 Node* LayoutReader::Reading::read(const std::string& file) {
   file_ = file;
-  pugi::xml_document document;
-  if (!layout::loadDocument(file, kDocumentElement, document)) return nullptr;
-  const pugi::xml_node layout = document.document_element();
+  const std::shared_ptr<const pugi::xml_document> document =
+      layout::loadCachedDocument(file, kDocumentElement);
+  if (!document) return nullptr;
+  const pugi::xml_node layout = document->document_element();
 
   for (std::string_view styleFile : layout::splitList(layout.attribute("styles").value())) {
     if (!styleFile.empty()) styles_.addFile(reader_.fullPath(std::string(styleFile)));

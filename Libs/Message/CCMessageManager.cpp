@@ -111,6 +111,7 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   auto registration = Ref<CCMessageHandler>::adopt(new CCMessageHandler());
   registration->initWithTarget(handlerObject, handler);
   handlers->addObject(registration);
+  receiverPlaces_[keyOf(receiver)][type].insert(keyOf(sender));
   return true;
 }
 
@@ -159,33 +160,43 @@ void CCMessageManager::removeFromReceiverMap(Dictionary* receiverMap, Object* re
 }
 
 template <typename Remove>
-void CCMessageManager::forEachReceiverMap(const unsigned* type, const Object* sender, bool anySender,
-                                          Remove remove) {
-  // A sender's map goes with its last registration: senders are short-lived pieces, and maps left behind
-  // would pile up over a session and make every removal for any sender walk them all. A dispatch walking a
-  // map holds it.
-  auto visit = [&](Dictionary* senderMap, intptr_t key) {
-    auto* receiverMap = static_cast<Dictionary*>(senderMap->objectForKey(key));
-    if (!receiverMap) return;
+void CCMessageManager::forEachReceiverMap(const Object* receiver, const unsigned* type, const Object* sender,
+                                          bool anySender, Remove remove) {
+  const intptr_t receiverKey = keyOf(receiver);
+  const auto noted = receiverPlaces_.find(receiverKey);
+  if (noted == receiverPlaces_.end()) return;
+  // The places first: a handler object let go during the removal might register again.
+  std::vector<std::pair<unsigned, intptr_t>> places;
+  for (const auto& [placeType, senders] : noted->second) {
+    if (type && placeType != *type) continue;
+    for (intptr_t senderKey : senders) {
+      if (anySender || senderKey == keyOf(sender)) places.emplace_back(placeType, senderKey);
+    }
+  }
+  std::vector<std::pair<unsigned, intptr_t>> left;
+  for (const auto& [placeType, senderKey] : places) {
+    const auto typeKey = static_cast<intptr_t>(placeType);
+    auto* senderMap = static_cast<Dictionary*>(typeMap_->objectForKey(typeKey));
+    auto* receiverMap = senderMap ? static_cast<Dictionary*>(senderMap->objectForKey(senderKey)) : nullptr;
+    if (!receiverMap) {
+      left.emplace_back(placeType, senderKey);
+      continue;
+    }
     remove(receiverMap);
-    if (receiverMap->count() == 0) senderMap->removeObjectForKey(key);
-  };
-  auto visitSenderMap = [&](Dictionary* senderMap) {
-    if (!anySender) {
-      visit(senderMap, keyOf(sender));
-      return;
-    }
-    for (const Dictionary::Key& key : senderMap->keys()) visit(senderMap, std::get<intptr_t>(key));
-  };
-  if (type) {
-    if (auto* senderMap = static_cast<Dictionary*>(typeMap_->objectForKey(static_cast<intptr_t>(*type)))) {
-      visitSenderMap(senderMap);
-    }
-    return;
+    if (!receiverMap->objectForKey(receiverKey)) left.emplace_back(placeType, senderKey);
+    // Tables left empty go at once: senders come and go with every tile.
+    if (receiverMap->count() == 0) senderMap->removeObjectForKey(senderKey);
+    if (senderMap->count() == 0) typeMap_->removeObjectForKey(typeKey);
   }
-  for (const Dictionary::Entry& entry : std::vector(typeMap_->entries())) {
-    visitSenderMap(static_cast<Dictionary*>(entry.value));
+  const auto after = receiverPlaces_.find(receiverKey);
+  if (after == receiverPlaces_.end()) return;
+  for (const auto& [placeType, senderKey] : left) {
+    const auto senders = after->second.find(placeType);
+    if (senders == after->second.end()) continue;
+    senders->second.erase(senderKey);
+    if (senders->second.empty()) after->second.erase(senders);
   }
+  if (after->second.empty()) receiverPlaces_.erase(after);
 }
 
 namespace {
@@ -198,7 +209,7 @@ void CCMessageManager::removeReceiver(Object* receiver) { removeReceiver(receive
 
 void CCMessageManager::removeReceiver(Object* receiver, MessageSelector handler) {
   if (!checkRemovalReceiver(receiver)) return;
-  forEachReceiverMap(nullptr, nullptr, true,
+  forEachReceiverMap(receiver, nullptr, nullptr, true,
                      [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
 }
 
@@ -208,7 +219,7 @@ void CCMessageManager::removeReceiver(Object* receiver, unsigned type) {
 
 void CCMessageManager::removeReceiver(Object* receiver, unsigned type, MessageSelector handler) {
   if (!checkRemovalReceiver(receiver)) return;
-  forEachReceiverMap(&type, nullptr, true,
+  forEachReceiverMap(receiver, &type, nullptr, true,
                      [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
 }
 
@@ -223,7 +234,7 @@ void CCMessageManager::removeReceiver(Object* receiver, unsigned type, Object* s
     removeReceiver(receiver, type, handler);
     return;
   }
-  forEachReceiverMap(&type, sender, false,
+  forEachReceiverMap(receiver, &type, sender, false,
                      [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
 }
 
@@ -237,11 +248,14 @@ void CCMessageManager::removeReceiver(Object* receiver, Object* sender, MessageS
     removeReceiver(receiver, handler);
     return;
   }
-  forEachReceiverMap(nullptr, sender, false,
+  forEachReceiverMap(receiver, nullptr, sender, false,
                      [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
 }
 
-void CCMessageManager::reset() { typeMap_->removeAllObjects(); }
+void CCMessageManager::reset() {
+  typeMap_->removeAllObjects();
+  receiverPlaces_.clear();
+}
 
 // Dispatch
 

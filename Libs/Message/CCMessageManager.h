@@ -7,6 +7,11 @@
 // handler object until it is removed, so objects remove their registrations when they leave the scene or are
 // cleaned up, never in their destructor. `CCMessageManager` is a singleton that lives as long as the process.
 
+#include <cstdint>
+#include <map>
+#include <set>
+#include <unordered_map>
+
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Object.h"
@@ -112,13 +117,18 @@ class CCMessageManager : public engine::Object {
   // Removes the handler (or, with a null handler, every registration) from one receiver map.
   void removeFromReceiverMap(engine::Dictionary* receiverMap, engine::Object* receiver,
                              MessageSelector handler);
-  // Calls `remove` for each receiver map concerned: all types or one, all sender keys or one.
+  // Calls `remove` for each receiver map where the receiver has registrations: of all its types or one, of
+  // all senders or one.
   template <typename Remove>
-  void forEachReceiverMap(const unsigned* type, const engine::Object* sender, bool anySender, Remove remove);
+  void forEachReceiverMap(const engine::Object* receiver, const unsigned* type, const engine::Object* sender,
+                          bool anySender, Remove remove);
 
   engine::Ref<engine::Dictionary> typeMap_;
   engine::Ref<engine::Object> busObject_;
   engine::Ref<engine::Dictionary> receiverIndex_;
+  // By receiver id, each type and sender key it has registrations under: a removal visits those tables and
+  // not every sender of every type there is.
+  std::unordered_map<intptr_t, std::map<unsigned, std::set<intptr_t>>> receiverPlaces_;
 };
 
 // A convenience base that registers and sends with itself as receiver, handler object and sender.

@@ -233,5 +233,18 @@ TEST_F(LayoutReaderTest, ALayoutThatIncludesItselfStops) {
   EXPECT_EQ(deep.count(), 1);
 }
 
+// A layout is parsed once and built from again, but a file rewritten since (a hot update) is read anew.
+TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheSameUnlessItsFileChanged) {
+  write("again.ccbi", R"(<layout><Node class="Badge" tag="1"/></layout>)");
+  EXPECT_EQ(read("again.ccbi")->getTag(), 1);
+  Ref<Node> second = read("again.ccbi");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->getTag(), 1);
+  write("again.ccbi", R"(<layout><Node class="Badge" tag="22"/></layout>)");
+  Ref<Node> changed = read("again.ccbi");
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->getTag(), 22);
+}
+
 }  // namespace
 }  // namespace engine::test

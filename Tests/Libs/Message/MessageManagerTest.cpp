@@ -1,5 +1,6 @@
 // The bus's delivery order, sender and receiver filtering, and changes made by handlers mid-dispatch.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,61 @@ TEST_F(MessageManagerTest, TwoHandlerObjectsAreTwoRegistrationsAndOneRemovalTake
   calls.clear();
   bus()->dispatchMessageWithType(kTypeA, nullptr, entity);
   EXPECT_TRUE(calls.empty());
+}
+
+// Each removal form takes exactly its registrations, whichever types and senders the receiver has, and the
+// emptied places take registrations again.
+TEST_F(MessageManagerTest, EachRemovalTakesItsOwnRegistrationsAndThePlacesTakeNewOnes) {
+  struct Case {
+    const char* form;
+    std::function<void(CCMessageManager*, Object* receiver, Object* first, Object* second)> remove;
+    std::vector<std::string> left;
+  };
+  using M = CCMessageManager;
+  const std::vector<Case> cases = {
+      {"all", [](M* bus, Object* r, Object*, Object*) { bus->removeReceiver(r); }, {}},
+      {"type", [](M* bus, Object* r, Object*, Object*) { bus->removeReceiver(r, kTypeA); }, {"r.a", "r.b"}},
+      {"type and handler",
+       [](M* bus, Object* r, Object*, Object*) {
+         bus->removeReceiver(r, kTypeA, MessageSelector(&Listener::onA));
+       },
+       {"r.b", "r.a", "r.b"}},
+      {"type and sender",
+       [](M* bus, Object* r, Object* first, Object*) { bus->removeReceiver(r, kTypeB, first); },
+       {"r.b", "r.a", "r.b"}},
+      {"sender",
+       [](M* bus, Object* r, Object* first, Object*) { bus->removeReceiver(r, first); },
+       {"r.a", "r.b"}},
+      {"sender and handler",
+       [](M* bus, Object* r, Object* first, Object*) {
+         bus->removeReceiver(r, first, MessageSelector(&Listener::onA));
+       },
+       {"r.b", "r.a", "r.b"}},
+      {"handler",
+       [](M* bus, Object* r, Object*, Object*) { bus->removeReceiver(r, MessageSelector(&Listener::onB)); },
+       {"r.a", "r.a"}},
+  };
+  for (const Case& test : cases) {
+    auto r = make("r");
+    auto first = make("first");
+    auto second = make("second");
+    bus()->registerReceiver(r, kTypeA, nullptr, &Listener::onA);
+    bus()->registerReceiver(r, kTypeA, first, &Listener::onB);
+    bus()->registerReceiver(r, kTypeB, first, &Listener::onA);
+    bus()->registerReceiver(r, kTypeB, second, &Listener::onB);
+    test.remove(bus(), r, first, second);
+    calls.clear();
+    bus()->dispatchMessageWithType(kTypeA, first, r);
+    bus()->dispatchMessageWithType(kTypeB, first, r);
+    bus()->dispatchMessageWithType(kTypeB, second, r);
+    EXPECT_EQ(calls, test.left) << test.form;
+    bus()->removeReceiver(r);
+    bus()->registerReceiver(r, kTypeB, first, &Listener::onA);
+    calls.clear();
+    bus()->dispatchMessageWithType(kTypeB, first, r);
+    EXPECT_EQ(calls, std::vector<std::string>{"r.a"}) << test.form;
+    bus()->removeReceiver(r);
+  }
 }
 
 TEST_F(MessageManagerTest, SenderSpecificRunsBeforeAnySenderAndFiltersOthers) {

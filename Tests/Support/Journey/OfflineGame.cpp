@@ -81,14 +81,14 @@ bool OfflineGame::tapButton(const std::string& title) {
   return found && driver->tap(found);
 }
 
+bool OfflineGame::atTitle() const {
+  return dynamic_cast<StartScene*>(driver->runningScene()) &&
+         Initializer::sharedInitializer()->isSetupDone() && button(kOfflineButton);
+}
+
 bool OfflineGame::reachTitle() {
   if (!driver->launch()) return false;
-  return driver->runUntil(
-      [this] {
-        return dynamic_cast<StartScene*>(driver->runningScene()) &&
-               Initializer::sharedInitializer()->isSetupDone() && button(kOfflineButton);
-      },
-      kScreenTimeout);
+  return driver->runUntil([this] { return atTitle(); }, kScreenTimeout);
 }
 
 bool OfflineGame::reachRunningBattle() {

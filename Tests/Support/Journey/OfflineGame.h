@@ -56,6 +56,8 @@ class OfflineGame {
   engine::ControlButton* button(const std::string& title) const;
   bool tapButton(const std::string& title);
 
+  // The title screen is up, the game set up and its buttons shown.
+  bool atTitle() const;
   // From the logo to the title screen's buttons.
   bool reachTitle();
   // A battle screen whose boards have started.

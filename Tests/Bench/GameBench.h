@@ -1,0 +1,20 @@
+#pragma once
+// The parts of the game benchmark, each run in a process of its own (the game's singletons live as long as
+// the process) on the real application through the game driver. Each prints its figures beside their bounds
+// and returns how many it missed.
+
+namespace kz::bench {
+
+// From the launch handler to the login screen with its buttons, every frame drawn and paced at 60 a second.
+int benchLaunch();
+// Each lobby screen's scene and layout built and entered, the first time and again, and its first frame
+// drawn.
+int benchScreens();
+// A busy offline battle drawn frame by frame: the game logic's time, the whole frame's against the same quads
+// drawn bare, and taps seen on the next frame (the title screen's button and every drop).
+int benchBusyBattle();
+// Offline battles one after another without drawing: how much faster than real time they run, and the
+// memory resident after them all.
+int benchBattles(int battles);
+
+}  // namespace kz::bench
