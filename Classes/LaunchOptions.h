@@ -17,6 +17,9 @@ struct LaunchOptions {
   std::string host;
   std::string updateUrl;
   std::string storePage;
+
+  // The address that share texts end with: the store page, else the AppConfig table's "URL"; may be empty.
+  std::string shareAddress() const;
 };
 
 }  // namespace kz

@@ -1,6 +1,7 @@
 #include "Server/Http/UpdateServer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -81,7 +82,13 @@ UpdateServer::UpdateServer(const std::string& address, int port, const std::file
   if (port_ <= 0) {
     throw std::runtime_error("the HTTP port " + std::to_string(port) + " on " + address + " is in use");
   }
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
+  thread_ = std::thread([this] {
+    http_->listen_after_bind();
+    listenReturned_ = true;
+  });
+  // A stop that comes before the thread has begun to listen finds nothing to stop, and the listening that
+  // follows never ends; so the server is not handed out until it listens.
+  while (!http_->is_running() && !listenReturned_) std::this_thread::sleep_for(kStartPoll);
 }
 
 UpdateServer::~UpdateServer() { stop(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +31,8 @@ class UpdateServer {
 
  private:
   std::unique_ptr<httplib::Server> http_;
+  static constexpr std::chrono::milliseconds kStartPoll{1};
+  std::atomic<bool> listenReturned_ = false;
   std::thread thread_;
   int port_ = 0;
 };

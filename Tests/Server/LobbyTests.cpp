@@ -290,13 +290,13 @@ TEST(Lobby, RankingsAnswerEveryPageAndTheEventAndInvitationsRewardOnce) {
   EXPECT_EQ(scores.playerinfo(0).fightstrength(), 1000);
   EXPECT_NE(scores.playerinfo(0).authid(), "device-a");
 
-  // The announcements published now, with the texts the client looks up.
+  // The announcements published now, with the texts the client shows as they stand.
   player.game.send<CSMsgGetNoticeListReqEx>({});
   const auto notices = player.game.expect<SCMsgGetNoticeListRspEx>();
   ASSERT_EQ(notices.notices_size(), 1);
   EXPECT_EQ(notices.notices(0).type(), 1);
-  EXPECT_EQ(notices.notices(0).title().text(), "ServerNoticeWelcomeTitle");
-  EXPECT_EQ(notices.notices(0).content().color(), 0xFFFFFFu);
+  EXPECT_EQ(notices.notices(0).title().text(), "ようこそ、ポムピクの世界へ！");
+  EXPECT_EQ(notices.notices(0).content().color(), 0x6B4A2Bu);
 
   CSMsgZhaoDaiHaoReq code;
   code.set_type(1);

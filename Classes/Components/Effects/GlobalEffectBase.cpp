@@ -1,9 +1,18 @@
 #include "Classes/Components/Effects/GlobalEffectBase.h"
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Entities/Pet.h"
+#include "Classes/Modles/PetModle.h"
+#include "Classes/Systems/DelayMessageManager.h"
+#include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Layout/AnimationManager.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Node.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -87,10 +96,107 @@ void GlobalEffectBase::playerMusicEnd() {
   SoundModle* sound = board::modle<SoundModle>();
   if (skillId_ == 0 || !sound) return;
   if (skillSound_ != 0) sound->stopMusic(skillSound_);
+  restoreSound();
+}
+
+void GlobalEffectBase::restoreSound() {
+  SoundModle* sound = board::modle<SoundModle>();
+  if (!sound) return;
   sound->setSoundBackground(true);
   sound->setSoundEffect(true);
   sound->setBackgroundStart();
   sound->setSoundStart();
+}
+
+// Helpers of the members
+
+engine::Dictionary* GlobalEffectBase::payload() const { return payloadOf(message_.get()); }
+
+int GlobalEffectBase::payloadInt(const char* key, int fallback) const {
+  engine::Dictionary* data = payload();
+  auto* value = data ? dynamic_cast<engine::Integer*>(data->objectForKey(key)) : nullptr;
+  return value ? value->getValue() : fallback;
+}
+
+float GlobalEffectBase::continueTime() const {
+  SkillModle* skills = board::skills(true);
+  return skills && skillId_ != 0 ? skills->getSkillContinueTime(skillId_) : 0;
+}
+
+int GlobalEffectBase::param1() const {
+  SkillModle* skills = board::skills(true);
+  return skills && skillId_ != 0 ? static_cast<int>(skills->getSkillParam1(skillId_)) : 0;
+}
+
+engine::Node* GlobalEffectBase::play(const char* file, const char* timeline, const engine::Point& at,
+                                     float scale, engine::CallSelector done, int z, engine::Node* parent) {
+  if (!parent) parent = boardLayer();
+  if (!parent) return nullptr;
+  engine::Node* node =
+      done ? AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, this, timeline, this, done)
+           : AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, this, timeline);
+  if (!node) return nullptr;
+  node->setPosition(at);
+  node->setScale(scale);
+  parent->addChild(node, z);
+  return node;
+}
+
+void GlobalEffectBase::removeNode(engine::Ref<engine::Node>& node) {
+  if (!node) return;
+  engine::Ref<engine::Node> gone = std::move(node);
+  gone->unscheduleUpdate();
+  gone->stopAllActions();
+  gone->removeFromParentAndCleanup(true);
+  if (auto* animations = dynamic_cast<engine::AnimationManager*>(gone->getUserObject())) {
+    animations->stopAnimations();
+  }
+}
+
+int GlobalEffectBase::postDelayed(unsigned type, engine::Object* receiver, engine::Object* data,
+                                  float seconds) {
+  CCMessage* message = CCMessage::create();
+  message->initWithType(type, this, receiver, data);
+  return DelayMessageManager::sharedDelayMessageManager()->dispatchMessage(message, seconds);
+}
+
+void GlobalEffectBase::cancelDelayed(int& id) {
+  if (id != 0) DelayMessageManager::sharedDelayMessageManager()->removeDelayMessageById(id);
+  id = 0;
+}
+
+void GlobalEffectBase::schedule(engine::UpdateSelector selector, float interval) {
+  engine::Director::getInstance()->getScheduler()->schedule(this, selector, interval);
+}
+
+void GlobalEffectBase::unschedule(engine::UpdateSelector selector) {
+  engine::Director::getInstance()->getScheduler()->unschedule(this, selector);
+}
+
+GlobalEffectBase::PetSpot GlobalEffectBase::petSpot(Pet* pet) const {
+  PetSpot spot;
+  GameWorld* layer = boardLayer();
+  if (!pet) return spot;
+  spot.scale = pet->getScale();
+  spot.z = pet->getZOrder();
+  spot.position = pet->getPosition();
+  // A pet that stands outside the layer is placed in the layer's space.
+  if (layer && pet->getParent() && pet->getParent() != layer) {
+    spot.position = layer->convertToNodeSpace(pet->getParent()->convertToWorldSpace(pet->getPosition()));
+  }
+  if (auto* pets = board::modle<PetModle>()) {
+    spot.height = pets->getPetHeight(static_cast<int>(pet->entityId)) * spot.scale;
+    spot.weight = pets->getPetWeight(static_cast<int>(pet->entityId)) * spot.scale;
+  }
+  return spot;
+}
+
+GlobalEffectBase::PetSpot GlobalEffectBase::ownPet() const {
+  return petSpot(boardLayer() ? boardLayer()->getSelfPet() : nullptr);
+}
+
+GlobalEffectBase::PetSpot GlobalEffectBase::oppPet() const {
+  return petSpot(boardLayer() ? boardLayer()->getOppPet() : nullptr);
 }
 
 }  // namespace kz

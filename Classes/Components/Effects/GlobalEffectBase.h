@@ -9,13 +9,20 @@
 
 #include "Engine/Core/Geometry.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Selector.h"
 
 class CCMessage;
+
+namespace engine {
+class Dictionary;
+class Node;
+}  // namespace engine
 
 namespace kz {
 
 class GameWorld;
 class GlobalEffectComponent;
+class Pet;
 
 class GlobalEffectBase : public engine::Object {
  public:
@@ -47,6 +54,45 @@ class GlobalEffectBase : public engine::Object {
   engine::Object* getFunctionalComponent() const { return functional_.get(); }
   int getSkillId() const { return skillId_; }
   unsigned getSkillSound() const { return skillSound_; }
+
+ protected:
+  // Skill effects draw over everything on the board unless they say otherwise.
+  static constexpr int kEffectZ = 10000;
+
+  // Background music and sound effects on again.
+  static void restoreSound();
+  // The layer the effect draws on.
+  GameWorld* boardLayer() const { return layer_ ? layer_ : gameWorld_; }
+  engine::Dictionary* payload() const;
+  int payloadInt(const char* key, int fallback = 0) const;
+  // The skill's "Time" in seconds and its first parameter, whole.
+  float continueTime() const;
+  int param1() const;
+
+  // Reads an effect of "ccb/Effects/" with the pipe reader, puts it at the point on the parent (the board
+  // layer when null) and, given a callback, calls it on this effect when the timeline ends. Null when the
+  // file cannot be read or there is nowhere to put it.
+  engine::Node* play(const char* file, const char* timeline, const engine::Point& at, float scale,
+                     engine::CallSelector done = nullptr, int z = kEffectZ, engine::Node* parent = nullptr);
+  // Stops the node, takes it off its parent and forgets it.
+  static void removeNode(engine::Ref<engine::Node>& node);
+  // Posts the message from this effect after the delay; returns the id that cancels it.
+  int postDelayed(unsigned type, engine::Object* receiver, engine::Object* data, float seconds);
+  static void cancelDelayed(int& id);
+  void schedule(engine::UpdateSelector selector, float interval);
+  void unschedule(engine::UpdateSelector selector);
+
+  // A pet of the board layer, in the layer's space, with its height and weight at its current scale.
+  struct PetSpot {
+    engine::Point position;
+    float height = 0;
+    float weight = 0;
+    float scale = 1;
+    int z = 0;
+  };
+  PetSpot petSpot(Pet* pet) const;
+  PetSpot ownPet() const;
+  PetSpot oppPet() const;
 
  private:
   engine::Ref<CCMessage> message_;

@@ -5,18 +5,41 @@
 #include <string>
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/BarriersEffect.h"
+#include "Classes/Components/Effects/BeelzebubEffect.h"
 #include "Classes/Components/Effects/ColumnEffect.h"
+#include "Classes/Components/Effects/CrushEffect.h"
+#include "Classes/Components/Effects/ExhaustionEffect.h"
+#include "Classes/Components/Effects/FrostboltEffect.h"
 #include "Classes/Components/Effects/GlobalEffectFunction.h"
+#include "Classes/Components/Effects/LgnitionEffect.h"
+#include "Classes/Components/Effects/MagnetEffect.h"
+#include "Classes/Components/Effects/PyroblastEffect.h"
 #include "Classes/Components/Effects/ReadyGoEffect.h"
+#include "Classes/Components/Effects/RebirthEffect.h"
 #include "Classes/Components/Effects/RowEffect.h"
+#include "Classes/Components/Effects/StrawberryEffect.h"
+#include "Classes/Components/Effects/TimeBombEffect.h"
+#include "Classes/Components/Effects/VineEffect.h"
+#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Config/KZConfig.h"
+#include "Classes/Systems/DelayMessageManager.h"
+#include "Classes/Systems/EffectSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
+#include "Classes/Utils/CCCallFuncNO.h"
 #include "Classes/Utils/CCValue.h"
+#include "Engine/Actions/CompositeActions.h"
+#include "Engine/Actions/MoveActions.h"
+#include "Engine/Actions/TransformActions.h"
 #include "Engine/Core/Array.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Layout/AnimationManager.h"
+#include "Engine/Render/ParticleSystemQuad.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Node.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -37,11 +60,28 @@ constexpr int kFireStepZ = 150;
 
 // Special effect ids and board-wide effect types handled here.
 enum : int { kExplode = 1, kFire = 2, kFruitComp = 3, kCross = 4, kCross3 = 5, kFireStep = 24 };
-enum : int { kLandBomb = 10, kFruitExplode = 12, kWrapFruitDisappear = 22, kTileExplode = 39 };
+enum : int {
+  kLandBomb = 10,
+  kFireExplode = 11,
+  kFruitExplode = 12,
+  kFruitCompExplode = 13,
+  kWrapFruitDisappear = 22,
+  kSkill = 23,
+  kTileExplode = 39
+};
 
 // Sounds.
-constexpr int kSoundExplode = 40, kSoundFire = 38, kSoundCross = 39, kSoundFruitComp = 41,
-              kSoundLandBomb = 58;
+constexpr int kSoundExplode = 40, kSoundFire = 38, kSoundFireBoom = 37, kSoundCross = 39,
+              kSoundFruitComp = 41, kSoundLandBomb = 58;
+constexpr int kTopZ = 10000;
+constexpr const char* kDefaultTimeline = AnimationHelper::kDefaultTimeline;
+// The used skill's picture flies to the mirror board and jolts it.
+constexpr engine::Point kMirrorHit{20.96f, 6};
+constexpr engine::Point kMirrorJolt{8.4f, 9.6f};
+constexpr float kJoltShare = 0.05f;
+constexpr float kJoltScale = 0.9f, kJoltTime = 0.1f;
+constexpr int kFireworksZ = 2500;
+constexpr float kFireworksScale = 0.5f, kFireworksTime = 1.0f;
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 
@@ -64,6 +104,11 @@ engine::Dictionary* completion(engine::Object* functional, engine::Array* nodes)
   if (functional) data->setObject(functional, "functionalComponent");
   data->setObject(nodes, "effectObjects");
   return data;
+}
+
+template <typename Effect>
+GlobalEffectBase* made() {
+  return Effect::create();
 }
 
 struct WrapBreakLook {
@@ -185,28 +230,57 @@ void GlobalEffectComponent::playExplode(engine::Dictionary* payload, engine::Obj
 
 void GlobalEffectComponent::playFire(engine::Dictionary* payload, engine::Object* sender) {
   board::playSound(kSoundFire);
-  // The fireball's fall is drawn by the boom alone: the boom lands on the bottom row of the column.
+  const engine::Point from = cellCentre(payload);
+  const engine::Point target{from.x, kCell / 2};
+  const int row = intOf(payload, "row");
+  if (row <= 0 || !layer()) {
+    playFireBoom(target, sender);
+    return;
+  }
+  auto* carrier = engine::Node::create();
+  carrier->setPosition(from);
+  layer()->addChild(carrier, kTopZ);
+  if (engine::Node* ball = AnimationHelper::createEffectNodeFromCCBIOfPipe2("pkz_fire_ball_effect.ccbi", this,
+                                                                            kDefaultTimeline)) {
+    ball->setScale(0.8f);
+    ball->setAnchorPoint({0.5f, 0.5f});
+    carrier->addChild(ball);
+  }
   auto* data = engine::Dictionary::create();
-  data->setObject(CCPointValue::create({cellCentre(payload).x, kCell / 2}), "position");
+  data->setObject(CCPointValue::create(target), "position");
   if (sender) data->setObject(sender, "sender");
-  fireEmitterActionCallback(data);
+  const timeval now = engine::Clock::wallTime();
+  engine::log("now start time is %d", static_cast<int>(now.tv_sec));
+  carrier->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(row * KZConfig::gameConfig.FireDownTileDarkDuration, target),
+       CCCallFuncNO::create(this, &GlobalEffectComponent::fireEmitterActionCallback, data)}));
 }
 
-void GlobalEffectComponent::fireEmitterActionCallback(engine::Object* argument) {
+void GlobalEffectComponent::fireEmitterActionCallback(engine::Node* carrier, engine::Object* argument) {
   engine::log("fireEmitterActionCallback");
-  auto* data = static_cast<engine::Dictionary*>(argument);
-  board::playSound(37);
-  engine::Ref<engine::Array> nodes(engine::Array::create());
-  engine::Dictionary* done = completion(data->objectForKey("sender"), nodes.get());
-  if (engine::Node* boom =
-          playWithCompletion("pkz_fire_boom_effect.ccbi", AnimationHelper::kDefaultTimeline, this,
-                             &GlobalEffectComponent::AnimationCallBackFunction, done)) {
-    boom->setPosition(pointOf(data, "position"));
-    boom->setZOrder(10000);
-    nodes->addObject(boom);
-  } else {
-    AnimationCallBackFunction(done);
+  engine::Ref<GlobalEffectComponent> self(this);
+  engine::Ref<engine::Object> keep(argument);
+  auto* data = dynamic_cast<engine::Dictionary*>(argument);
+  if (carrier) {
+    carrier->unscheduleUpdate();
+    carrier->removeFromParent();
   }
+  playFireBoom(pointOf(data, "position"), data ? data->objectForKey("sender") : nullptr);
+}
+
+void GlobalEffectComponent::playFireBoom(const engine::Point& at, engine::Object* sender) {
+  board::playSound(kSoundFireBoom);
+  engine::Ref<engine::Array> nodes(engine::Array::create());
+  engine::Dictionary* done = completion(sender, nodes.get());
+  engine::Node* boom = playWithCompletion("pkz_fire_boom_effect.ccbi", kDefaultTimeline, this,
+                                          &GlobalEffectComponent::AnimationCallBackFunction, done);
+  if (!boom) {
+    AnimationCallBackFunction(done);
+    return;
+  }
+  boom->setPosition(at);
+  boom->setZOrder(kTopZ);
+  nodes->addObject(boom);
 }
 
 void GlobalEffectComponent::playFruitComp(engine::Dictionary*, engine::Object* sender) {
@@ -319,6 +393,14 @@ void GlobalEffectComponent::onPlayEffect(CCMessage* message) {
     case kTileExplode:
       playTileExplode(payload);
       break;
+    case kFireExplode:
+      FireExplodeEffect(pointOf(payload, "position"));
+      break;
+    case kSkill:
+      SkillEffect(pointOf(payload, "position"), intOf(payload, "skillTileID"));
+      break;
+    case kFruitCompExplode:
+      break;
     default:
       PlaySkillEffect(pointOf(payload, "position"), message);
       break;
@@ -328,9 +410,21 @@ void GlobalEffectComponent::onPlayEffect(CCMessage* message) {
 GlobalEffectBase* GlobalEffectComponent::makeEffect(int type) {
   using Maker = GlobalEffectBase* (*)();
   static const std::map<int, Maker> makers = {
-      {kGlobalEffectRow, []() -> GlobalEffectBase* { return RowEffect::create(); }},
-      {kGlobalEffectColumn, []() -> GlobalEffectBase* { return ColumnEffect::create(); }},
-      {kGlobalEffectReadyGo, []() -> GlobalEffectBase* { return ReadyGoEffect::create(); }},
+      {kGlobalEffectPyroblast, &made<PyroblastEffect>},
+      {kGlobalEffectFrostbolt, &made<FrostboltEffect>},
+      {kGlobalEffectStrawberry, &made<StrawberryEffect>},
+      {kGlobalEffectCrush, &made<CrushEffect>},
+      {kGlobalEffectRebirth, &made<RebirthEffect>},
+      {kGlobalEffectExhaustion, &made<ExhaustionEffect>},
+      {kGlobalEffectMagnet, &made<MagnetEffect>},
+      {kGlobalEffectBeelzebub, &made<BeelzebubEffect>},
+      {kGlobalEffectLgnition, &made<LgnitionEffect>},
+      {kGlobalEffectTimeBomb, &made<TimeBombEffect>},
+      {kGlobalEffectBarriers, &made<BarriersEffect>},
+      {kGlobalEffectVine, &made<VineEffect>},
+      {kGlobalEffectRow, &made<RowEffect>},
+      {kGlobalEffectColumn, &made<ColumnEffect>},
+      {kGlobalEffectReadyGo, &made<ReadyGoEffect>},
   };
   auto found = makers.find(type);
   return found != makers.end() ? found->second() : nullptr;
@@ -339,7 +433,7 @@ GlobalEffectBase* GlobalEffectComponent::makeEffect(int type) {
 void GlobalEffectComponent::PlaySkillEffect(const engine::Point& position, CCMessage* message) {
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
   engine::Ref<GlobalEffectBase> effect(makeEffect(intOf(payload, "type")));
-  if (!effect) return;
+  if (!effect || !effect->init()) return;
   auto* layer = dynamic_cast<GameWorld*>(getOwner());
   effect->setDispatcher(this);
   effect->setGameWorld(layer);
@@ -400,6 +494,97 @@ void GlobalEffectComponent::WrapFruitdisapper(engine::Dictionary* payload) {
       node->setScale(look.scale);
       nodes->addObject(node);
     }
+  }
+}
+
+void GlobalEffectComponent::FireExplodeEffect(const engine::Point& position) {
+  auto* world = dynamic_cast<GameWorld*>(getOwner());
+  const auto& battleNode = BattleHooks::shared().layer.battleNode;
+  engine::Node* host = world && battleNode ? battleNode(world, kFireworksTag) : nullptr;
+  if (!host) return;
+  engine::ParticleSystemQuad* fireworks = EffectSystem::sharedEffectSystem()->createParticle("FireExplode");
+  if (!fireworks) return;
+  host->addChild(fireworks, kFireworksZ);
+  fireworks->setPositionType(engine::ParticlePositionType::kGrouped);
+  fireworks->setPosition(position);
+  fireworks->setScale(kFireworksScale);
+  fireworks->setZOrder(kTopZ);
+  engine::Ref<engine::Array> nodes(engine::Array::create());
+  nodes->addObject(fireworks);
+  CCMessage* message = CCMessage::create();
+  message->initWithType(kMsgPlayGlobalEffectComplete, this, this, completion(nullptr, nodes.get()));
+  DelayMessageManager::sharedDelayMessageManager()->dispatchMessage(message, kFireworksTime);
+}
+
+void GlobalEffectComponent::SkillEffect(const engine::Point& position, int skillId) {
+  auto* world = dynamic_cast<GameWorld*>(getOwner());
+  if (!world) return;
+  const engine::Point origin = world->getWorldOrigin();
+  auto* carrier = engine::Node::create();
+  carrier->setPosition(position - origin);
+  world->addChild(carrier, kTopZ);
+  SkillModle* skills = board::skills(true);
+  if (engine::Sprite* picture =
+          skills ? engine::Sprite::create("Picture/PNG/Entities/" + skills->getPictureId(skillId))
+                 : nullptr) {
+    picture->setAnchorPoint({0.5f, 0.5f});
+    carrier->addChild(picture);
+  }
+  engine::Node* glow =
+      AnimationHelper::createEffectNodeFromCCBIOfPipe2("pkz_effect_142.ccbi", world, "mainAnimate");
+  if (glow) {
+    glow->setPosition(engine::Point() - origin);
+    glow->setScale(1.0f);
+    carrier->addChild(glow);
+  }
+  const auto& mirrorBoard = BattleHooks::shared().layer.mirrorBoard;
+  engine::Node* mirror = mirrorBoard ? mirrorBoard(world) : nullptr;
+  const engine::Point target =
+      (mirror && mirror->getParent() ? mirror->getParent()->getPosition() : position) + kMirrorHit;
+  auto* data = engine::Dictionary::create();
+  if (glow) data->setObject(glow, "Animation");
+  carrier->runAction(
+      engine::Sequence::create({engine::MoveTo::create(KZConfig::gameConfig.SkillTimeFly, target),
+                                CCCallFuncNO::create(this, &GlobalEffectComponent::SkillFlyCallback, data)}));
+}
+
+namespace {
+
+// A scale down and back, and a move by the offset and back, together.
+void jolt(engine::Node* node, const engine::Point& offset) {
+  if (!node) return;
+  const engine::Point base = node->getPosition();
+  node->runAction(
+      engine::Spawn::create({engine::Sequence::create({engine::ScaleTo::create(kJoltTime, kJoltScale),
+                                                       engine::ScaleTo::create(kJoltTime, 1.0f)}),
+                             engine::Sequence::create({engine::MoveTo::create(kJoltTime, base + offset),
+                                                       engine::MoveTo::create(kJoltTime, base)})}));
+}
+
+}  // namespace
+
+void GlobalEffectComponent::SkillFlyCallback(engine::Node* carrier, engine::Object*) {
+  engine::log("SkillFlyCallback");
+  engine::Ref<GlobalEffectComponent> self(this);
+  if (carrier) {
+    carrier->unscheduleUpdate();
+    carrier->removeFromParentAndCleanup(true);
+  }
+  auto* world = dynamic_cast<GameWorld*>(getOwner());
+  if (!world) return;
+  const BattleHooks::Layer& screen = BattleHooks::shared().layer;
+  engine::Node* mirror = screen.mirrorBoard ? screen.mirrorBoard(world) : nullptr;
+  if (mirror) jolt(mirror->getParent(), kMirrorJolt);
+  if (engine::Node* picture = screen.battleNode ? screen.battleNode(world, kMirrorPictureTag) : nullptr) {
+    const engine::Size size = picture->getContentSize();
+    jolt(picture, {size.width * kJoltShare, size.height * kJoltShare});
+  }
+  if (engine::Node* bar = screen.battleNode ? screen.battleNode(world, kRivalBarTag) : nullptr) {
+    // The bar picture is the holder's first child.
+    const auto& children = bar->getChildren();
+    const float height =
+        children.empty() ? bar->getContentSize().height : children[0]->getContentSize().height;
+    jolt(bar, {0, height * kJoltShare});
   }
 }
 

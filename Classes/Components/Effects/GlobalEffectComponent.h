@@ -33,8 +33,24 @@ class GlobalEffectComponent : public Component {
   int getSpecialEffectCount() const { return specialEffects_; }
 
   // Board-wide effect types that start an effect object.
-  enum : int { kGlobalEffectRow = 30, kGlobalEffectColumn = 31, kGlobalEffectReadyGo = 35 };
-  // Starts the effect object of the request's type (the sweeps and the start signal); the effect holds
+  enum : int {
+    kGlobalEffectPyroblast = 6,
+    kGlobalEffectFrostbolt = 7,
+    kGlobalEffectStrawberry = 8,
+    kGlobalEffectCrush = 9,
+    kGlobalEffectRebirth = 14,
+    kGlobalEffectExhaustion = 15,
+    kGlobalEffectMagnet = 16,
+    kGlobalEffectBeelzebub = 17,
+    kGlobalEffectLgnition = 18,
+    kGlobalEffectTimeBomb = 19,
+    kGlobalEffectBarriers = 20,
+    kGlobalEffectVine = 21,
+    kGlobalEffectRow = 30,
+    kGlobalEffectColumn = 31,
+    kGlobalEffectReadyGo = 35,
+  };
+  // Starts the effect object of the request's type (skills, sweeps and the start signal); the effect holds
   // itself through what it starts. Other types start nothing.
   void PlaySkillEffect(const engine::Point& position, CCMessage* message);
 
@@ -42,6 +58,13 @@ class GlobalEffectComponent : public Component {
   void AnimationCallBackFunction(engine::Object* data);
   void SimpleAnimationCallBackFunction(engine::Object* data);
   void makeTileBlack(engine::Object* data);
+  void fireEmitterActionCallback(engine::Node* carrier, engine::Object* data);
+  void SkillFlyCallback(engine::Node* carrier, engine::Object* data);
+
+  // The battle screen's nodes that the effects jolt or draw on.
+  static constexpr int kRivalBarTag = 204;
+  static constexpr int kFireworksTag = 209;
+  static constexpr int kMirrorPictureTag = 401;
 
  private:
   engine::Node* layer() const;
@@ -58,7 +81,6 @@ class GlobalEffectComponent : public Component {
 
   void playExplode(engine::Dictionary* payload, engine::Object* sender);
   void playFire(engine::Dictionary* payload, engine::Object* sender);
-  void fireEmitterActionCallback(engine::Object* data);
   void playFruitComp(engine::Dictionary* payload, engine::Object* sender);
   void playCross(engine::Dictionary* payload, engine::Object* sender);
   void playCross3(engine::Dictionary* payload, engine::Object* sender);
@@ -68,6 +90,9 @@ class GlobalEffectComponent : public Component {
   void WrapFruitdisapper(engine::Dictionary* payload);
   void playTileExplode(engine::Dictionary* payload);
   void playLandBomb(engine::Dictionary* payload);
+  void FireExplodeEffect(const engine::Point& position);
+  void SkillEffect(const engine::Point& position, int skillId);
+  void playFireBoom(const engine::Point& at, engine::Object* sender);
 
   void removeEffectObjects(engine::Dictionary* data);
   void finishSpecialEffect();

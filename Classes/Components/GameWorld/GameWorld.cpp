@@ -1,8 +1,14 @@
 #include "Classes/Components/GameWorld/GameWorld.h"
 
+#include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
+#include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/Pet.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Values.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
 
 namespace kz {
 
@@ -29,6 +35,42 @@ void GameWorld::setTileFactory(TileFactoryComponent* factory) { tileFactory_ = f
 void GameWorld::setSelfPet(Pet* pet) { selfPet_ = pet; }
 
 void GameWorld::setOppPet(Pet* pet) { oppPet_ = pet; }
+
+namespace {
+
+constexpr int kCurseLook = 38;
+constexpr int kColumns = 7, kRows = 8;
+
+void tellCurse(GameWorld* layer, GameEntity* tile, unsigned type) {
+  CCMessageManager::defaultManager()->dispatchMessageWithType(type, layer, tile,
+                                                              engine::Integer::create(kCurseLook));
+}
+
+}  // namespace
+
+void GameWorld::Crushchange() {
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      if (GameEntity* tile = board_ ? board_->tileAt(column, row) : nullptr)
+        tellCurse(this, tile, kMsgAddEffect);
+    }
+  }
+  curse_ = true;
+}
+
+void GameWorld::FinishCruse() {
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      engine::Ref<GameEntity> tile(board_ ? board_->tileAt(column, row) : nullptr);
+      if (!tile) continue;
+      engine::log("now finish crush %d,%d", column, row);
+      tellCurse(this, tile.get(), kMsgRemoveEffect);
+      auto* wrap = dynamic_cast<InnerTileHolder*>(tile->getComponent("WrapComponent"));
+      if (GameEntity* inner = wrap ? wrap->getInnerTile() : nullptr) tellCurse(this, inner, kMsgRemoveEffect);
+    }
+  }
+  curse_ = false;
+}
 
 void GameWorld::addSkillTileAt(GameEntity*, int) {}
 

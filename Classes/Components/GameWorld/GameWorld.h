@@ -37,6 +37,9 @@ class GameWorld : public engine::Layer {
   // The curse skill is on: new fused and dropped tiles get the curse look.
   bool isCurse() const { return curse_; }
   void setCurse(bool curse) { curse_ = curse; }
+  // The curse skill's look on every tile of the board (and inside every wrap when it lifts).
+  virtual void Crushchange();
+  virtual void FinishCruse();
 
   // Only the player's board is ever in fever.
   virtual bool isInFever() const { return false; }

@@ -2,6 +2,7 @@
 
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
+#include "Classes/LaunchOptions.h"
 #include "Classes/Layers/Battle/RewardListLayer.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
@@ -165,8 +166,11 @@ void GameEndDialogLayer::share() {
   } else if (mode == kGameModePve) {
     shareText_ = texts->getString(kPveShareKey);
   }
-  engine::log("GameEndDialogLayer   share text = %s", shareText_.c_str());
   if (shareText_.empty()) return;
+  if (const std::string address = LaunchOptions::shared().shareAddress(); !address.empty()) {
+    shareText_ += " " + address;
+  }
+  engine::log("GameEndDialogLayer   share text = %s", shareText_.c_str());
   InterfaceAndroid::getInstance()->share(shareText_);
   // Pressed again before an answer came: the earlier press's registrations make way for this one's.
   dropShareAnswers();

@@ -125,16 +125,6 @@ void playPet(Pet* pet, int key) {
   bus()->dispatchMessageWithType(kMsgPetAnimation, pet, pet, data);
 }
 
-// Every tile of the board, bottom row first.
-template <typename Each>
-void forEachTile(GameWorldContentComponent* board, Each&& each) {
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      if (GameEntity* tile = board->tileAt(column, row)) each(tile, column, row);
-    }
-  }
-}
-
 // The crush look put on (kMsgAddEffect) or taken off (kMsgRemoveEffect) a tile.
 void postCrushLook(unsigned type, engine::Object* sender, GameEntity* tile) {
   bus()->dispatchMessageWithType(type, sender, tile, engine::Integer::create(kEffectCrush));
@@ -811,23 +801,6 @@ void GameWorldLayer::ShowCombo(int count) {
       {engine::MoveTo::create(kComboRiseTime,
                               engine::Point(screen.width / 2, screen.height * 2 / 3) - origin),
        engine::RemoveSelf::create()}));
-}
-
-void GameWorldLayer::Crushchange() {
-  forEachTile(getGameWorldContent(),
-              [this](GameEntity* tile, int, int) { postCrushLook(kMsgAddEffect, this, tile); });
-  setCurse(true);
-}
-
-void GameWorldLayer::FinishCruse() {
-  forEachTile(getGameWorldContent(), [this](GameEntity* tile, int column, int row) {
-    postCrushLook(kMsgRemoveEffect, this, tile);
-    auto* wrap = dynamic_cast<InnerTileHolder*>(tile->getComponent(kWrapComponent));
-    if (GameEntity* inner = wrap ? wrap->getInnerTile() : nullptr)
-      postCrushLook(kMsgRemoveEffect, this, inner);
-    engine::log("now finish crush %d,%d", column, row);
-  });
-  setCurse(false);
 }
 
 void GameWorldLayer::setEffectComponent(GlobalEffectComponent* component) { effects_ = component; }

@@ -107,10 +107,6 @@ class GameWorldLayer : public GameWorld {
 
   // The combo count flying up the screen.
   void ShowCombo(int count);
-  // The crush look on every tile of the board, and off again (also from the tiles inside wraps).
-  void Crushchange();
-  void FinishCruse();
-
   // Skill slots.
   void addSkillTileAt(GameEntity* tile, int slot) override;
   // The battle screen's slot node and its picture of the skill.

@@ -67,13 +67,6 @@ Dialog* tell(const std::string& message, int buttons = 1, engine::Dictionary* ex
 }
 void openScene(const char* name, int state = 0) { LobbyHooks::shared().showScene(name, state); }
 
-// The deployment's store page, else the one of the data.
-std::string storePage() {
-  if (const std::string& page = LaunchOptions::shared().storePage; !page.empty()) return page;
-  const DictionaryData* config = DataFactory::sharedDataFactory()->getDictData(DataTable::kAppConfig);
-  return config ? config->getStdString("URL") : "";
-}
-
 // A popup of a class that another part of the game provides, over the running scene.
 void showFrontPopup(const char* loaderName, const char* file, bool backdrop) {
   const auto found = LobbyHooks::shared().loaders.find(loaderName);
@@ -356,7 +349,7 @@ void StartLayer::buttonInviteCallback(engine::Object*) {
 }
 
 std::string StartLayer::shareText() {
-  const std::string page = storePage();
+  const std::string page = LaunchOptions::shared().shareAddress();
   return page.empty() ? kShareText : std::string(kShareText) + " " + page;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/DataTable.h"
+#include "Classes/LaunchOptions.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Systems/LocalizeSystem.h"
@@ -19,11 +20,6 @@ constexpr int kPopupZOrder = 11000;
 
 void enable(engine::ControlButton* button, bool on) {
   if (button) button->setEnabled(on);
-}
-
-std::string storePage() {
-  const DictionaryData* config = DataFactory::sharedDataFactory()->getDictData(DataTable::kAppConfig);
-  return config ? config->getStdString("URL") : "";
 }
 
 }  // namespace
@@ -72,7 +68,7 @@ std::string ShareMessageLayer::composeText(int type) {
     default:
       return "";
   }
-  return text + storePage();
+  return text + LaunchOptions::shared().shareAddress();
 }
 
 void ShareMessageLayer::setType(int type) {

@@ -5,6 +5,7 @@
 
 #include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Equip/ItemEquipScene.h"
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Skill/SkillEquipPay.h"
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
@@ -82,7 +83,14 @@ bool SkillEquipLayer::registerMessages() {
   return true;
 }
 
-void SkillEquipLayer::onEnter() { ScreenLayer::onEnter(); }
+void SkillEquipLayer::onEnter() {
+  ScreenLayer::onEnter();
+  animationComplete();
+}
+
+void SkillEquipLayer::animationComplete() {
+  if (gameModeGuideRunning()) nextGuideStep(kGuiderGameMode);
+}
 
 engine::Node* SkillEquipLayer::panelChild(int tag) const { return childByTag(getChildByTag(kPanel), tag); }
 
@@ -263,6 +271,7 @@ void SkillEquipLayer::buttonlevelupCallBack(engine::Object*) {
   } else {
     SkillEquipPay::showOver(this, focus_);
   }
+  finishSkillGuide();
 }
 
 void SkillEquipLayer::crystalLevelUp(bool fromPopup) {
@@ -337,6 +346,7 @@ void SkillEquipLayer::buttonReturnCallBack(engine::Object*) {
   creattimewait();
   UserRequest::sharedUserRequest()->sendSkillSellected(slots_[0], slots_[1], slots_[2]);
   playSound();
+  finishGameModeGuide();
 }
 
 void SkillEquipLayer::playerLeave(CCMessage* message) {

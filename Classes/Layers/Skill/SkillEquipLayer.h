@@ -48,6 +48,8 @@ class SkillEquipLayer : public ScreenLayer {
   bool init() override;
   bool registerMessages() override;
   void onEnter() override;
+  // The game-mode tour goes on once the screen is up.
+  void animationComplete();
   void loadUI() override;
 
   void getSkillMessage();

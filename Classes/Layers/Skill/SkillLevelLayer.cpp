@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/Layers/Common/ScreenScene.h"
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Skill/SkillEquipPay.h"
 #include "Classes/Layers/Skill/SkillPrice.h"
 #include "Classes/Layers/Skill/SkillScenes.h"
@@ -37,6 +38,8 @@ constexpr const char* kUiFolder = "Picture/PNG/UI/";
 // Books with a tip of their own.
 constexpr int kFireBook = 3;
 constexpr int kImpBook = 4;
+// The skill level-up lesson's step that waits for this screen.
+constexpr int kLessonStepHere = 3;
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 std::string text(const char* key) { return LocalizeSystem::sharedLocalizeSystem()->getString(key); }
@@ -86,7 +89,11 @@ void SkillLevelLayer::loadUI() {
   engine::log("add children finish");
 }
 
-void SkillLevelLayer::onEnter() { ScreenLayer::onEnter(); }
+void SkillLevelLayer::onEnter() {
+  ScreenLayer::onEnter();
+  if (skillGuideRunning() && Guider::getGuiderById(kGuiderSkillLevel)->getCurrentStep() == kLessonStepHere)
+    nextGuideStep(kGuiderSkillLevel);
+}
 
 void SkillLevelLayer::changeMessage(int skillId) {
   SkillModle& table = skills();
@@ -188,6 +195,7 @@ void SkillLevelLayer::skillLevelUp() {
   } else {
     SkillEquipPay::showOver(this, current_);
   }
+  finishSkillGuide();
 }
 
 void SkillLevelLayer::LevelUpSkillCallback(engine::Object*) {

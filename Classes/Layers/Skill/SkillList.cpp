@@ -1,8 +1,12 @@
 #include "Classes/Layers/Skill/SkillList.h"
 
+#include "Classes/Layers/Guide/GuideOperater.h"
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Skill/SkillEquipLayer.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
 #include "Classes/Layers/Skill/SkillScreens.h"
+#include "Classes/Modles/ClientDataModle.h"
+#include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Utils/AnimationHelper.h"
 
@@ -43,6 +47,42 @@ void skillList::loadUI() {
     addChild(cell);
     cells_.push_back(cell);
   }
+  if (skillscreen::skillGuideRunning()) pointSkillGuide();
+}
+
+// The first column from the left whose top, else whose bottom, skill is at level 1; else the lone last one.
+void skillList::pointSkillGuide() {
+  SkillModle& table = skillscreen::skills();
+  const auto atFirstLevel = [&](size_t position) {
+    return position < cells_.size() && table.getSkillLevel(cells_[position]->getSkillId()) == 1;
+  };
+  Guider* guider = Guider::getGuiderById(kGuiderSkillLevel);
+  const size_t full = cells_.size() / 2 * 2;
+  for (size_t top = 0; top < full; top += 2) {
+    for (size_t position : {top, top + 1}) {
+      if (!atFirstLevel(position)) continue;
+      guider->setGuideProgressSlot(kClientDataSkillGuide);
+      guider->setCurrentStep(1);
+      target(guider, cells_[position], kSkillGuideKey);
+      return;
+    }
+  }
+  if (full < cells_.size() && atFirstLevel(full)) {
+    guider->setGuideProgressSlot(kClientDataSkillGuide);
+    target(guider, cells_[full], guider->getCurrentStep() + 1);
+  }
+}
+
+void skillList::target(Guider* guider, SkillListCell* cell, int key) {
+  guider->getOperater()->registerValueMap(key, cell->getChildByTag(SkillListCell::kHighlight));
+  guider->nextStep();
+  cell->setTutorialTarget(true);
+}
+
+void skillList::onExit() {
+  if (skillscreen::skillGuideRunning())
+    Guider::getGuiderById(kGuiderSkillLevel)->getOperater()->unregisterValueMap(kSkillGuideKey);
+  engine::ScrollView::onExit();
 }
 
 int skillList::getPosBySkill(int skillId) const {

@@ -12,6 +12,7 @@
 
 namespace kz {
 
+class Guider;
 class SkillListCell;
 
 class skillList : public engine::ScrollView, public engine::NodeLoadedListener {
@@ -22,9 +23,12 @@ class skillList : public engine::ScrollView, public engine::NodeLoadedListener {
   static constexpr float kColumnWidth = 115;
   static constexpr float kTopRow = 130;
   static constexpr float kMargin = 20;
+  // The key of the skill level-up lesson's value map that holds the cell it points at.
+  static constexpr int kSkillGuideKey = 2;
 
   bool init() override;
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+  void onExit() override;
 
   void getSkillMessage();
   void loadUI();
@@ -39,6 +43,9 @@ class skillList : public engine::ScrollView, public engine::NodeLoadedListener {
   SkillListCell* cellOf(int skillId) const;
 
  private:
+  void pointSkillGuide();
+  void target(Guider* guider, SkillListCell* cell, int key);
+
   std::vector<SkillListCell*> cells_;
   std::map<int, int> positions_;
   int count_ = 0;

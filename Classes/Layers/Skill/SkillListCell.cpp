@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillScreens.h"
 #include "Classes/Modles/SkillModle.h"
@@ -44,6 +45,11 @@ void SkillListCell::buttonSellectCallBack(engine::Object*) {
   list->setSkillCellVisable();
   setSellectVisable(true);
   list->changeMessageByChildren(skillId_);
+  if (skillscreen::gameModeGuideRunning()) {
+    skillscreen::nextGuideStep(kGuiderGameMode);
+  } else if (skillscreen::skillGuideRunning() && tutorialTarget_) {
+    skillscreen::nextGuideStep(kGuiderSkillLevel);
+  }
 }
 
 }  // namespace kz

@@ -32,6 +32,8 @@ class SkillListCell : public ScreenLayer {
   void buttonSellectCallBack(engine::Object* sender);
 
   int getSkillId() const { return skillId_; }
+  void setTutorialTarget(bool target) { tutorialTarget_ = target; }
+  bool isTutorialTarget() const { return tutorialTarget_; }
   bool isLocked() const { return locked_; }
 
  protected:
@@ -40,6 +42,7 @@ class SkillListCell : public ScreenLayer {
  private:
   int skillId_ = 0;
   bool locked_ = false;
+  bool tutorialTarget_ = false;
 };
 
 class SkillListCellLoader : public engine::LoaderOf<SkillListCell, engine::LayerLoader> {};

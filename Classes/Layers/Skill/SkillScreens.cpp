@@ -1,6 +1,9 @@
 #include "Classes/Layers/Skill/SkillScreens.h"
 
 #include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Guide/Guider.h"
+#include "Classes/Modles/ClientDataModle.h"
+#include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
@@ -86,6 +89,31 @@ void levelUpEvent(const char* event, int skillId, int level, int diamonds) {
   data->setObject(engine::String::create(std::to_string(diamonds)), "diamonds");
   data->setObject(engine::String::create(user().name), "uid");
   SDKMessage::getInstance()->StatisticsMessage(event, data);
+}
+
+namespace {
+GuideModle* guides() { return ModleFactory::shardModleFactory()->modle<GuideModle>(); }
+}  // namespace
+
+bool gameModeGuideRunning() {
+  return guides() && guides()->isGuideProcess(kClientDataGameModeGuide, kGuiderGameMode);
+}
+
+bool skillGuideRunning() {
+  return guides() && guides()->isGuideProcess(kClientDataSkillGuide, kGuiderSkillLevel);
+}
+
+void nextGuideStep(int guideId) { Guider::getGuiderById(guideId)->nextStep(); }
+
+void finishSkillGuide() {
+  if (!skillGuideRunning()) return;
+  Guider* guider = Guider::getGuiderById(kGuiderSkillLevel);
+  guider->setGuideProgressSlot(kClientDataSkillGuide);
+  guider->finishStep();
+}
+
+void finishGameModeGuide() {
+  if (gameModeGuideRunning()) Guider::getGuiderById(kGuiderGameMode)->finishStep();
 }
 
 }  // namespace kz::skillscreen

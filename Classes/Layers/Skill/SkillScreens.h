@@ -48,5 +48,13 @@ void moneyTip(const std::string& text);
 // {"skillID", "skillCurLv", "diamonds", "uid"}, as texts.
 void levelUpEvent(const char* event, int skillId, int level, int diamonds);
 
+// The menu tutorials these screens carry on: the game-mode tour and the skill level-up lesson.
+bool gameModeGuideRunning();
+bool skillGuideRunning();
+void nextGuideStep(int guideId);
+// The skill level-up lesson ends, its progress slot first set to the lesson's.
+void finishSkillGuide();
+void finishGameModeGuide();
+
 }  // namespace skillscreen
 }  // namespace kz

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Task/TaskLayer.h"
+#include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TaskModle.h"
 #include "Classes/Systems/LocalizeSystem.h"
@@ -137,6 +139,7 @@ void TaskItemCell::buttonAcceptCallback(engine::Object*) {
     parent_->onTaskStateChanged(taskId_, kTaskStateAccepted);
     parent_->updateTaskCompleteCount();
   }
+  TaskLayer::finishTutorial(kGuiderTaskAccept, kClientDataTaskAcceptGuide);
 }
 
 void TaskItemCell::buttonCancelCallback(engine::Object*) {
@@ -148,6 +151,7 @@ void TaskItemCell::buttonCancelCallback(engine::Object*) {
 void TaskItemCell::buttonFinishCallback(engine::Object*) {
   // The reload below drops this row and its button while they are still in use here.
   const engine::Ref<TaskItemCell> keep(this);
+  TaskLayer::finishTutorial(kGuiderTaskReward, kClientDataTaskRewardGuide);
   if (TaskModle* model = tasks()) model->finishTask(taskId_);
   if (parent_) parent_->onTaskClaimed();
 }

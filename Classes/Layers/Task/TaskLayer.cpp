@@ -6,7 +6,11 @@
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Layers/Common/ListSource.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Guide/GuideOperater.h"
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Task/TaskItemCell.h"
+#include "Classes/Modles/ClientDataModle.h"
+#include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TaskModle.h"
 #include "Classes/Modles/UserModle.h"
@@ -237,7 +241,29 @@ engine::TableViewCell* TaskLayer::tableCellAtIndex(engine::TableView*, unsigned 
   cell->setTitle(LocalizeSystem::sharedLocalizeSystem()->getString(row ? row->getStdString("Desc") : ""));
   cell->setRewards(model ? model->getTaskRewards(task.taskId) : nullptr);
   cell->setParentLayer(this);
+  // The tutorials point at the last qualifying row built.
+  if (task.state == kTaskStateOffered) {
+    pointTutorial(kGuiderTaskAccept, kClientDataTaskAcceptGuide,
+                  cell->getButton(TaskItemCell::kAcceptButton));
+  } else if (task.state == kTaskStateDone) {
+    pointTutorial(kGuiderTaskReward, kClientDataTaskRewardGuide,
+                  cell->getButton(TaskItemCell::kFinishButton));
+  }
   return cell;
+}
+
+void TaskLayer::pointTutorial(int guideId, int slot, engine::Node* target) {
+  const auto* guides = ModleFactory::shardModleFactory()->modle<GuideModle>();
+  if (!guides || guides->isGuideFinished(slot)) return;
+  Guider* guider = Guider::getGuiderById(guideId);
+  guider->setGuideProgressSlot(slot);
+  guider->getOperater()->registerValueMap(kTutorialTargetKey, target);
+  guider->startStep(kTutorialTargetKey);
+}
+
+void TaskLayer::finishTutorial(int guideId, int slot) {
+  const auto* guides = ModleFactory::shardModleFactory()->modle<GuideModle>();
+  if (guides && guides->isGuideProcess(slot, guideId)) Guider::getGuiderById(guideId)->finishStep();
 }
 
 }  // namespace kz

@@ -43,6 +43,8 @@ class TaskLayer : public ScreenLayer, public engine::TableViewDataSource, public
   static constexpr int kDailyTab = 23;
   static constexpr int kDailyLabel = 24;
   static constexpr float kCountdownInterval = 1.0f;
+  // The tutorials' step, and the key of their value map, that points at a row's button.
+  static constexpr int kTutorialTargetKey = 2;
 
   bool registerMessages() override;
   void loadUI() override;
@@ -58,6 +60,9 @@ class TaskLayer : public ScreenLayer, public engine::TableViewDataSource, public
   // A row's accept or cancel changed a task: the screen's copy follows, so a rebuilt row shows it too.
   void onTaskStateChanged(int taskId, int state);
   void onTaskClaimed();
+  // The task tutorial of the guide, unless finished, at its step on the row's button; and its end.
+  void pointTutorial(int guideId, int slot, engine::Node* target);
+  static void finishTutorial(int guideId, int slot);
 
   void buttonReturnCallback(engine::Object* sender);
   void buttonRefreshCallback(engine::Object* sender);

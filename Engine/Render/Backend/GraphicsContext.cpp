@@ -34,6 +34,25 @@ const char* displayDriver() {
   return nullptr;
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ENGINE_LEAK_CHECKED)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// The software driver's shader compiler keeps thread-local blocks of its own on the thread that draws, and
+// the leak checker of sanitized builds records one of them with a range it then crashes reading at exit
+// (depending on the process's memory layout). The plain software rasteriser draws the same pictures
+// without that compiler, so sanitized offscreen contexts use it unless a driver is chosen already.
+void chooseOffscreenDriver() {
+  if (kLeakChecked && !isSet("GALLIUM_DRIVER")) setenv("GALLIUM_DRIVER", "softpipe", 0);
+}
+
 bool showsNothing(std::string_view driver) { return driver == kOffscreenDriver || driver == kDummyDriver; }
 
 void fitScreen(int& width, int& height) {
@@ -77,6 +96,7 @@ std::unique_ptr<GraphicsContext> GraphicsContext::create(const ContextOptions& o
   failure = Failure::kNone;
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+    chooseOffscreenDriver();
   } else if (!isSet("SDL_VIDEODRIVER")) {
     const char* driver = displayDriver();
     if (!driver) {

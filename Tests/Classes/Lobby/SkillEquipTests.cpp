@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Layers/Guide/GuideOperater.h"
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Skill/SkillEquipPay.h"
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
 #include "Classes/Layers/Skill/SkillScreens.h"
 #include "Classes/Layers/Unlock/UnLockLayer.h"
+#include "Classes/Modles/ClientDataModle.h"
+#include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Ui/ControlButton.h"
@@ -112,11 +116,12 @@ TEST_F(SkillEquipTest, ALockedSkillIsLearnedForCrystalAndTheScreenComesBackOnIt)
   postAnswer(kMsgUnlockDialogResult, {{"result", 1}});
   EXPECT_EQ(sentIds(), std::vector<int>{kLearnSkill});
   user()->setusedskillId(locked);
+  const engine::Ref<engine::Scene> before = scene();
   postAnswer(kMsgLearnSkillResult, {{"skillId", locked}, {"result", 0}});
   step();
+  EXPECT_NE(scene(), before.get());  // a new skill scene
   SkillEquipLayer* again = layerOf<SkillEquipLayer>();
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, layer);
   EXPECT_EQ(again->getFocus(), locked);
   EXPECT_EQ(lastEvent("unlockskill"),
             (std::vector<std::string>{"result=1", "skillId=" + std::to_string(locked), "uid="}));
@@ -200,6 +205,29 @@ TEST_F(SkillEquipTest, LeavingSendsTheSlotsAndKeepsTheOnesTheServerTook) {
   step();
   EXPECT_EQ(user()->getCarrySkillID(), std::vector<int>{12});
   EXPECT_EQ(sceneName(), "ItemEquipScene");
+}
+
+TEST_F(SkillEquipTest, TheLevelUpLessonPointsAtTheFirstNewSkillAndEndsWithTheLevelUp) {
+  for (const char* table : {"Guide", "GuideSteps", "GuideOperates"})
+    copyBuilt(std::string("Document/Datas/") + table + ".plist");
+  DataFactory::sharedDataFactory()->setup();
+  ModleFactory::shardModleFactory()->modle<GuideModle>()->buildGuideData();
+  learn({12, 21}, {12});
+  engine::Ref<Guider> lesson = Guider::getGuiderById(kGuiderSkillLevel);
+  lesson->setCurrentStep(1);
+  SkillEquipLayer* layer = openEquip();
+  ASSERT_NE(layer, nullptr);
+  // 12 (level 2) tops the first column and 21 (level 1) sits below it.
+  SkillListCell* target = layer->getList()->cellOf(21);
+  ASSERT_TRUE(target->isTutorialTarget());
+  EXPECT_EQ(lesson->getOperater()->getValue(skillList::kSkillGuideKey),
+            target->getChildByTag(SkillListCell::kHighlight));
+  EXPECT_EQ(lesson->getCurrentStep(), 2);
+  target->buttonSellectCallBack(nullptr);
+  EXPECT_EQ(lesson->getCurrentStep(), 3);
+  layer->buttonlevelupCallBack(nullptr);
+  auto* clientData = ModleFactory::shardModleFactory()->modle<ClientDataModle>();
+  EXPECT_GE(clientData->getDataValue(kClientDataSkillGuide), 998);
 }
 
 TEST_F(SkillEquipTest, TheSkillScreenIsDrawn) {

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Layers/Guide/GuideOperater.h"
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Task/TaskItemCell.h"
 #include "Classes/Layers/Task/TaskLayer.h"
 #include "Classes/Layers/Task/TaskScene.h"
+#include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/TaskModle.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Libs/Message/MessageTypes.h"
@@ -38,7 +41,11 @@ class TaskTest : public test::LobbyTest {
                      task(2, 0, kTaskStateAccepted)});
     model->setRefreshed(true);
     model->setTaskRefreshLeftTime(90);
+    // Both task tutorials are behind the player, unless a test says otherwise.
+    for (int slot : {kClientDataTaskAcceptGuide, kClientDataTaskRewardGuide})
+      clientData()->changeClientData(slot, 999);
   }
+  ClientDataModle* clientData() { return ModleFactory::shardModleFactory()->modle<ClientDataModle>(); }
   static TaskProperty task(int id, int progress, int state) {
     TaskProperty record(id);
     record.progress = progress;
@@ -159,6 +166,23 @@ TEST_F(TaskTest, ClaimingRemovesTheRowWhileItsButtonIsStillRunning) {
   EXPECT_EQ(sentIds(), std::vector<int>{kGetReward});
   EXPECT_EQ(layer->getRows().size(), 2u);
   EXPECT_EQ(row(layer, 102), nullptr);
+}
+
+TEST_F(TaskTest, TheTaskTutorialsPointAtTheLastRowThatQualifiesAndEndWithItsButton) {
+  clientData()->changeClientData(kClientDataTaskAcceptGuide, 0);
+  clientData()->changeClientData(kClientDataTaskRewardGuide, 0);
+  TaskLayer* layer = open();
+  ASSERT_NE(layer, nullptr);
+  Guider* accept = Guider::getGuiderById(kGuiderTaskAccept);
+  EXPECT_EQ(accept->getCurrentStep(), TaskLayer::kTutorialTargetKey);
+  EXPECT_EQ(accept->getOperater()->getValue(TaskLayer::kTutorialTargetKey),
+            row(layer, 101)->getButton(TaskItemCell::kAcceptButton));
+  EXPECT_EQ(Guider::getGuiderById(kGuiderTaskReward)->getOperater()->getValue(TaskLayer::kTutorialTargetKey),
+            row(layer, 102)->getButton(TaskItemCell::kFinishButton));
+  row(layer, 101)->buttonAcceptCallback(nullptr);
+  EXPECT_EQ(clientData()->getDataValue(kClientDataTaskAcceptGuide), 999);
+  row(layer, 102)->buttonFinishCallback(nullptr);
+  EXPECT_EQ(clientData()->getDataValue(kClientDataTaskRewardGuide), 999);
 }
 
 TEST_F(TaskTest, TheCountdownAsksForAFreeRefreshWhenItRunsOut) {

@@ -89,8 +89,8 @@ const std::vector<std::string_view>& serverTexts() {
       "MailWelcomeTitle", "MailWelcomeContent", "MailCompensationTitle", "MailCompensationContent",
       "EventName1", "EventDesc1",
       // the stand-in server's own data files (Server/Data/mail.xml, notices.xml, event.xml)
-      "ServerMailSender", "ServerMailWelcomeTitle", "ServerMailWelcomeContent", "ServerNoticeWelcomeTitle",
-      "ServerNoticeWelcomeContent", "ServerEventName", "ServerEventDesc"};
+      "ServerMailSender", "ServerMailWelcomeTitle", "ServerMailWelcomeContent", "ServerEventName",
+      "ServerEventDesc"};
   return texts;
 }
 

@@ -58,8 +58,10 @@ void checkSettings(Context& context) {
   }
 
   const Row app = data.rows("AppConfig").front();
-  if (app.text("URL").rfind("https://", 0) != 0)
-    context.fail(at(app, "URL"), "must be the store page's https address");
+  // Empty: share texts end without an address unless the program is given its store page.
+  const std::string url = app.text("URL");
+  if (!url.empty() && url.rfind("https://", 0) != 0)
+    context.fail(at(app, "URL"), "must be empty or the store page's https address");
   for (const char* column : {"WeiboTips1", "WeiboTips2", "WeiboTips3"}) context.needKey(app, column);
 }
 
