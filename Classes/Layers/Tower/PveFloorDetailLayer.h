@@ -21,6 +21,8 @@ class PveFloorDetailLayer : public ScreenLayer {
   static constexpr int kContainerTag = 101;
   static constexpr int kSkillsTag = 102;
   static constexpr int kAboutTag = 103;
+  // Under the skills: shown when the opponent has none.
+  static constexpr int kNoSkillTag = 7;
   static constexpr int kShopCrystalTab = 2;
   static constexpr int kEquipForTower = 0;
 

@@ -69,6 +69,8 @@ TEST_F(FloorPageTest, ThePageShowsTheFloorsOpponentInWordsAndItsSkills) {
                 ai->getInt(columns[i]) > 0)
           << columns[i];
     }
+    const bool none = ai->getInt("Skill1") <= 0 && ai->getInt("Skill2") <= 0 && ai->getInt("Skill3") <= 0;
+    EXPECT_EQ(skills->getChildByTag(PveFloorDetailLayer::kNoSkillTag)->isVisible(), none);
     picture("floor_page_" + std::to_string(floor) + ".png");
   }
 }
