@@ -89,6 +89,12 @@ void Dialog::sendMessage(bool sure) {
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgDialogResult, this, answerTarget_, answer);
 }
 
+bool Dialog::isSure(CCMessage* answer) {
+  auto* data = answer ? dynamic_cast<engine::Dictionary*>(answer->getData()) : nullptr;
+  auto* sure = data ? dynamic_cast<engine::Bool*>(data->objectForKey("sure")) : nullptr;
+  return sure && sure->getValue();
+}
+
 void Dialog::close(bool sure) {
   // The removal may drop the last reference; the dialog sends the answer and builds its payload after it.
   engine::Ref<Dialog> self(this);

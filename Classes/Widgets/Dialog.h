@@ -14,6 +14,8 @@
 #include "Engine/Layout/Loaders/LayerLoader.h"
 #include "Engine/Scene/Layer.h"
 
+class CCMessage;
+
 namespace engine {
 class ControlButton;
 class LabelProtocol;
@@ -62,6 +64,8 @@ class Dialog : public engine::Layer,
 
   void loadUI();
   void sendMessage(bool sure);
+  // Whether an answer message (bus type 101) says "sure".
+  static bool isSure(CCMessage* answer);
   void buttonSureCallBack(engine::Object* sender);
   void buttonCancelCallBack(engine::Object* sender);
 

@@ -22,6 +22,7 @@
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/EndDialogTable.h"
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
+#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/FruitGrounpModle.h"
@@ -927,6 +928,86 @@ void GameWorldLayer::showGameEndPopup(bool win, engine::Array* rewards) {
   if (engine::Node* place = dialog->getPetContainer()) {
     pet->runAction(engine::MoveTo::create(kEndPetMoveTime, placeOf(place)));
   }
+}
+
+namespace {
+
+constexpr int kSoundButton = 11;
+constexpr int kGlobalEffectFireExplode = 11;
+// The opponent's skills that the developer shortcuts throw at this board, in button order.
+constexpr int kDeveloperSkills[] = {86, 116, 106, 96};
+
+// Where the player goes from a finished battle, by game mode.
+struct BattleExit {
+  int gameMode;
+  const char* scene;
+  int modeAfter;  // 0 keeps the mode
+};
+constexpr BattleExit kBattleExits[] = {
+    {kGameModePvpBattle, "MatchPlayerScene", kGameModePvp},
+    {kGameModeLadderBattle, "LadderResultShowScene", 0},
+    {kGameModePve, "PveScene", 0},
+};
+
+void postOpponentSkill(int skillId) {
+  auto* payload = engine::Dictionary::create();
+  payload->setObject(engine::Integer::create(skillId), "skillId");
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgOppBattleSkillAttack, nullptr, nullptr,
+                                                              payload);
+}
+
+}  // namespace
+
+void GameWorldLayer::ensureGameOver(engine::Object* object) {
+  engine::Ref<engine::Object> keep(object);  // the scene change may take the object with it
+  if (object) bus()->removeReceiver(object);
+  modle<SoundModle>().playMusic(kSoundButton);
+  auto& battle = modle<BattleModle>();
+  for (const BattleExit& exit : kBattleExits) {
+    if (exit.gameMode != battle.gameMode) continue;
+    LobbyHooks::shared().showScene(exit.scene);
+    if (exit.modeAfter) battle.gameMode = exit.modeAfter;
+    break;
+  }
+  engine::log("GameWorldLayer:ensureGameOver:%d", object ? static_cast<int>(object->retainCount()) : 0);
+}
+
+void GameWorldLayer::gamewinoverAnimationInfo() {
+  const auto& config = KZConfig::gameConfig;
+  const struct {
+    float delay, x, y;
+  } fireworks[] = {
+      {config.FireExplodeFirstTime, config.FireExplodeFirstPosX, config.FireExplodeFirstPosY},
+      {config.FireExplodeSecondTime, config.FireExplodeSecondPosX, config.FireExplodeSecondPosY},
+      {config.FireExplodeThirdTime, config.FireExplodeThirdPosX, config.FireExplodeThirdPosY},
+  };
+  for (const auto& firework : fireworks) {
+    auto* payload = engine::Dictionary::create();
+    payload->setObject(engine::Integer::create(kGlobalEffectFireExplode), "type");
+    payload->setObject(CCPointValue::create({firework.x, firework.y}), "position");
+    CCMessage* message = CCMessage::create();
+    message->initWithType(kMsgPlayGlobalEffect, this, bus()->getBusObject(), payload);
+    DelayMessageManager::sharedDelayMessageManager()->dispatchMessage(message, firework.delay);
+  }
+}
+
+void GameWorldLayer::decreaseItemUseTimes() {
+  auto& battle = modle<BattleModle>();
+  for (const auto& entry : items_->entries()) {
+    if (auto* item = dynamic_cast<GameEntity*>(entry.value)) battle.decreaseItemUseCount(item->itemSlot);
+  }
+}
+
+void GameWorldLayer::skillOneCallback(engine::Object*) { postOpponentSkill(kDeveloperSkills[0]); }
+void GameWorldLayer::skillTwoCallback(engine::Object*) { postOpponentSkill(kDeveloperSkills[1]); }
+void GameWorldLayer::skillThreeCallback(engine::Object*) { postOpponentSkill(kDeveloperSkills[2]); }
+void GameWorldLayer::skillFourCallback(engine::Object*) { postOpponentSkill(kDeveloperSkills[3]); }
+
+void GameWorldLayer::addCallback(engine::Object*) {
+  auto* payload = engine::Dictionary::create();
+  payload->setObject(engine::Bool::create(false), "IsWinner");
+  bus()->dispatchMessageWithType(kMsgAIBattleEnd, this, nullptr, payload);
+  BattleRequest::getInstance()->sendPveBattleEnd(true);
 }
 
 }  // namespace kz

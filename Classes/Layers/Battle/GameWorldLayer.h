@@ -136,6 +136,28 @@ class GameWorldLayer : public GameWorld {
   virtual void doGameStart();
   void doGameEnd();
   void cleanupGameWorld();
+  // Leaves a finished battle for the screen its game mode returns to, after dropping every registration of
+  // `object` on the bus. No control of the screen leads here; the end dialog does the same itself.
+  void ensureGameOver(engine::Object* object);
+  // Three fireworks over the screen of a won battle, at the configured places and delays.
+  void gamewinoverAnimationInfo();
+  void showWinAnimation() { gamewinoverAnimationInfo(); }
+  void gameoverAnimationInfo() {}
+  // One use taken from the battle's count of every item still lying on the board.
+  void decreaseItemUseTimes();
+
+  // Developer shortcuts for trying a battle out: the opponent's skills on this board, the computer's
+  // defeat, a soil rise and a full board.
+  void skillOneCallback(engine::Object* sender);
+  void skillTwoCallback(engine::Object* sender);
+  void skillThreeCallback(engine::Object* sender);
+  void skillFourCallback(engine::Object* sender);
+  void addCallback(engine::Object* sender);
+  void delCallback(engine::Object*) { upSoil(); }
+  void randomCallback(engine::Object*) { doGameEnd(); }
+  void useLeftItemCallback(engine::Object*) {}
+  void useRightItemCallback(engine::Object*) {}
+  void searchCallback(engine::Object*) {}
 
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
   void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

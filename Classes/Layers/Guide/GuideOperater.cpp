@@ -77,6 +77,17 @@ void removeNode(engine::Node* node) {
 
 GuideOperater::GuideOperater() { engine::log("GuideOperater create"); }
 
+GuideOperater* GuideOperater::getInstance() {
+  static GuideOperater* const instance = [] {
+    auto* made = new GuideOperater();
+    made->init();
+    return made;
+  }();
+  return instance;
+}
+
+void GuideOperater::registerMessages() { engine::log("GuideOperater::registerMessages"); }
+
 GuideOperater::~GuideOperater() {
   engine::log("GuideOperater destroy");
   hideTip();

@@ -41,6 +41,11 @@ class GuideOperater : public engine::Object {
   ~GuideOperater() override;
 
   bool init();
+  // One operator of no guider for the whole process; each guider owns its own.
+  static GuideOperater* getInstance();
+  // The operator takes no bus messages; these only mark where it would.
+  void registerMessages();
+  void cleanupMessages() {}
   void setStepTable(engine::Dictionary* table) { steps_ = table; }
 
   void execStep(int step);

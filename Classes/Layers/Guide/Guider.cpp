@@ -59,6 +59,16 @@ void Guider::provide() {
 Guider::Guider() { engine::log("Guider create"); }
 Guider::~Guider() { engine::log("Guider destroy"); }
 
+Guider* Guider::getInstance() {
+  // Made on first use and kept for the life of the process, like the other singletons.
+  static Guider* const instance = [] {
+    auto* made = new Guider();
+    made->init();
+    return made;
+  }();
+  return instance;
+}
+
 Guider* Guider::getGuiderById(int guideId) {
   auto& map = guiders();
   auto found = map.find(guideId);

@@ -29,6 +29,8 @@ class Guider : public engine::Object {
   static Guider* getGuiderById(int guideId);
   // Every guider released.
   static void clearGuides();
+  // One guider of no tutorial for the whole process, apart from the map; the screens use `getGuiderById`.
+  static Guider* getInstance();
   // The hooks through which the models reach the guiders.
   static void provide();
 

@@ -1,5 +1,8 @@
 #include "Classes/Layers/Ladder/LadderResultShowLayer.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -10,6 +13,9 @@
 #include "Classes/Utils/FullTree.h"
 #include "Classes/Utils/ResourceUtil.h"
 #include "Classes/Utils/TreeNode.h"
+#include "Engine/Actions/CallActions.h"
+#include "Engine/Actions/CompositeActions.h"
+#include "Engine/Actions/MoveActions.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
@@ -164,5 +170,43 @@ void LadderResultShowLayer::jumpToItemEqipScene() {
 }
 
 void LadderResultShowLayer::buttonBackCallBack(engine::Object*) { goHome(); }
+
+namespace {
+
+// A node's place in another node's space.
+engine::Point placeIn(engine::Node* space, engine::Node* node) {
+  engine::Node* parent = node->getParent();
+  const engine::Point world = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+  return space->convertToNodeSpace(world);
+}
+
+}  // namespace
+
+void LadderResultShowLayer::showVictorMoveAnimation(engine::Node* card, engine::Node* nextCard,
+                                                    int avatarId) {
+  if (!card || !nextCard) return;
+  engine::Sprite* avatar = engine::Sprite::create(ResourceUtil::getAvatarPath(avatarId));
+  if (!avatar) return;
+  avatar->setPosition(placeIn(this, card));
+  addChild(avatar);
+  avatar->runAction(engine::Sequence::create(
+      {engine::MoveTo::create(kVictorMoveTime, placeIn(this, nextCard)),
+       engine::CallFunc::create(this, &LadderResultShowLayer::onVictorMoveAnimationCallback)}));
+}
+
+engine::Sprite* LadderResultShowLayer::createLine(const engine::Point& from, const engine::Point& to) {
+  engine::Node* over = getChildByTag(kDrawnLinesTag);
+  engine::Sprite* line = over ? engine::Sprite::create(kRedLine) : nullptr;
+  if (!line) return nullptr;
+  const float dx = to.x - from.x, dy = to.y - from.y;
+  const float width = line->getContentSize().width;
+  line->setAnchorPoint({0, 0.5f});
+  line->setPosition(over->convertToNodeSpace(convertToWorldSpace(from)));
+  // Rotation turns clockwise; the stroke starts along the x axis.
+  line->setRotation(-std::atan2(dy, dx) * 180 / std::numbers::pi_v<float>);
+  if (width > 0) line->setScaleX(std::hypot(dx, dy) / width);
+  over->addChild(line, kDrawnLineZ);
+  return line;
+}
 
 }  // namespace kz

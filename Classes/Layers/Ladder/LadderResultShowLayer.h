@@ -11,6 +11,10 @@
 #include "Classes/Layers/Ladder/LadderLayer.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 namespace kz {
 
 class TreeNode;
@@ -30,6 +34,10 @@ class LadderResultShowLayer : public LadderLayer {
                        kCardCrown = 7, kCardLost = 8;
   static constexpr int kFinalLevel = 3;
   static constexpr int kSemiFinalLevel = 2;
+  static constexpr const char* kRedLine = "Picture/PNG/UI/red_line.png";
+  static constexpr int kDrawnLinesTag = 101;
+  static constexpr int kDrawnLineZ = 100;
+  static constexpr float kVictorMoveTime = 0.4f;
 
   void loadUI() override;
   void onEnter() override;
@@ -38,6 +46,14 @@ class LadderResultShowLayer : public LadderLayer {
   void buttonBackCallBack(engine::Object* sender);
   void onJoinLadderAgain(CCMessage* message);
   void jumpToItemEqipScene();
+
+  // Bracket animations kept for a livelier bracket; the screen draws without them.
+  // The winner's avatar flying from a card up to the card of the next stage.
+  void showVictorMoveAnimation(engine::Node* card, engine::Node* nextCard, int avatarId);
+  void onVictorMoveAnimationCallback() {}
+  // A red stroke between two points of the layer, over the bracket (on child 101).
+  engine::Sprite* createLine(const engine::Point& from, const engine::Point& to);
+  void playAnimation() {}
 
   bool isWon() const { return won_; }
   int getRaceLevel() const { return raceLevel_; }

@@ -25,9 +25,11 @@
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Classes/Utils/GameUtils.h"
 #include "Classes/Utils/ResourceUtil.h"
+#include "Classes/Widgets/Dialog.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Files/UserDefault.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 #include "Engine/Render/LabelTTF.h"
 #include "Engine/Render/Sprite.h"
@@ -45,6 +47,8 @@ constexpr int kFirstItemIconTag = 201;
 // Ladder stages where a continued ladder does not take a try.
 constexpr int kLadderStageOne = 1;
 constexpr int kLadderStageTwo = 2;
+// The player's name as the device keeps it from the last login.
+constexpr const char* kStoredName = "MyName";
 
 ModleFactory& modles() { return *ModleFactory::shardModleFactory(); }
 UserModle& user() { return *modles().modle<UserModle>(); }
@@ -370,6 +374,17 @@ void MatchPlayerLayer::buttonShopOpenCallBack(engine::Object*) {
   engine::Ref<MatchPlayerLayer> keep(this);
   playSound();
   LobbyHooks::shared().showScene("ShopScene", kShopEnergyTab);
+}
+
+void MatchPlayerLayer::AnswerDailog(CCMessage* message) {
+  bus()->removeReceiver(this, kMsgDialogResult, &MatchPlayerLayer::AnswerDailog);
+  if (!Dialog::isSure(message)) return;
+  engine::Ref<MatchPlayerLayer> keep(this);
+  LobbyHooks::shared().showScene("ShopScene");
+}
+
+void MatchPlayerLayer::changeUI() {
+  if (name_) name_->setString(engine::UserDefault::shared().getStringForKey(kStoredName, ""));
 }
 
 void MatchPlayerLayer::onExit() {

@@ -86,6 +86,10 @@ class MatchPlayerLayer : public ScreenLayer {
   void buttonReturnCallBack(engine::Object* sender);
   void buttonStartCallBack(engine::Object* sender);
   void buttonShopOpenCallBack(engine::Object* sender);
+  // A dialog's answer: "sure" opens the shop. No dialog of this screen is answered here.
+  void AnswerDailog(CCMessage* message);
+  // The name label from the name stored on the device at login.
+  void changeUI();
 
   RivalMessageLayer* getRivalCard() const { return rival_.get(); }
   engine::ControlButton* getStartButton() const { return start_; }

@@ -45,31 +45,35 @@ void setText(engine::Node* node, const std::string& value) {
 
 PveLayer* PveFloorDetailNode::screen() const { return dynamic_cast<PveLayer*>(getParent()); }
 
+void PveFloorDetailNode::showOpponent(int floor, engine::Node* about, engine::Node* skills) {
+  PveModle& tower = modle<PveModle>();
+  const DictionaryData* monster = tower.getTowerFloorMonsterData(floor);
+  if (!monster) return;
+  if (auto* picture = about ? childByTag<engine::Sprite>(about, kPictureTag) : nullptr) {
+    ResourceUtil::replaceCCSpriteKeepSize(picture, ResourceUtil::getAvatarPath(monster->getCString("Icon")));
+  }
+  if (about) {
+    setText(about->getChildByTag(kNameTag), localised(monster->getStdString("Name")));
+    setText(about->getChildByTag(kDescTag), localised(monster->getStdString("Desc")));
+  }
+  if (!skills) return;
+  const DictionaryData* ai = tower.getAIData(monster->getInt("AI"));
+  for (int i = 0; i < kSkillCount; ++i) {
+    auto* sprite = childByTag<engine::Sprite>(skills, kFirstSkillTag + i);
+    if (!sprite) continue;
+    const int skillId = ai ? ai->getInt(kSkillColumns[i]) : 0;
+    sprite->setVisible(skillId > 0);
+    const DictionaryData* skill = skillId > 0 ? modle<SkillModle>().getSkillData(skillId) : nullptr;
+    if (skill)
+      ResourceUtil::replaceCCSpriteKeepSize(sprite, ResourceUtil::getEntityPath(skill->getCString("Res")));
+  }
+}
+
 void PveFloorDetailNode::updateContent() {
   PveModle& tower = modle<PveModle>();
   const int floor = tower.selectedFloor;
-  const DictionaryData* monster = tower.getTowerFloorMonsterData(floor);
   const DictionaryData* row = tower.getTowerFloorData(floor);
-  if (monster) {
-    if (auto* picture = childByTag<engine::Sprite>(this, kPictureTag)) {
-      ResourceUtil::replaceCCSpriteKeepSize(picture,
-                                            ResourceUtil::getAvatarPath(monster->getCString("Icon")));
-    }
-    setText(getChildByTag(kNameTag), localised(monster->getStdString("Name")));
-    setText(getChildByTag(kDescTag), localised(monster->getStdString("Desc")));
-    const DictionaryData* ai = tower.getAIData(monster->getInt("AI"));
-    bool anySkill = false;
-    for (int i = 0; i < kSkillCount; ++i) {
-      auto* sprite = childByTag<engine::Sprite>(this, kFirstSkillTag + i);
-      if (!sprite) continue;
-      const int skillId = ai ? ai->getInt(kSkillColumns[i]) : 0;
-      sprite->setVisible(skillId > 0);
-      anySkill = anySkill || skillId > 0;
-      const DictionaryData* skill = skillId > 0 ? modle<SkillModle>().getSkillData(skillId) : nullptr;
-      if (skill)
-        ResourceUtil::replaceCCSpriteKeepSize(sprite, ResourceUtil::getEntityPath(skill->getCString("Res")));
-    }
-  }
+  showOpponent(floor, this, this);
   engine::Node* rewards = getChildByTag(kRewardTag);
   if (!rewards || !row) return;
   setText(rewards->getChildByTag(kExpTag), row->getStdString("RewardExp"));

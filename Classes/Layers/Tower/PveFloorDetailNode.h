@@ -30,6 +30,9 @@ class PveFloorDetailNode : public engine::Node,
   static constexpr int kRewardTag = 7, kExpTag = 1, kMoneyTag = 2, kBookTag = 3, kBookNameTag = 4;
 
   void updateContent();
+  // The opponent of the floor: its picture, name and description (tags 1 to 3 under `about`) and the
+  // skills of its computer player (tags 4 to 6 under `skills`, hidden for none).
+  static void showOpponent(int floor, engine::Node* about, engine::Node* skills);
   void setFloor(int floor) { floor_ = floor; }
   int getFloor() const { return floor_; }
 

@@ -235,5 +235,20 @@ TEST_F(GameWorldLayerTest, AnItemWithUsesLeftIsFreeAgainAfterItsEffectAndItsLast
   board->removeFromParent();
 }
 
+TEST_F(GameWorldLayerTest, TakingAUseFromTheItemsOnTheBoardLowersTheirBattleCounts) {
+  // Items 1 and 2 in the first and third of the player's slots: the battle's first two slots.
+  modle<UserModle>().setSlotItem(0, 2, 5);
+  modle<UserModle>().setSlotItem(2, 1, 3);
+  auto board = engine::Ref<GameWorldLayer>(GameWorldLayer::create());
+  container->addChild(board);
+  board->setup();
+  board->decreaseItemUseTimes();
+  BattleModle& battle = modle<BattleModle>();
+  EXPECT_EQ(battle.getItemSlotData(0).useCount, 4);
+  EXPECT_EQ(battle.getItemSlotData(1).useCount, 2);
+  board->cleanupGameWorld();
+  board->removeFromParent();
+}
+
 }  // namespace
 }  // namespace kz
