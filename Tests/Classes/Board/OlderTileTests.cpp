@@ -9,11 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/Effects/EffectComponent.h"
+#include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalComponent.h"
+#include "Classes/Components/Functionals/ItemFunctionalComponent.h"
+#include "Classes/Config/DataTable.h"
 #include "Classes/Entities/EntityFactory.h"
 #include "Classes/Entities/FruitTile.h"
+#include "Classes/Entities/ItemTile.h"
+#include "Classes/Entities/SkillTile.h"
+#include "Classes/Entities/SoilTile.h"
 #include "Classes/Entities/WrapTile.h"
 #include "Classes/Layers/Battle/ThunderLayer.h"
+#include "Classes/Modles/BattleModle.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
@@ -49,14 +57,22 @@ class OlderTile : public test::DispatcherTest {
                              "ccb/Effects/pkz_effect_72.ccbi", "ccb/Effects/pkz_effect_113.ccbi",
                              "ccb/effect/pkz_effect_71.ccbi",
                              "ccb/effect/pkz_fire_chain_skill_effect/pkz_fire_chain_skill_effect.ccbi",
-                             "ccb/effect/pkz_fruit_dish_effect_b.ccbi"}) {
+                             "ccb/effect/pkz_fruit_dish_effect_b.ccbi", "ccb/Effects/pkz_effect_141.ccbi",
+                             "ccb/Effects/pkz_star_effect_a.ccbi", "ccb/Effects/pkz_effect_142.ccbi"}) {
       files.writePackaged(look, kShortLook);
     }
-    const std::filesystem::path bar =
-        std::filesystem::path(engine::FileUtils::shared().getResourceRoot()) / ThunderLayer::kBarPicture;
-    std::filesystem::create_directories(bar.parent_path());
-    ASSERT_TRUE(
-        engine::savePng(engine::Image{std::vector<uint8_t>(160 * 40 * 4, 255), 160, 40}, bar.string()));
+    files.writeTable(
+        DataTable::kSkill,
+        test::dict({{"31", test::row({{"Id", "31"}, {"ICD", "5"}, {"Target", "2"}, {"Res", "31.png"}})}}));
+    files.writeTable(DataTable::kItem,
+                     test::dict({{"5", test::row({{"Id", "5"}, {"Effect", "10"}, {"NeedTarget", "1"}})}}));
+    for (const char* picture : {ThunderLayer::kBarPicture, "Picture/PNG/Entities/31.png"}) {
+      const std::filesystem::path path =
+          std::filesystem::path(engine::FileUtils::shared().getResourceRoot()) / picture;
+      std::filesystem::create_directories(path.parent_path());
+      ASSERT_TRUE(
+          engine::savePng(engine::Image{std::vector<uint8_t>(80 * 40 * 4, 255), 80, 40}, path.string()));
+    }
   }
 
   void SetUp() override {
@@ -238,6 +254,144 @@ TEST_F(OlderTile, ADishWithNothingToStrikeStillEnds) {
   EXPECT_EQ(soil->count(kMsgGlobalEffectEmpty), 1);
   EXPECT_EQ(thunder(), nullptr);
   soil->stop();
+}
+
+TEST_F(OlderTile, AMoveEndsWithTheReportOfTheTilesState) {
+  struct Case {
+    int before, after;
+    unsigned report;
+  };
+  const Case cases[] = {{kEntityStateNew, kEntityStateEntering, kMsgMoveToPrepareComplete},
+                        {kEntityStateEntering, kEntityStateSettled, kMsgMoveToGameWorldComplete},
+                        {kEntityStateSettled, kEntityStateSettled, kMsgMoveToCellComplete},
+                        {kEntityStateHit, kEntityStateHit, kMsgMoveToCellComplete}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    FruitTile* tile = place(EntityFactory::sharedEntityFactory()->createFruit(2), 1, 5);
+    tile->state = c.before;
+    auto heard = test::BusRecorder::listen(
+        {kMsgMoveToPrepareComplete, kMsgMoveToGameWorldComplete, kMsgMoveToCellComplete});
+    tile->moveToCell(1, 2);
+    EXPECT_TRUE(tile->movePending);
+    wait(3 * 0.05f + 0.05f);
+    EXPECT_FALSE(tile->movePending);
+    EXPECT_EQ(tile->getPosition(), engine::Point(112.5f, 187.5f));
+    ASSERT_EQ(heard->messages.size(), 1u);
+    EXPECT_EQ(heard->messages[0]->getType(), c.report);
+    EXPECT_EQ(heard->messages[0]->getSender(), tile);
+    EXPECT_EQ(tile->state, c.after);
+    heard->stop();
+  }
+  // Taken off the scene mid-move, a tile still reports the end of its move.
+  FruitTile* leaving = place(EntityFactory::sharedEntityFactory()->createFruit(2), 0, 6);
+  auto heard = test::BusRecorder::listen({kMsgMoveToCellComplete});
+  leaving->moveToCell(0, 0);
+  leaving->removeFromParent();
+  EXPECT_EQ(heard->count(kMsgMoveToCellComplete), 1);
+  wait(0.5f);
+  EXPECT_EQ(heard->count(kMsgMoveToCellComplete), 1);
+  heard->stop();
+}
+
+TEST_F(OlderTile, AChangedFunctionalTypeReachesTheTilesTwoComponents) {
+  FruitTile* tile = place(EntityFactory::sharedEntityFactory()->createFruit(2), 1, 1);
+  EntityFactory::sharedEntityFactory()->setupTileFunctionalComponent(tile);
+  auto looks = test::BusRecorder::listen({kMsgChangeEffect}, tile->getEffectComponent());
+  auto functions = test::BusRecorder::listen({kMsgChangeFunction}, tile->getFunctionalComponent());
+  tile->setFunctionalType(kExplodeFunctional);
+  tile->setFunctionalType(kExplodeFunctional);  // unchanged: nothing more
+  ASSERT_EQ(looks->messages.size(), 1u);
+  EXPECT_EQ(dynamic_cast<engine::Integer*>(looks->messages[0]->getData())->getValue(), kExplodeFunctional);
+  ASSERT_EQ(functions->messages.size(), 1u);
+  ASSERT_NE(tile->getFunctionalComponent()->getFunctional(), nullptr);
+  EXPECT_EQ(tile->getFunctionalComponent()->getFunctional()->getFunctionalId(), kExplodeFunctional);
+  looks->stop();
+  functions->stop();
+}
+
+TEST_F(OlderTile, AnItemCoversItsTileUntilItGivesItBackAndPlaysItsEffectOnce) {
+  FruitTile* fruit = EntityFactory::sharedEntityFactory()->createFruit(3);
+  ItemTile* item = place(EntityFactory::sharedEntityFactory()->createItem(5, fruit), 2, 0);
+  EXPECT_EQ(item->category, kCategoryItem);
+  EXPECT_EQ(fruit->state, kEntityStateNew);
+  EXPECT_FALSE(fruit->isVisible());
+  EntityFactory::sharedEntityFactory()->setupItemFunctionalCompComponent(item);
+  EXPECT_EQ(item->functionalType, Tile::kItemFunctional);
+  auto* component = dynamic_cast<ItemFunctionalComponent*>(item->getFunctionalComponent());
+  ASSERT_NE(component, nullptr);
+  EXPECT_TRUE(component->isNeedTarget());
+
+  auto effects = test::BusRecorder::listen({kMsgPlayGlobalEffect}, bus()->getBusObject());
+  auto runs = test::BusRecorder::listen({kMsgExecFunction}, component);
+  item->runSpecialFunction(77);
+  {
+    engine::test::ExpectLogged again("runSpecialFunction function is runed");
+    item->runSpecialFunction(78);
+  }
+  ASSERT_EQ(effects->messages.size(), 1u);
+  EXPECT_EQ(typeOf(effects->messages[0].get()), 10);
+  EXPECT_EQ(typeOf(effects->messages[0].get(), "relationId"), 77);
+  ASSERT_EQ(runs->messages.size(), 1u);
+  EXPECT_EQ(typeOf(runs->messages[0].get(), "column"), 2);
+  effects->stop();
+  runs->stop();
+
+  engine::Ref<Tile> back = item->releaseInner();
+  EXPECT_EQ(back.get(), fruit);
+  EXPECT_EQ(fruit->state, kEntityStateSettled);
+  EXPECT_TRUE(fruit->isVisible());
+  EXPECT_EQ(item->getInnerTile(), nullptr);
+}
+
+TEST_F(OlderTile, ASkillTileFiresItsSkillOnceAndLeavesItsSlot) {
+  modle<BattleModle>().skillSlots[1] = 31;
+  SkillTile* first = EntityFactory::sharedEntityFactory()->createSkill(31);
+  first->skillSlot = 1;
+  world->addChild(first);
+  tiles.emplace_back(first);
+  auto heard = test::BusRecorder::listen({kMsgPlayGlobalEffect, kMsgUseSkill, kMsgSelfSkillUse});
+  auto effects = test::BusRecorder::listen({kMsgPlayGlobalEffect}, bus()->getBusObject());
+  first->onTouch();
+  ASSERT_EQ(effects->messages.size(), 1u);
+  EXPECT_EQ(typeOf(effects->messages[0].get()), 23);
+  EXPECT_EQ(typeOf(effects->messages[0].get(), "skillTileID"), 31);
+  wait(0.3f);  // the use look ends
+  EXPECT_EQ(heard->count(kMsgUseSkill), 1);
+  EXPECT_EQ(heard->count(kMsgSelfSkillUse), 1);  // not an opponent-only skill
+  EXPECT_EQ(first->getParent(), nullptr);
+  EXPECT_EQ(modle<BattleModle>().skillSlots[1], -1);
+
+  // Cooling down, a second tile of the skill refuses.
+  SkillTile* second = EntityFactory::sharedEntityFactory()->createSkill(31);
+  world->addChild(second);
+  tiles.emplace_back(second);
+  second->onTouch();
+  wait(0.3f);
+  EXPECT_EQ(effects->messages.size(), 1u);
+  EXPECT_EQ(heard->count(kMsgUseSkill), 1);
+  EXPECT_NE(second->getParent(), nullptr);
+  heard->stop();
+  effects->stop();
+}
+
+TEST_F(OlderTile, TheFactoryMakesATileOfEachCategoryFromItsRow) {
+  EntityFactory* factory = EntityFactory::sharedEntityFactory();
+  engine::Ref<Tile> fruit = factory->createTile(2, kCategoryFruit, kExplodeFunctional);
+  ASSERT_NE(dynamic_cast<FruitTile*>(fruit.get()), nullptr);
+  EXPECT_EQ(fruit->functionalType, kExplodeFunctional);
+  engine::Ref<Tile> soil = factory->createTile(101, kCategoryWrap, 0);
+  ASSERT_NE(dynamic_cast<SoilTile*>(soil.get()), nullptr);
+  EXPECT_EQ(static_cast<SoilTile*>(soil.get())->getInnerTile(), nullptr);
+  engine::Ref<Tile> skill = factory->createTile(31, kCategorySkill, 0);
+  EXPECT_NE(dynamic_cast<SkillTile*>(skill.get()), nullptr);
+  EXPECT_EQ(factory->createTile(5, kCategoryItem, 0), nullptr);
+  engine::Ref<SoilTile> filled = factory->createSoil(101, 1, 3, 0, 9);
+  ASSERT_NE(filled->getInnerTile(), nullptr);
+  EXPECT_EQ(filled->getInnerTile()->entityId, 3u);
+  EXPECT_EQ(filled->getInnerTile()->getPosition(), engine::Point(37.5f, 37.5f));
+  for (Tile* tile : {fruit.get(), soil.get(), skill.get(), static_cast<Tile*>(filled.get())}) {
+    tile->cleanupComponents();
+  }
 }
 
 TEST(ThunderLayerAngle, TheBarTurnsTowardsItsTarget) {
