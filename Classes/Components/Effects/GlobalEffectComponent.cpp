@@ -21,9 +21,14 @@
 #include "Classes/Components/Effects/StrawberryEffect.h"
 #include "Classes/Components/Effects/TimeBombEffect.h"
 #include "Classes/Components/Effects/VineEffect.h"
+#include "Classes/Components/Functionals/FunctionalBase.h"
+#include "Classes/Components/Functionals/FunctionalComponent.h"
 #include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/Tile.h"
+#include "Classes/Layers/Battle/ThunderLayer.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Systems/EffectSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
@@ -36,6 +41,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Set.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Layout/AnimationManager.h"
 #include "Engine/Render/ParticleSystemQuad.h"
@@ -283,12 +289,43 @@ void GlobalEffectComponent::playFireBoom(const engine::Point& at, engine::Object
   nodes->addObject(boom);
 }
 
-void GlobalEffectComponent::playFruitComp(engine::Dictionary*, engine::Object* sender) {
+void GlobalEffectComponent::playFruitComp(engine::Dictionary* payload, engine::Object* sender) {
   board::playSound(kSoundFruitComp);
-  // Only the older sprite tiles draw this effect; a live piece's functional gets its answer at once, so its
-  // taken tiles go and the soil is not held back for good.
-  engine::Ref<engine::Array> nodes(engine::Array::create());
-  AnimationCallBackFunction(completion(sender, nodes.get()));
+  auto* dish = dynamic_cast<Tile*>(sender);
+  FunctionalComponent* component = dish ? dish->getFunctionalComponent() : nullptr;
+  FunctionalBase* functional = component ? component->getFunctional() : nullptr;
+  engine::Node* host = dish && dish->getParent() ? dish->getParent() : layer();
+  if (!functional || !host) {
+    // Only an older tile with a functional draws the dish; anything else (a live piece names its functional
+    // component) is answered at once, so its taken tiles go and the soil is not held back for good.
+    engine::Ref<engine::Array> nodes(engine::Array::create());
+    AnimationCallBackFunction(completion(sender, nodes.get()));
+    return;
+  }
+  engine::Ref<engine::Set> targets(engine::Set::create());
+  functional->getExecResult(payload, targets.get());
+  auto* positions = engine::Array::create();
+  positions->addObject(CCPointValue::create(pointOf(payload, "position")));
+  for (const auto& target : targets->snapshot()) {
+    if (auto* tile = dynamic_cast<Tile*>(target.get())) {
+      tile->fruitCompTarget = false;
+      --tile->fruitCompCount;
+      positions->addObject(CCPointValue::create(tile->getPosition()));
+    } else if (auto* piece = dynamic_cast<GameEntity*>(target.get())) {
+      // Let go again, so that the functional's own run takes the piece.
+      piece->targeted = false;
+      positions->addObject(CCPointValue::create({(static_cast<float>(piece->column) + 0.5f) * kCell,
+                                                 (static_cast<float>(piece->row) + 0.5f) * kCell}));
+    }
+  }
+  ThunderLayer* thunder = ThunderLayer::create();
+  if (!thunder) return;
+  thunder->setResult(targets.get());
+  thunder->setPositions(positions);
+  thunder->setTile(dish);
+  thunder->start();
+  host->addChild(thunder);
+  thunder->registerMessages();
 }
 
 void GlobalEffectComponent::playCross(engine::Dictionary* payload, engine::Object* sender) {

@@ -6,6 +6,7 @@
 
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/Entities/TileMotion.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
@@ -20,7 +21,6 @@
 #include "Engine/Actions/TransformActions.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/Sprite.h"
 #include "Libs/Message/MessageTypes.h"
@@ -123,14 +123,6 @@ engine::Point cellPoint(const engine::Node* tile, int column, int row) {
   const engine::Point& anchor = tile->getAnchorPoint();
   return {(column + anchor.x) * kCell, (row + anchor.y) * kCell};
 }
-
-// The three offsets of each shake pattern, around the piece's cell.
-constexpr engine::Point kShakePatterns[4][3] = {
-    {{-1.28f, -1.28f}, {3.84f, 0}, {-2.56f, 1.28f}},
-    {{-2.56f, -1.28f}, {0, 3.84f}, {2.56f, -1.28f}},
-    {{-1.28f, 2.56f}, {3.84f, 0}, {-2.56f, -2.56f}},
-    {{1.28f, -0.56f}, {2.56f, 3.84f}, {-3.84f, -2.56f}},
-};
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 
@@ -338,16 +330,8 @@ void TileEffectComponent::active() {
   piece->shaking = true;
   const engine::Point base = cellPoint(piece, piece->column, piece->row);
   piece->setPosition(base);
-  // Not one of the seeded streams: the pattern is only a look.
-  const long pattern = engine::Random::lrand48() % 4;
-  engine::log("sadfasdfasdfasdfas  asdfasdf  asdfas %ld", pattern);
-  const float rate = KZConfig::gameConfig.ActiveShakeRate;
-  std::vector<engine::FiniteTimeAction*> moves;
-  for (const engine::Point& offset : kShakePatterns[pattern]) {
-    moves.push_back(engine::MoveTo::create(rate, {base.x + offset.x, base.y + offset.y}));
-  }
   piece->stopActionByTag(kShakeTag);
-  engine::Action* shake = engine::RepeatForever::create(engine::Sequence::createWithArray(moves));
+  engine::Action* shake = TileMotion::shake(base);
   shake->setTag(kShakeTag);
   piece->runAction(shake);
 }

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Entities/TileMotion.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
-#include "Classes/Utils/CCMoveParabolaTo.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Engine/Actions/CallActions.h"
@@ -28,7 +28,6 @@ constexpr float kBoardScale = 1.0f;
 constexpr float kTopY = 675;
 // The height the fall is counted from: 9 steps down to row 0, 2 to row 7.
 constexpr float kFallFromY = 712;
-constexpr unsigned kBounces = 1;
 // The slowed look of a tile while the exhaustion skill holds the board.
 constexpr int kEffectSlowFall = 15;
 
@@ -123,22 +122,13 @@ void MoveComponent::moveToGameWorld(int column, int row) {
   }
   const engine::Point top(static_cast<float>(column) * GameWorldContentComponent::kCellSize, kTopY);
   const engine::Point target = GameWorldContentComponent::cellPosition(piece, column, row);
-  const float throwTime = tuning().StartPositionToGameWorldParabolaDuration;
-  engine::FiniteTimeAction* toTop =
-      piece->getPositionX() == top.x
-          ? static_cast<engine::FiniteTimeAction*>(engine::MoveTo::create(throwTime / 2, top))
-          : CCMoveParabolaTo::create(throwTime, top);
   const int steps = static_cast<int>((kFallFromY - target.y) / GameWorldContentComponent::kCellSize);
-  const float fallTime = static_cast<float>(steps) *
-                         (tuning().StartPositionToGameWorldDownDuration * static_cast<float>(slowDown));
   piece->stopActionByTag(kMoveActionTag);
-  engine::Action* move = engine::Sequence::create(
-      {toTop, engine::MoveTo::create(fallTime, target),
-       engine::JumpTo::create(tuning().JumpTime, target, tuning().Jumpheight, kBounces),
-       engine::CallFunc::create(this, &MoveComponent::moveActionCallback)});
+  engine::Action* move =
+      TileMotion::intoBoard(piece, top, target, steps, slowDown, this, &MoveComponent::moveActionCallback);
   move->setTag(kMoveActionTag);
   piece->runAction(move);
-  piece->runAction(engine::ScaleTo::create(throwTime, kBoardScale));
+  piece->runAction(engine::ScaleTo::create(tuning().StartPositionToGameWorldParabolaDuration, kBoardScale));
 }
 
 void MoveComponent::moveToCell(int column, int row) {

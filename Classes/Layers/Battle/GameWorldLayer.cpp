@@ -15,6 +15,7 @@
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Components/GameWorld/WorldBattleComponent.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Entities/EntityFactory.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Entities/Pet.h"
@@ -139,6 +140,10 @@ GameWorldLayer::GameWorldLayer() = default;
 GameWorldLayer::~GameWorldLayer() {
   engine::log("GameWorld destroy");
   cleanupMessages();
+  // The older tiles' factory keeps the layer unretained; it must not point at a freed one.
+  if (EntityFactory::sharedEntityFactory()->getGameWorld() == this) {
+    EntityFactory::sharedEntityFactory()->setGameWorld(nullptr);
+  }
   cleanupComponents();
 }
 
@@ -204,6 +209,7 @@ void GameWorldLayer::setup() {
     addChild(line, kSelectLineZ);
     selectLine_ = line;
   }
+  EntityFactory::sharedEntityFactory()->setGameWorld(this);
   setupComponents();
   // A starting number above the battle's maximum would never hand the factory a list: start with the smaller.
   fruitKindsMax_ = battle.battleFruitCount;

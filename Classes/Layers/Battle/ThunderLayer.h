@@ -1,78 +1,71 @@
 #pragma once
-// The fruit-dish effect of the older sprite tiles: a bar grows from the dish to each target, shrinks back
-// and fades, then the targets still on the board explode, the dish's burst plays, and the dispatcher and
-// the dish's functional hear that the effect has ended.
+// The fruit dish's lightning: a bar of light grows from the dish to each of its targets and shrinks back,
+// then the targets explode, the dish bursts and, a moment later, the effect reports its end to the board's
+// effect dispatcher (which removes this layer) and to the dish's functional component.
 //
-// Ownership: made by the board-wide effect dispatcher, added to the dish tile's parent, and left there; it
-// holds its targets, its positions, the dish tile and the functional component until it goes. What a tile
-// of the older family does (its explosion, its functional component) comes through `tileHooks`, filled by
-// that family's source.
-
-#include <functional>
-#include <vector>
+// Ownership: made by the effect dispatcher and added to the dish tile's parent, which holds it. It retains
+// its targets, the positions and the dish; its bus registration is gone once the bars have run down, and the
+// two end reports hold it until they are delivered.
 
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Set.h"
+#include "Engine/Render/ProgressTimer.h"
 #include "Engine/Scene/Layer.h"
 
 class CCMessage;
 
-namespace engine {
-class ProgressTimer;
-}
-
 namespace kz {
+
+class FunctionalComponent;
+class Tile;
 
 class ThunderLayer : public engine::Layer {
  public:
   static constexpr const char* kBarPicture = "ccb/effect/pkz_fruit_dish_effect_a.png";
-  static constexpr const char* kBurstLayout = "pkz_fruit_dish_effect_b.ccbi";
-  static constexpr float kBurstScale = 1.25f;
-  static constexpr float kBarLength = 1.25f;  // of the distance to the target
-  static constexpr float kBarHeight = 64;
-  static constexpr uint8_t kFadeStep = 30;
-
-  // What the older sprite tiles offer the effect.
-  struct TileHooks {
-    std::function<void(engine::Node* tile)> fruitExplode;
-    // The tile's functional component, which hears the end of the effect; null when none.
-    std::function<engine::Object*(engine::Node* tile)> functionalComponent;
-  };
-  static TileHooks& tileHooks();
+  static constexpr const char* kBurst = "pkz_fruit_dish_effect_b.ccbi";
 
   static ThunderLayer* create();
+  ThunderLayer();
   ~ThunderLayer() override;
+
   bool init() override;
-
+  // The targets: older tiles, or live board pieces.
   void setResult(engine::Set* targets) { targets_ = targets; }
-  // The dish's position first, then one per target in the set's order.
+  engine::Set* getResult() const { return targets_.get(); }
+  // The dish's position first, then one per target in the set's order (CCPointValue).
   void setPositions(engine::Array* positions) { positions_ = positions; }
-  void setTile(engine::Node* tile) { tile_ = tile; }
-  void setComponent(engine::Object* component) { component_ = component; }
-  void setExplodePos(const engine::Point& position) { explodePosition_ = position; }
+  engine::Array* getPositions() const { return positions_.get(); }
+  void setTile(Tile* tile);
+  Tile* getTile() const { return tile_.get(); }
+  void setComponent(FunctionalComponent* component);
+  void setExplodePos(const engine::Point& point) { explodePos_ = point; }
 
+  // One bar per target, at 0 %, growing on every `SlightFlyTime` tick.
   void start();
+  // kMsgThunderEffectComplete from any sender, addressed to this layer.
   void registerMessages();
-  void update(float dt) override;
+  void onPlayEffectComplete(CCMessage* message);
 
-  bool isRunning() const { return running_; }
-  const std::vector<engine::ProgressTimer*>& getBars() const { return bars_; }
-  // The angle of the bar from a to b, in degrees as the bars are turned.
+  // The angle of the bar from a to b, in degrees clockwise.
   static float get(const engine::Point& a, const engine::Point& b);
 
+  bool isRunning() const { return running_; }
+  const std::vector<engine::Ref<engine::ProgressTimer>>& getBars() const { return bars_; }
+
  private:
-  void increase(float dt);
-  void decrease(float dt);
-  void onPlayEffectComplete(CCMessage* message);
-  engine::Point positionAt(size_t index) const;
+  void step(float dt);
+  void increase(float amount);
+  void decrease(float amount);
+  // A live piece explodes with its fruit's look.
+  void explodeTarget(engine::Object* target);
 
   bool running_ = false;
-  engine::Point explodePosition_;
-  std::vector<engine::ProgressTimer*> bars_;  // children of this layer
+  engine::Point explodePos_;
+  std::vector<engine::Ref<engine::ProgressTimer>> bars_;
   engine::Ref<engine::Set> targets_;
   engine::Ref<engine::Array> positions_;
-  engine::Ref<engine::Object> component_;
-  engine::Ref<engine::Node> tile_;
+  engine::Ref<FunctionalComponent> component_;
+  engine::Ref<Tile> tile_;
 };
 
 }  // namespace kz

@@ -14,6 +14,8 @@
 #include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Entities/EntityFactory.h"
+#include "Classes/Entities/FruitTile.h"
 #include "Classes/Entities/Pet.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
@@ -70,6 +72,7 @@ const Shown kShown[] = {
     {"fire", kMsgPlaySpecialEffect, 2, 0, 3, 5, 0.9f},
     {"fire_boom", kMsgPlaySpecialEffect, 2, 0, 3, 5, 3.2f},
     {"cross", kMsgPlaySpecialEffect, 4, 0, 3, 3, 0.12f},
+    {"fruit_dish", kMsgPlaySpecialEffect, 3, 0, 3, 3, 0.9f},
     {"cross3", kMsgPlaySpecialEffect, 5, 0, 3, 3, 0.12f},
     {"fire_step", kMsgPlaySpecialEffect, 24, 0, 2, 2, 0.15f},
     {"land_bomb", kMsgPlayGlobalEffect, 10, 0, 1, 1, 0.15f},
@@ -137,6 +140,7 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
   }
 
   void TearDown() override {
+    if (dish) dish->cleanupComponents();
     DelayMessageManager::sharedDelayMessageManager()->cleanup();
     if (layer) layer->cleanupGameWorld();
     ModleTest::TearDown();
@@ -166,6 +170,18 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
 
   void request(const Shown& shown) {
     if (shown.message == 0) return;  // the board's own looks
+    if (shown.message == kMsgPlaySpecialEffect && shown.typeOrEffect == 3) {
+      // Only an older tile draws the dish: one that explodes the pieces around it.
+      dish = EntityFactory::sharedEntityFactory()->createFruit(1);
+      dish->column = shown.column;
+      dish->row = shown.row;
+      dish->setPosition(dish->cellPoint(shown.column, shown.row));
+      layer->addChild(dish.get());
+      EntityFactory::sharedEntityFactory()->setupTileFunctionalComponent(dish.get(), layer);
+      dish->setFunctionalType(1, 3);
+      dish->runSpecialFunction();
+      return;
+    }
     auto* payload = engine::Dictionary::create();
     const char* key = shown.message == kMsgPlaySpecialEffect ? "effectId" : "type";
     payload->setObject(engine::Integer::create(shown.typeOrEffect), key);
@@ -189,6 +205,7 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
   BattleMain* screen = nullptr;
   GameWorldLayer* layer = nullptr;
   engine::Ref<engine::Object> functional;
+  engine::Ref<Tile> dish;
 };
 
 TEST_P(EffectPictures, TheEffectShowsOverTheBoardMidPlay) {
