@@ -108,8 +108,7 @@ TEST_F(BattleScreenTest, TheOfflineSceneBuildsTheMirrorAndTheBoardWithItsBarsAnd
   runFor(GameWorldLayer::kStartCountdown + 0.5f);
   EXPECT_EQ(board->getState(), kGameWorldStateRunning);
   engine::test::OffscreenRenderer offscreen;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-battle";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-battle");
   engine::test::writePicture((folder / "battle.png").string(), offscreen.draw(scene()).image());
 }
 

@@ -64,7 +64,7 @@ class WidgetPictures : public PopupTest {
 
   engine::test::OffscreenRenderer offscreen_;
   engine::test::Pixels bare_{engine::Image{}};
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "pomupiku-widgets";
+  std::filesystem::path folder_ = engine::test::pictureFolder("pomupiku-widgets");
 };
 
 TEST_F(WidgetPictures, DialogsSpinnerSplashesTipAndTable) {
