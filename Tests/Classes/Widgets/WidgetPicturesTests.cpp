@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Systems/EffectSystem.h"
+#include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/KZTableView.h"
@@ -49,7 +50,8 @@ class WidgetPictures : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    std::filesystem::create_directories(folder_);
+    // The splashes word their titles from the string table, as the game does.
+    LocalizeSystem::sharedLocalizeSystem()->setup("jp");
     engine::Sprite* orchard = engine::Sprite::create("Picture/PNG/UI/BG.png");
     orchard->setAnchorPoint(engine::Point(0, 0));
     scene()->addChild(orchard, -1);
