@@ -69,6 +69,8 @@ void PveFloorDetailNode::updateContent() {
       if (skill)
         ResourceUtil::replaceCCSpriteKeepSize(sprite, ResourceUtil::getEntityPath(skill->getCString("Res")));
     }
+    // An opponent without skills says so, instead of leaving an empty row under the caption.
+    if (engine::Node* none = getChildByTag(kNoSkillTag)) none->setVisible(!anySkill);
   }
   engine::Node* rewards = getChildByTag(kRewardTag);
   if (!rewards || !row) return;

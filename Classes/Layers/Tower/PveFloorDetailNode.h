@@ -26,7 +26,7 @@ class PveFloorDetailNode : public engine::Node,
   static constexpr int kCloseTouchPriority = -1999;
   static constexpr int kScreenButtonPriority = -10000;
   static constexpr int kPictureTag = 1, kNameTag = 2, kDescTag = 3, kFirstSkillTag = 4, kSkillCount = 3,
-                       kSkillCaptionTag = 9;
+                       kSkillCaptionTag = 9, kNoSkillTag = 10;
   static constexpr int kRewardTag = 7, kExpTag = 1, kMoneyTag = 2, kBookTag = 3, kBookNameTag = 4;
 
   void updateContent();
