@@ -120,6 +120,12 @@ TEST_F(BattleScreenTest, PauseOpensThePopupWhoseContinueClosesItAndWhoseExitEnds
   ASSERT_NE(popup, nullptr);
   ASSERT_NE(popup->getContinueButton(), nullptr);
   ASSERT_NE(popup->getExitButton(), nullptr);
+  {
+    engine::test::OffscreenRenderer offscreen;
+    runFor(0.5f);
+    engine::test::writePicture((engine::test::pictureFolder("pomupiku-battle") / "pause.png").string(),
+                               offscreen.draw(scene()).image());
+  }
   EXPECT_FALSE(screen->getPauseButton()->isEnabled());
   popup->buttonContinueCallBack(nullptr);
   EXPECT_EQ(pause() != nullptr, true);  // closed, then opened again
