@@ -1,5 +1,5 @@
 // The widgets drawn from the game's own layouts and pictures over the orchard, saved as pictures for a
-// person to look at (under the system's temporary folder, "pomupiku-widgets"), and checked to draw.
+// person to look at (in pictureFolder("pomupiku-widgets")), and checked to draw.
 
 #include <filesystem>
 
