@@ -14,9 +14,9 @@ constexpr long kLargestEntityId = 4095;  // wrap and item ids travel in 12 bits
 constexpr long kBlackLookPicture = 901;  // "Entities/901.png" is the look of a burnt tile
 
 // The sounds the game plays by number; 1 to 4 are music, 21 and 53 are stopped by their handle.
-const std::set<long> kSoundIds = {1,  2,  3,  4,  11, 12, 13, 14, 16, 17, 18, 19, 21, 31, 32, 33, 34, 35,
-                                  36, 37, 38, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
-                                  55, 56, 57, 58, 60, 61, 62, 63, 65, 67, 68, 69, 71, 72, 73, 74, 75, 76};
+const std::set<long> kSoundIds = {1,  2,  3,  4,  11, 12, 13, 14, 16, 17, 18, 19, 21, 31, 32, 33, 34, 35, 36,
+                                  37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
+                                  56, 57, 58, 60, 61, 62, 63, 65, 67, 68, 69, 71, 72, 73, 74, 75, 76};
 const std::set<long> kMusicIds = {1, 2, 3, 4};
 const std::set<long> kRepeatingIds = {21, 53};
 
