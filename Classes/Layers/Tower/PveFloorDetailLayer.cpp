@@ -46,15 +46,8 @@ void PveFloorDetailLayer::showFloor() {
   engine::Node* container = getChildByTag(kContainerTag);
   if (!container) return;
   engine::Node* skills = container->getChildByTag(kSkillsTag);
-  PveFloorDetailNode::showOpponent(floor_, container->getChildByTag(kAboutTag), skills);
-  engine::Node* none = skills ? skills->getChildByTag(kNoSkillTag) : nullptr;
-  if (!none) return;
-  bool anySkill = false;
-  for (int i = 0; i < PveFloorDetailNode::kSkillCount; ++i) {
-    engine::Node* icon = skills->getChildByTag(PveFloorDetailNode::kFirstSkillTag + i);
-    anySkill = anySkill || (icon && icon->isVisible());
-  }
-  none->setVisible(!anySkill);
+  const bool anySkill = PveFloorDetailNode::showOpponent(floor_, container->getChildByTag(kAboutTag), skills);
+  if (engine::Node* none = skills ? skills->getChildByTag(kNoSkillTag) : nullptr) none->setVisible(!anySkill);
 }
 
 void PveFloorDetailLayer::buttonReturnCallback(engine::Object*) {

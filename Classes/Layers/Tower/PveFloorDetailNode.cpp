@@ -45,10 +45,10 @@ void setText(engine::Node* node, const std::string& value) {
 
 PveLayer* PveFloorDetailNode::screen() const { return dynamic_cast<PveLayer*>(getParent()); }
 
-void PveFloorDetailNode::showOpponent(int floor, engine::Node* about, engine::Node* skills) {
+bool PveFloorDetailNode::showOpponent(int floor, engine::Node* about, engine::Node* skills) {
   PveModle& tower = modle<PveModle>();
   const DictionaryData* monster = tower.getTowerFloorMonsterData(floor);
-  if (!monster) return;
+  if (!monster) return false;
   if (auto* picture = about ? childByTag<engine::Sprite>(about, kPictureTag) : nullptr) {
     ResourceUtil::replaceCCSpriteKeepSize(picture, ResourceUtil::getAvatarPath(monster->getCString("Icon")));
   }
@@ -56,24 +56,28 @@ void PveFloorDetailNode::showOpponent(int floor, engine::Node* about, engine::No
     setText(about->getChildByTag(kNameTag), localised(monster->getStdString("Name")));
     setText(about->getChildByTag(kDescTag), localised(monster->getStdString("Desc")));
   }
-  if (!skills) return;
   const DictionaryData* ai = tower.getAIData(monster->getInt("AI"));
+  bool anySkill = false;
   for (int i = 0; i < kSkillCount; ++i) {
-    auto* sprite = childByTag<engine::Sprite>(skills, kFirstSkillTag + i);
-    if (!sprite) continue;
     const int skillId = ai ? ai->getInt(kSkillColumns[i]) : 0;
+    anySkill = anySkill || skillId > 0;
+    auto* sprite = skills ? childByTag<engine::Sprite>(skills, kFirstSkillTag + i) : nullptr;
+    if (!sprite) continue;
     sprite->setVisible(skillId > 0);
     const DictionaryData* skill = skillId > 0 ? modle<SkillModle>().getSkillData(skillId) : nullptr;
     if (skill)
       ResourceUtil::replaceCCSpriteKeepSize(sprite, ResourceUtil::getEntityPath(skill->getCString("Res")));
   }
+  return anySkill;
 }
 
 void PveFloorDetailNode::updateContent() {
   PveModle& tower = modle<PveModle>();
   const int floor = tower.selectedFloor;
   const DictionaryData* row = tower.getTowerFloorData(floor);
-  showOpponent(floor, this, this);
+  const bool anySkill = showOpponent(floor, this, this);
+  // An opponent without skills says so, instead of leaving an empty row under the caption.
+  if (engine::Node* none = getChildByTag(kNoSkillTag)) none->setVisible(!anySkill);
   engine::Node* rewards = getChildByTag(kRewardTag);
   if (!rewards || !row) return;
   setText(rewards->getChildByTag(kExpTag), row->getStdString("RewardExp"));

@@ -26,13 +26,13 @@ class PveFloorDetailNode : public engine::Node,
   static constexpr int kCloseTouchPriority = -1999;
   static constexpr int kScreenButtonPriority = -10000;
   static constexpr int kPictureTag = 1, kNameTag = 2, kDescTag = 3, kFirstSkillTag = 4, kSkillCount = 3,
-                       kSkillCaptionTag = 9;
+                       kSkillCaptionTag = 9, kNoSkillTag = 10;
   static constexpr int kRewardTag = 7, kExpTag = 1, kMoneyTag = 2, kBookTag = 3, kBookNameTag = 4;
 
   void updateContent();
   // The opponent of the floor: its picture, name and description (tags 1 to 3 under `about`) and the
-  // skills of its computer player (tags 4 to 6 under `skills`, hidden for none).
-  static void showOpponent(int floor, engine::Node* about, engine::Node* skills);
+  // skills of its computer player (tags 4 to 6 under `skills`, hidden for none); whether it has any skill.
+  static bool showOpponent(int floor, engine::Node* about, engine::Node* skills);
   void setFloor(int floor) { floor_ = floor; }
   int getFloor() const { return floor_; }
 

@@ -55,8 +55,7 @@ class BattleLook : public test::ShippedBattleTest {
     test::fill(grid, drawing, kind);
   }
   void save(const engine::test::Pixels& frame, const char* name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "battle-look";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = engine::test::pictureFolder("battle-look");
     engine::test::writePicture((folder / name).string(), frame.image());
   }
 

@@ -108,8 +108,7 @@ TEST_F(BattleScreenTest, TheOfflineSceneBuildsTheMirrorAndTheBoardWithItsBarsAnd
   runFor(GameWorldLayer::kStartCountdown + 0.5f);
   EXPECT_EQ(board->getState(), kGameWorldStateRunning);
   engine::test::OffscreenRenderer offscreen;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-battle";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-battle");
   engine::test::writePicture((folder / "battle.png").string(), offscreen.draw(scene()).image());
 }
 
@@ -121,6 +120,12 @@ TEST_F(BattleScreenTest, PauseOpensThePopupWhoseContinueClosesItAndWhoseExitEnds
   ASSERT_NE(popup, nullptr);
   ASSERT_NE(popup->getContinueButton(), nullptr);
   ASSERT_NE(popup->getExitButton(), nullptr);
+  {
+    engine::test::OffscreenRenderer offscreen;
+    runFor(0.5f);
+    engine::test::writePicture((engine::test::pictureFolder("pomupiku-battle") / "pause.png").string(),
+                               offscreen.draw(scene()).image());
+  }
   EXPECT_FALSE(screen->getPauseButton()->isEnabled());
   popup->buttonContinueCallBack(nullptr);
   EXPECT_EQ(pause() != nullptr, true);  // closed, then opened again

@@ -215,8 +215,7 @@ TEST_P(EffectPictures, TheEffectShowsOverTheBoardMidPlay) {
   if (shown.message == 0) {
     // The looks stand from the start: each special piece carries more than a plain fruit beside it.
     runFor(shown.seconds);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effect-pictures";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-effect-pictures");
     engine::test::writePicture((folder / (std::string(shown.name) + ".png")).string(),
                                offscreen.draw(scene()).image());
     GameWorldContentComponent* board = layer->getGameWorldContent();
@@ -230,8 +229,7 @@ TEST_P(EffectPictures, TheEffectShowsOverTheBoardMidPlay) {
   request(shown);
   runFor(shown.seconds);
   const engine::test::Pixels during = offscreen.draw(scene());
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effect-pictures";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-effect-pictures");
   engine::test::writePicture((folder / (std::string(shown.name) + ".png")).string(), during.image());
   int changed = 0;
   for (int y = 0; y < during.height(); y += 5) {

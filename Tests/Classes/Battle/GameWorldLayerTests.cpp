@@ -145,8 +145,7 @@ TEST_F(GameWorldLayerTest, ADropThatCompletesAGroupClearsIt) {
 TEST_F(GameWorldLayerTest, TheBoardIsDrawn) {
   engine::test::OffscreenRenderer offscreen;
   const engine::test::Pixels frame = offscreen.draw(scene());
-  const auto folder = std::filesystem::temp_directory_path() / "pomupiku-battle";
-  std::filesystem::create_directories(folder);
+  const auto folder = engine::test::pictureFolder("pomupiku-battle");
   engine::test::writePicture((folder / "board.png").string(), frame.image());
   // A fruit of the starting board stands where the bottom-left cells are.
   EXPECT_NE(frame.at(0, 0), frame.at(static_cast<int>(kBoardOrigin.x + 37),

@@ -54,8 +54,7 @@ class LobbyScreenTest : public SceneTest {
   }
   UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
   void writeScreenshot(engine::test::OffscreenRenderer& offscreen, const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-lobby";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-lobby");
     engine::test::writePicture((folder / name).string(), offscreen.draw(scene()).image());
   }
 

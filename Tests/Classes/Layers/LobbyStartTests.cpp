@@ -228,8 +228,7 @@ namespace {
 // The title screen drawn for a person to look at, with the bar half way and with the buttons.
 TEST_F(LobbyStartTest, TheTitleScreenIsDrawn) {
   engine::test::OffscreenRenderer offscreen;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-lobby";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-lobby");
   LoginGameLayer* login = showLogin();
   ASSERT_NE(login, nullptr);
   login->unscheduleUpdate();

@@ -91,13 +91,9 @@ class LobbyTest : public LobbyScreenTest {
       dialog->buttonCancelCallBack(nullptr);
     }
   }
-  // A picture of the running scene for a person to look at, in $POMUPIKU_SCREENSHOTS when set.
+  // A picture of the running scene for a person to look at.
   void shot(const std::string& name) {
-    const char* chosen = std::getenv("POMUPIKU_SCREENSHOTS");
-    const std::filesystem::path folder = chosen && *chosen
-                                             ? std::filesystem::path(chosen)
-                                             : std::filesystem::temp_directory_path() / "pomupiku-lobby";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-lobby");
     engine::test::writePicture((folder / name).string(), offscreen().draw(scene()).image());
   }
   engine::test::OffscreenRenderer& offscreen() {

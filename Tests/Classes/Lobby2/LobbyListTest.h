@@ -89,8 +89,7 @@ class LobbyListTest : public LobbyScreenTest {
 
   // A picture of the running scene for a person to look at, in a folder of these screens' own.
   void writeScreenshot(engine::test::OffscreenRenderer& offscreen, const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lobby-mail";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = engine::test::pictureFolder("lobby-mail");
     engine::test::writePicture((folder / name).string(), offscreen.draw(scene()).image());
   }
 

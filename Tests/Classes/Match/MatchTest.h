@@ -98,8 +98,7 @@ class MatchTest : public LobbyScreenTest {
 
   void picture(const std::string& name) {
     engine::test::OffscreenRenderer offscreen;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-match";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-match");
     engine::test::writePicture((folder / name).string(), offscreen.draw(scene()).image());
   }
 

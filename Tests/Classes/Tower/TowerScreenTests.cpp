@@ -138,6 +138,9 @@ TEST_F(TowerScreenTest, TheDetailPanelShowsEachFloorsOwnBookAndStartsFromTheStar
   engine::Node* rewards = panel->getChildByTag(PveFloorDetailNode::kRewardTag);
   EXPECT_TRUE(rewards->getChildByTag(PveFloorDetailNode::kBookTag)->isVisible());
   EXPECT_FALSE(label(panel, PveFloorDetailNode::kNameTag).empty());
+  // This floor's opponent carries no skill: the row says so rather than standing empty.
+  EXPECT_TRUE(panel->getChildByTag(PveFloorDetailNode::kNoSkillTag)->isVisible());
+  EXPECT_FALSE(panel->getChildByTag(PveFloorDetailNode::kFirstSkillTag)->isVisible());
   step();
   picture("tower_detail.png");
   layer->buttonDetailCloseCallback(nullptr);

@@ -170,8 +170,7 @@ class TowerTest : public SceneTest {
     return {-1, -1};
   }
   void picture(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tower-ladder";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = engine::test::pictureFolder("tower-ladder");
     if (!offscreen_) offscreen_ = std::make_unique<engine::test::OffscreenRenderer>();
     engine::test::writePicture((folder / name).string(), offscreen_->draw(scene()).image());
   }

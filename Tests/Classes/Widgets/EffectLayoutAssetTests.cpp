@@ -32,11 +32,7 @@ std::vector<std::string> layoutsIn(const std::string& folder) {
 
 class EffectLayouts : public PopupTest {
  protected:
-  static std::filesystem::path pictureFolder() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effects";
-    std::filesystem::create_directories(folder);
-    return folder;
-  }
+  static std::filesystem::path pictureFolder() { return engine::test::pictureFolder("pomupiku-effects"); }
   // The orchard behind the effects, drawn bare.
   engine::test::Pixels drawOrchard(engine::test::OffscreenRenderer& offscreen) {
     engine::Sprite* orchard = engine::Sprite::create("Picture/PNG/UI/BG.png");

@@ -1,11 +1,12 @@
 // The widgets drawn from the game's own layouts and pictures over the orchard, saved as pictures for a
-// person to look at (under the system's temporary folder, "pomupiku-widgets"), and checked to draw.
+// person to look at (in pictureFolder("pomupiku-widgets")), and checked to draw.
 
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "Classes/Systems/EffectSystem.h"
+#include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/KZTableView.h"
@@ -49,7 +50,8 @@ class WidgetPictures : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    std::filesystem::create_directories(folder_);
+    // The splashes word their titles from the string table, as the game does.
+    LocalizeSystem::sharedLocalizeSystem()->setup("jp");
     engine::Sprite* orchard = engine::Sprite::create("Picture/PNG/UI/BG.png");
     orchard->setAnchorPoint(engine::Point(0, 0));
     scene()->addChild(orchard, -1);
@@ -64,7 +66,7 @@ class WidgetPictures : public PopupTest {
 
   engine::test::OffscreenRenderer offscreen_;
   engine::test::Pixels bare_{engine::Image{}};
-  std::filesystem::path folder_ = std::filesystem::temp_directory_path() / "pomupiku-widgets";
+  std::filesystem::path folder_ = engine::test::pictureFolder("pomupiku-widgets");
 };
 
 TEST_F(WidgetPictures, DialogsSpinnerSplashesTipAndTable) {

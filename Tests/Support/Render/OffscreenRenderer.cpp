@@ -1,5 +1,6 @@
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "Engine/Render/Backend/GraphicsContext.h"
@@ -58,6 +59,14 @@ Pixels OffscreenRenderer::lastFrame() const {
   std::optional<Image> frame = renderer_->readFrame();
   if (!frame) throw std::runtime_error("no frame has been drawn");
   return Pixels(std::move(*frame));
+}
+
+std::filesystem::path pictureFolder(const std::string& name) {
+  const char* chosen = std::getenv("POMUPIKU_PICTURES");
+  const std::filesystem::path folder =
+      chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path() / name;
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
 void writePicture(const std::string& path, const Image& image) {

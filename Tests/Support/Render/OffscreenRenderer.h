@@ -2,6 +2,7 @@
 // Drawing with no display: an offscreen GL ES context and the engine's renderer, installed as the director's
 // renderer while the object lives, and the frames read back as pixels. One per test.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,10 @@ class OffscreenRenderer {
   std::unique_ptr<GlRenderer> renderer_;
 };
 
+// Where the pictures a person looks at go: the folder $POMUPIKU_PICTURES names when it is set
+// (scripts/screenshots points it at one folder per test program), else `name` under the system's temporary
+// folder. Made if missing. Every test that saves screenshots takes its folder from here.
+std::filesystem::path pictureFolder(const std::string& name);
 // Writes the picture as a PNG file; throws when it cannot.
 void writePicture(const std::string& path, const Image& image);
 // A picture of `width` x `height` pixels filled by `colourAt(x, y)` (y from the top).
