@@ -84,8 +84,7 @@ TEST_F(OlderTilePictures, EveryLookAddsToThePlainFruit) {
   runFor(0.5f);
 
   engine::test::OffscreenRenderer offscreen;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pomupiku-effect-pictures";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-effect-pictures");
   engine::test::writePicture((folder / "older_tiles.png").string(), offscreen.draw(scene()).image());
 
   const size_t base = plain->getChildren().size();

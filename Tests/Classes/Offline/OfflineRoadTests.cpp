@@ -27,6 +27,7 @@
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 #include "Tests/Support/Journey/OfflineGame.h"
+#include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
@@ -41,11 +42,7 @@ constexpr float kScreenTimeout = OfflineGame::kScreenTimeout;
 constexpr int kReadyGoEffect = 35;
 constexpr int kLosingAttempts = 5;
 
-std::filesystem::path pictureFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "offline-road";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
+std::filesystem::path pictureFolder() { return engine::test::pictureFolder("offline-road"); }
 
 int bestColumn(const std::array<int, kColumns>& scores) {
   int best = -1;
