@@ -32,6 +32,7 @@
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
+#include "Classes/Layers/Battle/PopWindows.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Layers/Creation/CreationLayer.h"
 #include "Classes/Layers/Equip/ItemEquipLayer.h"
@@ -75,6 +76,7 @@ constexpr float kSettleSeconds = 2;
 constexpr float kPlayBeforeRest = 15;
 constexpr int kRestFrames = GameDriver::kFramesPerSecond;
 constexpr float kMeetTimeout = 40;
+constexpr int kRestRounds = 4;
 constexpr int kServerStartTenths = 100;
 // The level that opens both PvP and the ladder on the main menu, given to the players beforehand.
 constexpr int kPlayerLevel = 12;
@@ -85,6 +87,8 @@ constexpr int kPlayerFloor = 11;
 constexpr int kDone = GuideModle::kGuideFinished;
 constexpr int kOn = 1;
 constexpr const char* kConfirm = "けってい";
+constexpr const char* kNextBattle = "つぎの対戦へ";
+constexpr float kBeforeLeaving = 3;
 
 // Loopback addresses kept for these tests, one per test program run.
 std::string ownAddress() { return "127.0.0." + std::to_string(180 + ::getpid() % 20); }
@@ -231,6 +235,14 @@ class GameProcess {
     for (int frame = 0; frame < frames; ++frame) {
       if (condition()) return true;
       driver->step();
+      if (trace && battleScreen() && battleScreen()->getGameWorldLayer()) {
+        const std::string own = piecesOf(battleScreen()->getGameWorldLayer()->getGameWorldContent());
+        const std::string mirror = piecesOf(battleScreen()->getSmallGameWorldLayer()->getGameWorldContent());
+        if (own != lastOwn) *trace << "OWN " << driver->framesRun() << "\n" << own;
+        if (mirror != lastMirror) *trace << "MIRROR " << driver->framesRun() << "\n" << mirror;
+        lastOwn = own;
+        lastMirror = mirror;
+      }
       std::this_thread::sleep_until(
           start + std::chrono::microseconds(int64_t(frame + 1) * 1'000'000 / GameDriver::kFramesPerSecond));
     }
@@ -257,6 +269,11 @@ class GameProcess {
     return found() && driver->tap(target());
   }
 
+  engine::ControlButton* button(const std::string& title) const {
+    return driver->find<engine::ControlButton>([&](engine::ControlButton* button) {
+      return button->isVisibleInTree() && button->getTitleForState(engine::Control::kStateNormal) == title;
+    });
+  }
   BattleMain* battleScreen() const {
     auto* scene = dynamic_cast<BattleScene*>(driver->runningScene());
     return scene ? scene->getBattleMain() : nullptr;
@@ -286,12 +303,7 @@ class GameProcess {
     ASSERT_TRUE(
         driver->tap(child(creation, {CreationLayer::kContainer, CreationLayer::kPetButtonBase + pet})));
     driver->saveScreenshot(pictureFolder() / (name + "-creation.png"));
-    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
-      return driver->find<engine::ControlButton>([&](engine::ControlButton* button) {
-        return button->isVisibleInTree() &&
-               button->getTitleForState(engine::Control::kStateNormal) == kConfirm;
-      });
-    })) << "no OK";
+    ASSERT_TRUE(tapWhenShown([&] { return button(kConfirm); })) << "no OK";
     ASSERT_TRUE(runUntil([&] { return shown<StartLayer>() != nullptr; }, kScreenTimeout)) << "no main menu";
     // The first main menu opens the server's announcements by itself; they are read and closed.
     ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
@@ -302,7 +314,7 @@ class GameProcess {
     ASSERT_TRUE(runUntil([&] { return !shown<AnnouncementLayer>(); }, kScreenTimeout));
   }
   // From the main menu's PvP button through the equipment screen to a running battle.
-  void reachPvpBattle() {
+  void reachMatchScreen() {
     ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
       auto* menu = shown<StartLayer>();
       return menu ? menu->getButton(StartLayer::kPvpButton) : nullptr;
@@ -312,6 +324,9 @@ class GameProcess {
       return equip ? child(equip, {ItemEquipLayer::kPanelTag, kEquipStartTag}) : nullptr;
     })) << "no equipment Start";
     ASSERT_TRUE(runUntil([&] { return shown<MatchPlayerLayer>() != nullptr; }, kScreenTimeout));
+  }
+  // On the match screen: the opponent's card, Start, and the battle running.
+  void startPairedBattle() {
     // The opponent's card shows once the server has paired the two; then Start.
     ASSERT_TRUE(tapWhenShown(
         [&]() -> engine::Node* {
@@ -406,6 +421,10 @@ class GameProcess {
 
   AppDelegate app;
   std::unique_ptr<GameDriver> driver;
+  // Every state that the battle screen's two boards pass through, frame by frame, for following a mirror
+  // that parted from the board it shows; none when null.
+  std::unique_ptr<std::ofstream> trace;
+  std::string lastOwn, lastMirror;
 };
 
 // A column where the fruit joins none of its kind, or none (wait) when each would make a group, so that the
@@ -462,6 +481,7 @@ bool waitForFile(GameProcess& game, const std::filesystem::path& file) {
 void playOnePlayer(const ServerProcess& server, const std::filesystem::path& folder, const std::string& name,
                    const std::string& other, bool losing) {
   GameProcess game(server, folder / name);
+  game.trace = std::make_unique<std::ofstream>(pictureFolder() / (name + ".trace"));
   const auto failed = [&] {
     if (testing::Test::HasFatalFailure())
       game.driver->saveScreenshot(pictureFolder() / (name + "-failed.png"));
@@ -470,26 +490,64 @@ void playOnePlayer(const ServerProcess& server, const std::filesystem::path& fol
   game.reachMainMenu(name, losing ? 2 : 1);
   if (failed()) return;
   game.driver->saveScreenshot(pictureFolder() / (name + "-menu.png"));
-  game.reachPvpBattle();
+  game.reachMatchScreen();
+  if (failed()) return;
+  game.startPairedBattle();
   if (failed()) return;
   const auto choose = losing ? worstColumn : bestColumn;
   ASSERT_EQ(game.play(choose, kPlayBeforeRest), nullptr) << name << ": the battle ended too soon";
 
-  // Both at rest: each waits for the other's board to be still, then for its last moves to arrive.
-  ASSERT_TRUE(game.waitForRest()) << name;
-  std::ofstream(folder / (name + ".still")) << "still\n";
-  ASSERT_TRUE(waitForFile(game, folder / (other + ".still"))) << name;
-  game.runFor(kSettleSeconds);
+  // Both at rest: each waits for the other's board to be still and for its last moves to arrive, then writes
+  // both boards. The soil rises on a clock of its own, so a round in which either board moved is played
+  // again.
+  bool agreed = false;
+  for (int round = 0; round < kRestRounds && !agreed; ++round) {
+    const auto meet = [&](const std::string& step, const std::string& text) {
+      const std::string suffix = "." + step + std::to_string(round);
+      std::ofstream(folder / (name + suffix + ".part")) << text;
+      std::filesystem::rename(folder / (name + suffix + ".part"), folder / (name + suffix));
+      EXPECT_TRUE(waitForFile(game, folder / (other + suffix))) << name << " " << suffix;
+      game.runFor(kSettleSeconds);
+      std::ifstream in(folder / (other + suffix));
+      return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    ASSERT_TRUE(game.waitForRest()) << name;
+    const std::string still = game.boards();
+    meet("still", still);
+    const std::string boards = game.boards();
+    meet("rest", boards);
+    const bool unmoved =
+        game.boards().substr(0, still.find("mirror:")) == still.substr(0, still.find("mirror:"));
+    agreed = meet("same", unmoved ? "1" : "0") == "1" && unmoved;
+    if (agreed) std::ofstream(folder / (name + ".rest")) << boards;
+  }
+  ASSERT_TRUE(agreed) << name << ": the boards never rested together";
   game.driver->saveScreenshot(pictureFolder() / (name + "-rest.png"));
-  std::ofstream(folder / (name + ".rest.part")) << game.boards();
-  std::filesystem::rename(folder / (name + ".rest.part"), folder / (name + ".rest"));
-  ASSERT_TRUE(waitForFile(game, folder / (other + ".rest"))) << name;
 
   GameEndDialogLayer* end = game.play(choose);
   ASSERT_NE(end, nullptr) << name << ": the battle did not end";
   game.runFor(kSettleSeconds);
   game.driver->saveScreenshot(pictureFolder() / (name + "-end.png"));
   std::ofstream(folder / (name + ".txt")) << (end->isWin() ? "won" : "lost") << "\n" << game.boards();
+
+  // On to another battle against the same opponent, which the loser leaves through the pause popup: a loss
+  // for the one who left, a win for the other.
+  ASSERT_TRUE(game.tapWhenShown([&] { return game.button(kNextBattle); })) << name;
+  game.startPairedBattle();
+  if (failed()) return;
+  if (losing) {
+    game.runFor(kBeforeLeaving);
+    ASSERT_TRUE(game.driver->tap(game.battleScreen()->getPauseButton()));
+    ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+      auto* pause = game.shown<PopWindows>();
+      return pause ? pause->getExitButton() : nullptr;
+    })) << name;
+  }
+  end = game.play(bestColumn);
+  ASSERT_NE(end, nullptr) << name << ": the second battle did not end";
+  EXPECT_EQ(end->isWin(), !losing) << name;
+  game.runFor(kSettleSeconds);
+  game.driver->saveScreenshot(pictureFolder() / (name + "-left.png"));
 }
 
 pid_t forkPlayer(const ServerProcess& server, const std::filesystem::path& folder, const std::string& name,
