@@ -40,7 +40,9 @@
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Match/MatchPlayerLayer.h"
 #include "Classes/Layers/Notice/AnnouncementLayer.h"
+#include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/GuideModle.h"
+#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Network/NetworkSettings.h"
 #include "Classes/Scenes/BattleScene.h"
 #include "Engine/Scene/Director.h"
@@ -606,6 +608,48 @@ TEST(TwoPlayers, LoggedInAndPairedTheyFightToAResultAndEachMirrorEqualsTheOtherB
   EXPECT_TRUE(winner.won);
   EXPECT_FALSE(loser.won);
   EXPECT_EQ(winner.mirror, loser.own);
+}
+
+// A player alone: nobody comes, so after the search's wait the robot takes the opponent's place, and the
+// battle against it is left through the pause popup for a loss.
+void playAgainstTheRobot(const ServerProcess& server, const std::filesystem::path& folder,
+                         const std::string& name) {
+  GameProcess game(server, folder / name);
+  game.reachMainMenu(name, 3);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  game.reachMatchScreen();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  game.startPairedBattle();
+  if (testing::Test::HasFatalFailure())
+    return game.driver->saveScreenshot(pictureFolder() / "robot-failed.png");
+  EXPECT_TRUE(ModleFactory::shardModleFactory()->modle<BattleModle>()->robotBattle);
+  game.runFor(kBeforeLeaving);
+  game.driver->saveScreenshot(pictureFolder() / "robot-battle.png");
+  ASSERT_TRUE(game.driver->tap(game.battleScreen()->getPauseButton()));
+  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+    auto* pause = game.shown<PopWindows>();
+    return pause ? pause->getExitButton() : nullptr;
+  }));
+  ASSERT_TRUE(game.runUntil([&] { return game.endDialog() != nullptr; }, kScreenTimeout));
+  EXPECT_FALSE(game.endDialog()->isWin());
+}
+
+TEST(TwoPlayers, WhenNobodyComesTheRobotIsTheOpponent) {
+  Folder folder;
+  const std::string name = "ひとり";
+  seedPlayer(folder.path() / "players.db", homeWithDevice(folder.path() / name, 3));
+  ServerProcess server(folder.path());
+  ASSERT_TRUE(server.started());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::freopen((pictureFolder() / (name + ".log")).c_str(), "w", stderr);
+    playAgainstTheRobot(server, folder.path(), name);
+    std::fflush(nullptr);
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 1;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
