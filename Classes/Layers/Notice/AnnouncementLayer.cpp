@@ -2,7 +2,6 @@
 
 #include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/NodeSetters.h"
-#include "Classes/Layers/Common/ServerText.h"
 #include "Classes/Layers/Notice/AnnouncementCell.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/NoticeModle.h"
@@ -51,9 +50,7 @@ void AnnouncementLayer::createContent(const std::vector<NoticeProperty>& notices
     auto* card = dynamic_cast<AnnouncementCell*>(
         AnimationHelper::getCCBINodeWithLoaderLibrary(library, kCellLayout, this));
     if (!card) continue;
-    // The server's texts are keys of the string table, as in mail and events.
-    card->setData(ServerText::lookUp(notice.title), notice.titleColor, ServerText::lookUp(notice.content),
-                  notice.contentColor, notice.jump);
+    card->setData(notice.title, notice.titleColor, notice.content, notice.contentColor, notice.jump);
     // Each card stands on the ones before it: the first notice of the list lies at the bottom.
     card->setPosition({0, height});
     container->addChild(card);

@@ -95,18 +95,6 @@ TEST_F(AnnouncementPopup, ACardFitsItsTextAndLosesTheButtonWithoutAJump) {
   EXPECT_LT(shown[2]->getContentSize().height, 240);
 }
 
-TEST_F(AnnouncementPopup, AKeyOfTheStringTableShowsItsTextAndOtherTextsShowAsTheyCame) {
-  notices().addNotice(notice(2, "ServerNoticeWelcomeTitle", "ServerNoticeWelcomeContent", 0));
-  notices().addNotice(notice(1, "100% 当選 %s%n", "本文", 0));
-  AnnouncementLayer* popup = openFromMenu();
-  ASSERT_NE(popup, nullptr);
-  std::vector<AnnouncementCell*> shown = cards(popup);
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0]->getTitleLabel()->getString(), "ようこそ、ポムピクの世界へ！");
-  EXPECT_NE(shown[0]->getTextLabel()->getString().find("ライバル"), std::string::npos);
-  EXPECT_EQ(shown[1]->getTitleLabel()->getString(), "100% 当選 %s%n");
-}
-
 TEST_F(AnnouncementPopup, EachJumpLeadsToItsScreenAndTheTowerPlaysTheComputer) {
   struct Case {
     int jump;
