@@ -1,7 +1,9 @@
 #include "Classes/Components/Functionals/FunctionalFire.h"
 
 #include <cmath>
+#include <set>
 
+#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
 #include "Classes/Config/KZConfig.h"
@@ -19,10 +21,33 @@ namespace {
 constexpr int kBaseRows = 2;
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+// The fires whose timer runs; each leaves the set when it stops or goes.
+std::set<FunctionalFire*>& burningFires() {
+  static std::set<FunctionalFire*> fires;
+  return fires;
+}
+
+const bool kTeardownFilled = [] {
+  BoardHooks::shared().boardTornDown = [](GameWorldContentComponent* board) {
+    FunctionalFire::stopFiresOn(board);
+  };
+  return true;
+}();
 }  // namespace
 
 FunctionalFire::FunctionalFire() { engine::log("FunctionalFire create"); }
-FunctionalFire::~FunctionalFire() { engine::log("FunctionalFire destroy"); }
+FunctionalFire::~FunctionalFire() {
+  burningFires().erase(this);
+  engine::log("FunctionalFire destroy");
+}
+
+void FunctionalFire::stopFiresOn(GameWorldContentComponent* board) {
+  const std::set<FunctionalFire*> fires = burningFires();
+  for (FunctionalFire* fire : fires) {
+    if (fire->getBoard() == board) fire->stopFire();
+  }
+}
 
 void FunctionalFire::getExecResult(engine::Dictionary* data, engine::Set* result) {
   const int column = functional_data::intFor(data, "column");
@@ -63,6 +88,7 @@ void FunctionalFire::execDown(engine::Dictionary* data) {
   result_->removeAllObjects();
   getExecResult(data, result_);
   burning_ = true;
+  burningFires().insert(this);
   scheduler()->schedule(this, &FunctionalFire::update, stepDuration_);
 }
 
@@ -120,6 +146,7 @@ void FunctionalFire::removeResult() {
 }
 
 void FunctionalFire::stopFire() {
+  burningFires().erase(this);
   if (burning_) scheduler()->unschedule(this, &FunctionalFire::update);
   burning_ = false;
   data_.reset();

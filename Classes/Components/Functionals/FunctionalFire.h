@@ -28,6 +28,8 @@ class FunctionalFire : public FunctionalBase {
   void update(float dt) override;
   // Stops the timer and forgets the kept data; harmless when not burning.
   void stopFire();
+  // Every burning fire on the board stops: the board is being torn down and the fires read its cells.
+  static void stopFiresOn(GameWorldContentComponent* board);
   bool isBurning() const { return burning_; }
 
  private:

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/ActiveGroupComponent.h"
 #include "Classes/Entities/GameEntity.h"
@@ -68,6 +69,7 @@ void GameWorldContentComponent::cleanup() {
 }
 
 void GameWorldContentComponent::teardown() {
+  BoardHooks::tell(BoardHooks::shared().boardTornDown, this);
   worldLayer_ = nullptr;
   if (activeGroups_) {
     const std::vector<Ref<engine::Object>> groups = activeGroups_->snapshot();

@@ -252,6 +252,25 @@ TEST_F(TileFunctionals, AFireStopsWhenItsComponentIsTornDown) {
   wait(1.0f);
 }
 
+TEST_F(TileFunctionals, AFireStopsWhenItsBoardIsTornDownFirst) {
+  // The fire's tile has left the board and its component is still held elsewhere; the battle ends and the
+  // board goes first.
+  makeBoard();
+  KZConfig::gameConfig.FireDownTileDarkDuration = kStep;
+  draw(
+      ". . 1+2 . . . .\n"
+      ". . 3 . . . .\n"
+      ". . 3 . . . .");
+  Ref<FunctionalBase> fire = make(kFunctionalFire);
+  fire->execWithData(data::cellData(2, 2, 0));
+  ASSERT_TRUE(static_cast<FunctionalFire*>(fire.get())->isBurning());
+  clearBoard();
+  board->cleanup();
+  EXPECT_FALSE(static_cast<FunctionalFire*>(fire.get())->isBurning());
+  board.reset();
+  wait(1.0f);
+}
+
 TEST_F(TileFunctionals, RemoveColumnTakesTheTargetsColumnAndWithoutOneNothing) {
   makeBoard();
   draw(
