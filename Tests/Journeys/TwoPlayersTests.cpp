@@ -24,7 +24,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Classes/AI/ContentAIBoard.h"
 #include "Classes/AppDelegate.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
@@ -55,6 +54,7 @@
 #include "Server/Store/PlayerStore.h"
 #include "Tests/Support/Classes/BoardText.h"
 #include "Tests/Support/Driver/GameDriver.h"
+#include "Tests/Support/Journey/OfflineGame.h"
 
 namespace kz {
 namespace {
@@ -352,35 +352,7 @@ class GameProcess {
            fruit->state == kEntityStateEntering;
   }
   // How many fruits of the waiting kind the waiting fruit would join in each column; -1 for a full one.
-  std::array<int, kColumns> columnScores() const {
-    GameWorldLayer* layer = playerBoard();
-    const ContentAIBoard board(layer->getGameWorldContent());
-    const int fruit = static_cast<int>(layer->getCurrentTile()->entityId);
-    std::array<int, kColumns> scores{};
-    for (int column = 0; column < kColumns; ++column) {
-      const int row = layer->getGameWorldContent()->getTopEmptyRowOfColumn(column);
-      scores[column] = row < 0 ? -1 : joined(board, fruit, column, row);
-    }
-    return scores;
-  }
-  static int joined(const AIBoard& board, int fruit, int column, int row) {
-    std::set<std::pair<int, int>> seen{{column, row}};
-    std::vector<std::pair<int, int>> open{{column, row}};
-    int count = 0;
-    while (!open.empty()) {
-      const auto [c, r] = open.back();
-      open.pop_back();
-      for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        AITile tile;
-        if (seen.contains({c + dc, r + dr}) || !board.tileAt(c + dc, r + dr, tile)) continue;
-        if (tile.category != kCategoryFruit || tile.entityId != fruit || tile.targeted) continue;
-        seen.insert({c + dc, r + dr});
-        open.emplace_back(c + dc, r + dr);
-        ++count;
-      }
-    }
-    return count;
-  }
+  std::array<int, kColumns> columnScores() const { return test::columnScores(playerBoard()); }
   void tapColumn(int column) {
     const engine::Point origin = playerBoard()->getWorldOrigin();
     driver->tapAt({origin.x + (column + 0.5f) * kCell, origin.y + kTapRow * kCell});
@@ -429,25 +401,8 @@ class GameProcess {
   std::string lastOwn, lastMirror;
 };
 
-// A column where the fruit joins none of its kind, or none (wait) when each would make a group, so that the
-// board fills without attacking.
-int worstColumn(const std::array<int, kColumns>& scores) {
-  constexpr int kGroupMakers = 2;
-  int worst = -1;
-  for (int column = 0; column < kColumns; ++column) {
-    if (scores[column] >= 0 && (worst < 0 || scores[column] < scores[worst])) worst = column;
-  }
-  return worst >= 0 && scores[worst] < kGroupMakers ? worst : -1;
-}
-
-// A column where the waiting fruit joins the most of its kind: the board clears and holds out.
-int bestColumn(const std::array<int, kColumns>& scores) {
-  int best = -1;
-  for (int column = 0; column < kColumns; ++column) {
-    if (scores[column] >= 0 && (best < 0 || scores[column] > scores[best])) best = column;
-  }
-  return best;
-}
+using test::bestColumn;
+using test::worstColumn;
 
 struct Outcome {
   bool won = false;

@@ -44,26 +44,9 @@ constexpr int kLosingAttempts = 5;
 
 std::filesystem::path pictureFolder() { return engine::test::pictureFolder("offline-road"); }
 
-int bestColumn(const std::array<int, kColumns>& scores) {
-  int best = -1;
-  for (int column = 0; column < kColumns; ++column) {
-    if (scores[column] >= 0 && (best < 0 || scores[column] > scores[best])) best = column;
-  }
-  return best;
-}
-
-// A column where the fruit makes no group; none (wait) when every column would make one, so that the
-// player's board fills without sending the computer any attack.
-int worstColumn(const std::array<int, kColumns>& scores) {
-  constexpr int kGroupMakers = 2;
-  int worst = -1;
-  for (int column = 0; column < kColumns; ++column) {
-    if (scores[column] >= 0 && (worst < 0 || scores[column] < scores[worst])) worst = column;
-  }
-  return worst >= 0 && scores[worst] < kGroupMakers ? worst : -1;
-}
-
+using test::bestColumn;
 using test::boardsOf;
+using test::worstColumn;
 
 TEST(OfflineRoad, FromTheTitleByTapsAloneBattlesAreWonLostAndLeft) {
   OfflineGame game(true);

@@ -113,18 +113,12 @@ void OfflineGame::tapColumn(int column) {
 }
 
 std::array<int, OfflineGame::kColumns> OfflineGame::columnScores() const {
-  GameWorldLayer* layer = playerBoard();
-  const ContentAIBoard board(layer->getGameWorldContent());
-  const int fruit = static_cast<int>(layer->getCurrentTile()->entityId);
-  std::array<int, kColumns> scores{};
-  for (int column = 0; column < kColumns; ++column) {
-    const int row = layer->getGameWorldContent()->getTopEmptyRowOfColumn(column);
-    scores[column] = row < 0 ? -1 : joined(board, fruit, column, row);
-  }
-  return scores;
+  return test::columnScores(playerBoard());
 }
 
-int OfflineGame::joined(const AIBoard& board, int fruit, int column, int row) {
+namespace {
+
+int joined(const AIBoard& board, int fruit, int column, int row) {
   std::set<std::pair<int, int>> seen{{column, row}};
   std::vector<std::pair<int, int>> open{{column, row}};
   int count = 0;
@@ -142,6 +136,36 @@ int OfflineGame::joined(const AIBoard& board, int fruit, int column, int row) {
     }
   }
   return count;
+}
+
+}  // namespace
+
+ColumnScores columnScores(GameWorldLayer* layer) {
+  const ContentAIBoard board(layer->getGameWorldContent());
+  const int fruit = static_cast<int>(layer->getCurrentTile()->entityId);
+  ColumnScores scores{};
+  for (int column = 0; column < static_cast<int>(scores.size()); ++column) {
+    const int row = layer->getGameWorldContent()->getTopEmptyRowOfColumn(column);
+    scores[column] = row < 0 ? -1 : joined(board, fruit, column, row);
+  }
+  return scores;
+}
+
+int bestColumn(const ColumnScores& scores) {
+  int best = -1;
+  for (int column = 0; column < static_cast<int>(scores.size()); ++column) {
+    if (scores[column] >= 0 && (best < 0 || scores[column] > scores[best])) best = column;
+  }
+  return best;
+}
+
+int worstColumn(const ColumnScores& scores) {
+  constexpr int kGroupMakers = 2;
+  int worst = -1;
+  for (int column = 0; column < static_cast<int>(scores.size()); ++column) {
+    if (scores[column] >= 0 && (worst < 0 || scores[column] < scores[worst])) worst = column;
+  }
+  return worst >= 0 && scores[worst] < kGroupMakers ? worst : -1;
 }
 
 GameEndDialogLayer* OfflineGame::playUntilTheEnd(

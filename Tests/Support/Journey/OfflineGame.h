@@ -32,6 +32,17 @@ inline constexpr const char* kOfflineButton = "ひとりで遊ぶ";
 inline constexpr const char* kAgainButton = "もう一度";
 inline constexpr const char* kTitleButton = "タイトルへ";
 
+using ColumnScores = std::array<int, GameWorldContentComponent::kColumns>;
+
+// For each column of the board, how many fruits of the waiting kind the waiting fruit would touch, directly
+// or through each other, where it lands; -1 for a full column.
+ColumnScores columnScores(GameWorldLayer* board);
+// A column where the waiting fruit joins the most of its kind: the board clears and holds out.
+int bestColumn(const ColumnScores& scores);
+// A column where the fruit makes no group; none (-1: wait) when every column would make one, so that the
+// board fills without attacking.
+int worstColumn(const ColumnScores& scores);
+
 class OfflineGame {
  public:
   static constexpr float kCell = GameWorldContentComponent::kCellSize;
@@ -66,10 +77,8 @@ class OfflineGame {
   // The player's waiting fruit may be dropped.
   bool fruitReady() const;
   void tapColumn(int column);
-  // For each column, how many fruits of the waiting kind the fruit would touch, directly or through each
-  // other, where it lands; -1 for a full column.
+  // The scores of the player's board (`test::columnScores`).
   std::array<int, kColumns> columnScores() const;
-  static int joined(const AIBoard& board, int fruit, int column, int row);
   // Drops every fruit as soon as it waits, into the column `choose` picks, until the end dialog opens, or
   // until the battle has been over for a while without one.
   GameEndDialogLayer* playUntilTheEnd(const std::function<int(const std::array<int, kColumns>&)>& choose,
