@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <regex>
-#include <set>
 #include <string>
 #include <thread>
 #include <utility>
