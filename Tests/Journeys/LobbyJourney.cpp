@@ -18,6 +18,7 @@
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/JavaCallbacks.h"
 #include "Classes/JavaPart.h"
+#include "Classes/Layers/Creation/CreationLayer.h"
 #include "Classes/Layers/Login/LoginGameLayer.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Notice/AnnouncementLayer.h"
@@ -171,6 +172,48 @@ std::optional<server::Player> readPlayer(const std::filesystem::path& database, 
   server::Database db(database);
   server::PlayerStore store(db);
   return store.byDevice(device);
+}
+
+server::Player settleNewPlayer(const std::filesystem::path& database, const std::string& device,
+                               const std::string& name) {
+  server::Database db(database);
+  server::PlayerStore store(db);
+  std::optional<server::Player> made = store.byDevice(device);
+  if (!made) throw std::runtime_error("no player of device " + device);
+  server::Player settled = namedPlayer(device, name);
+  made->name = settled.name;
+  made->clientData = settled.clientData;
+  made->day = settled.day;
+  made->loginDay = settled.loginDay;
+  made->loginStreak = settled.loginStreak;
+  store.save(*made);
+  return *made;
+}
+
+int64_t addMail(const std::filesystem::path& database, int64_t account, const std::string& title,
+                const std::string& content, const std::string& attachments) {
+  server::Database db(database);
+  db.prepare(
+        "INSERT INTO mails (account, type, unread, sender_head, sender_name, title, content, sent, "
+        "attachments, "
+        "expires) VALUES (?1, 1, 1, 1, 'ServerMailSender', ?2, ?3, ?4, ?5, 0)")
+      .bind(1, account)
+      .bind(2, std::string_view(title))
+      .bind(3, std::string_view(content))
+      .bind(4, int64_t(std::time(nullptr)))
+      .bind(5, std::string_view(attachments))
+      .run();
+  server::Statement& last = db.prepare("SELECT last_insert_rowid()");
+  last.step();
+  return last.integer(0);
+}
+
+int mailCount(const std::filesystem::path& database, int64_t account) {
+  server::Database db(database);
+  server::Statement& count = db.prepare("SELECT COUNT(*) FROM mails WHERE account = ?1 AND deleted = 0");
+  count.bind(1, account);
+  count.step();
+  return int(count.integer(0));
 }
 
 void moveToNextDay(const std::filesystem::path& database, const std::string& device) {
@@ -352,6 +395,10 @@ bool LobbyGame::login() {
                ? child(screen, {LoginGameLayer::kButtonPanel, LoginGameLayer::kLoginButton})
                : nullptr;
   });
+}
+
+bool LobbyGame::loginAsNewPlayer() {
+  return login() && runUntil([&] { return shown<CreationLayer>() != nullptr; });
 }
 
 bool LobbyGame::reachQuietMenu() {

@@ -82,11 +82,22 @@ std::string homeWithDevice(const std::filesystem::path& home, int number);
 // but the announcements.
 server::Player namedPlayer(const std::string& device, const std::string& name);
 void writePlayer(const std::filesystem::path& database, server::Player player);
+// A player the server made at a first login (loginAsNewPlayer) is given the name and everything
+// namedPlayer gives but the money and the mailbox the server gave it.
+server::Player settleNewPlayer(const std::filesystem::path& database, const std::string& device,
+                               const std::string& name);
 // The stored record of a device, read while the server runs.
 std::optional<server::Player> readPlayer(const std::filesystem::path& database, const std::string& device);
 // The stored days of the player's counters and last login moved one back, so that the next login is the first
 // of a new day. Only while the player is not logged in.
 void moveToNextDay(const std::filesystem::path& database, const std::string& device);
+
+// A mail put into the player's mailbox as the server keeps it; attachments as "type:param:count" triples
+// joined by commas. Its id.
+int64_t addMail(const std::filesystem::path& database, int64_t account, const std::string& title,
+                const std::string& content, const std::string& attachments);
+// The mails the player has not deleted.
+int mailCount(const std::filesystem::path& database, int64_t account);
 
 // Runs `play` in a forked child whose log lines go to `log`; the child's exit status, 0 when it passed.
 int inChild(const std::filesystem::path& log, const std::function<void()>& play);
@@ -132,6 +143,9 @@ class LobbyGame {
 
   // From the logo through the login button to whatever comes after it.
   bool login();
+  // A first login of a new device, which the server answers with a new player and its welcome mail; the
+  // game stops at the player creation.
+  bool loginAsNewPlayer();
   // The main menu with nothing over it: the popups that open by themselves (the daily reward, before the
   // menu or over it, and the announcements) are closed as they come.
   bool reachQuietMenu();
