@@ -54,8 +54,7 @@ void offerName(LobbyGame& game, const std::string& name, bool twice = false) {
   game.driver->pressReturn();
   engine::ControlButton* ok = game.button(kConfirm);
   ASSERT_NE(ok, nullptr);
-  ASSERT_TRUE(game.driver->tap(ok));
-  if (twice) game.driver->tap(ok);
+  ASSERT_TRUE(twice ? game.pressTwice(ok) : game.driver->tap(ok));
 }
 
 // The refusal's dialog, answered; the creation screen is still there, with nothing sent that stuck.

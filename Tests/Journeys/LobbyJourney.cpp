@@ -324,6 +324,15 @@ bool LobbyGame::tapWhenShown(const std::function<engine::Node*()>& target, float
   return found() && driver->tap(target());
 }
 
+bool LobbyGame::pressTwice(engine::Node* node) {
+  if (!node || !node->isRunning() || !node->isVisibleInTree()) return false;
+  const engine::Size size = node->getContentSize();
+  const engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+  driver->tapAt(centre);
+  driver->tapAt(centre);
+  return true;
+}
+
 void LobbyGame::tapAt(engine::Point point) {
   driver->tapAt(point);
   driver->step();
@@ -414,7 +423,8 @@ bool LobbyGame::reachQuietMenu() {
     }
     if (!close) {
       runFor(kQuietStep);
-      quiet += kQuietStep;
+      // The quiet counts from the menu on: its popups come after it.
+      quiet = shown<StartLayer>() ? quiet + kQuietStep : 0;
       waited += kQuietStep;
       continue;
     }

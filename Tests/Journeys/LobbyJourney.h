@@ -129,6 +129,8 @@ class LobbyGame {
 
   // Waits for the node to show, lets its screen open, then taps it.
   bool tapWhenShown(const std::function<engine::Node*()>& target, float timeout = kScreenTimeout);
+  // Two taps on where the node is drawn, as a player's double press: the first may well take the node away.
+  bool pressTwice(engine::Node* node);
   // A tap on a point of the 640 x 960 design, where the layouts place their buttons.
   void tapAt(engine::Point point);
   // The table's cell of the index, dragged wholly into the table's view; null when no drag brings it there.

@@ -84,8 +84,7 @@ MailContentLayer* openMail(LobbyGame& game, int64_t id) {
 void takePresents(LobbyGame& game, MailContentLayer* popup, bool twice) {
   engine::Node* take =
       LobbyGame::child(popup, {MailContentLayer::kAttachmentGroup, MailContentLayer::kTakeButton});
-  ASSERT_TRUE(game.driver->tap(take));
-  if (twice) game.driver->tap(take);
+  ASSERT_TRUE(twice ? game.pressTwice(take) : game.driver->tap(take));
   ASSERT_TRUE(game.runUntil([&] { return game.shown<MailContentLayer>() == nullptr; }));
   game.runFor(LobbyGame::kOpening);
   EXPECT_EQ(game.dialog(), nullptr) << game.dialogText();

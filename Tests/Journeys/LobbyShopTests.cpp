@@ -123,8 +123,7 @@ void buy(LobbyGame& game, ShopLayer* shop, const Purchase& purchase) {
   engine::ControlButton* press = LobbyGame::firstButton(row);
   ASSERT_NE(press, nullptr);
   if (purchase.backOut) game.backOutOfNextPurchase();
-  ASSERT_TRUE(game.driver->tap(press));
-  if (purchase.twice) game.driver->tap(press);
+  ASSERT_TRUE(purchase.twice ? game.pressTwice(press) : game.driver->tap(press));
   if (purchase.dialog) {
     ASSERT_TRUE(game.runUntil([&] { return game.dialog() != nullptr; }));
     EXPECT_EQ(game.dialogText(), journey::text(purchase.dialog));
