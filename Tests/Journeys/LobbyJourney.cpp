@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -57,6 +58,8 @@ constexpr int kOn = 1;
 constexpr int kEnergy = 5;
 constexpr int kGold = 5000;
 constexpr int kCrystal = 100;
+constexpr int kInviteCodeLength = 8;
+constexpr std::string_view kInviteAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 }  // namespace
 
@@ -159,6 +162,10 @@ server::Player namedPlayer(const std::string& device, const std::string& name) {
   player.loginDay = today;
   player.loginStreak = 1;
   player.created = std::time(nullptr);
+  // An invitation code as the server gives every new player one: eight letters of its alphabet.
+  size_t bits = std::hash<std::string>()(device);
+  for (int letter = 0; letter < kInviteCodeLength; ++letter, bits /= kInviteAlphabet.size())
+    player.inviteCode += kInviteAlphabet[bits % kInviteAlphabet.size()];
   return player;
 }
 

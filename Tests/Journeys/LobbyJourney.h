@@ -77,9 +77,9 @@ class LobbyServer {
 
 // A fresh home holding the device id `number`, as the desktop program keeps it; returns the id.
 std::string homeWithDevice(const std::filesystem::path& home, int number);
-// A player written into the database before the server starts, with the tutorials behind it, the sounds on
-// and today's login already counted: the game goes from the login to the main menu with nothing in between
-// but the announcements.
+// A player written into the database before the server starts, with the tutorials behind it, the sounds on,
+// today's login already counted and an invitation code: the game goes from the login to the main menu with
+// nothing in between but the announcements.
 server::Player namedPlayer(const std::string& device, const std::string& name);
 void writePlayer(const std::filesystem::path& database, server::Player player);
 // A player the server made at a first login (loginAsNewPlayer) is given the name and everything
