@@ -28,9 +28,11 @@
 #include "Classes/Network/NetworkSettings.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
+#include "Engine/Input/TextInput.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
+#include "Engine/Ui/EditBox.h"
 #include "Engine/Ui/TableView.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
 #include "Platform/Desktop/DeviceId.h"
@@ -338,6 +340,18 @@ bool LobbyGame::pressTwice(engine::Node* node) {
   driver->tapAt(centre);
   driver->tapAt(centre);
   return true;
+}
+
+bool LobbyGame::replaceText(engine::EditBox* box, const std::string& text) {
+  if (!driver->tap(box)) return false;
+  engine::TextInputSink* sink = engine::TextInput::getActive();
+  if (!sink) return false;
+  const std::string held = box->getText();
+  // One press a character: the bytes that do not continue one.
+  const auto characters = std::count_if(held.begin(), held.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  for (long press = 0; press < characters; ++press) sink->keyPressed(engine::TextKey::kBackspace);
+  driver->step();
+  return driver->type(text) && driver->pressReturn();
 }
 
 void LobbyGame::tapAt(engine::Point point) {

@@ -21,6 +21,7 @@
 
 namespace engine {
 class ControlButton;
+class EditBox;
 class Node;
 class TableView;
 class TableViewCell;
@@ -131,6 +132,8 @@ class LobbyGame {
   bool tapWhenShown(const std::function<engine::Node*()>& target, float timeout = kScreenTimeout);
   // Two taps on where the node is drawn, as a player's double press: the first may well take the node away.
   bool pressTwice(engine::Node* node);
+  // The box tapped, its text taken back with the backspace key, the text typed and the return key pressed.
+  bool replaceText(engine::EditBox* box, const std::string& text);
   // A tap on a point of the 640 x 960 design, where the layouts place their buttons.
   void tapAt(engine::Point point);
   // The table's cell of the index, dragged wholly into the table's view; null when no drag brings it there.
