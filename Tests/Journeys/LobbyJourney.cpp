@@ -33,6 +33,7 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/EditBox.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/TableView.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
 #include "Platform/Desktop/DeviceId.h"
@@ -391,6 +392,34 @@ engine::TableViewCell* LobbyGame::rowInView(engine::TableView* table, unsigned i
     }
   }
   return wholyInView(table, table->cellAtIndex(index)) ? table->cellAtIndex(index) : nullptr;
+}
+
+bool LobbyGame::bringIntoView(engine::ScrollView* view, engine::Node* node) {
+  constexpr int kDrags = 12;
+  constexpr float kDragSeconds = 0.3f;
+  const bool across = view->getDirection() == engine::ScrollViewDirection::kHorizontal;
+  // Positions along the scrolling direction.
+  const auto along = [&](engine::Point point) { return across ? point.x : point.y; };
+  const engine::Size size = view->getViewSize();
+  const float length = across ? size.width : size.height;
+  const engine::Point low = view->convertToWorldSpace({0, 0});
+  const engine::Point middle = view->convertToWorldSpace({size.width / 2, size.height / 2});
+  for (int drag = 0; drag <= kDrags; ++drag) {
+    const engine::Size own = node->getContentSize();
+    const float first = along(node->convertToWorldSpace({0, 0}));
+    const float last = along(node->convertToWorldSpace({own.width, own.height}));
+    if (first >= along(low) && last <= along(low) + length) return true;
+    // Towards the middle: a node before the view is dragged forwards, one after it backwards.
+    const float way = first < along(low) ? 1 : -1;
+    const float step = way * length / 3;
+    const engine::Point from =
+        across ? engine::Point(middle.x - step / 2, middle.y) : engine::Point(middle.x, middle.y - step / 2);
+    const engine::Point to =
+        across ? engine::Point(from.x + step, from.y) : engine::Point(from.x, from.y + step);
+    driver->drag(from, to, kDragSeconds);
+    runFor(kOpening);
+  }
+  return false;
 }
 
 engine::ControlButton* LobbyGame::firstButton(engine::Node* node) {

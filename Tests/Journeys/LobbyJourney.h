@@ -23,6 +23,7 @@ namespace engine {
 class ControlButton;
 class EditBox;
 class Node;
+class ScrollView;
 class TableView;
 class TableViewCell;
 }  // namespace engine
@@ -138,6 +139,8 @@ class LobbyGame {
   void tapAt(engine::Point point);
   // The table's cell of the index, dragged wholly into the table's view; null when no drag brings it there.
   engine::TableViewCell* rowInView(engine::TableView* table, unsigned index);
+  // The scroll view dragged along its direction until the node lies wholly inside it.
+  bool bringIntoView(engine::ScrollView* view, engine::Node* node);
   // The first button in the node's tree, in drawing order.
   static engine::ControlButton* firstButton(engine::Node* node);
 

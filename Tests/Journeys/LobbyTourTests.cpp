@@ -114,24 +114,6 @@ void backToMenu(LobbyGame& game) {
   ASSERT_TRUE(game.reachQuietMenu());
 }
 
-// The scroll view dragged until the node lies wholly inside it.
-bool bringIntoView(LobbyGame& game, engine::ScrollView* view, engine::Node* node) {
-  constexpr int kDrags = 12;
-  constexpr float kDragSeconds = 0.3f;
-  const engine::Size size = view->getViewSize();
-  const engine::Point low = view->convertToWorldSpace({0, 0});
-  for (int drag = 0; drag <= kDrags; ++drag) {
-    const float bottom = node->convertToWorldSpace({0, 0}).y;
-    const float top = node->convertToWorldSpace({0, node->getContentSize().height}).y;
-    if (bottom >= low.y && top <= low.y + size.height) return true;
-    const float way = bottom < low.y ? 1 : -1;
-    const engine::Point from(low.x + size.width / 2, low.y + size.height / 2 - way * size.height / 6);
-    game.driver->drag(from, {from.x, from.y + way * size.height / 3}, kDragSeconds);
-    game.runFor(LobbyGame::kOpening);
-  }
-  return false;
-}
-
 void followJump(LobbyGame& game, const Jump& jump) {
   SCOPED_TRACE(jump.name);
   game.tapAt(kNoticeButton);
@@ -143,7 +125,7 @@ void followJump(LobbyGame& game, const Jump& jump) {
   AnnouncementCell* card = game.driver->find<AnnouncementCell>(
       [&](AnnouncementCell* cell) { return cell->getJump() == jump.target; });
   ASSERT_NE(card, nullptr);
-  ASSERT_TRUE(bringIntoView(game, view, card->getJumpButton()));
+  ASSERT_TRUE(game.bringIntoView(view, card->getJumpButton()));
   if (jump.target == 1) game.picture("notices");
   ASSERT_TRUE(game.driver->tap(card->getJumpButton()));
   ASSERT_TRUE(game.runUntil([&] { return !game.shown<AnnouncementLayer>() && jump.opened(game); }));
