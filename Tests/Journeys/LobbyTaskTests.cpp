@@ -42,6 +42,7 @@ constexpr int kRefreshPrice = 5;
 constexpr int kCrystal = kRefreshPrice + 2;
 // The refresh button of the layout, in the panel's space.
 constexpr engine::Point kRefreshButton{520, 52};
+constexpr float kTipShown = 0.4f;
 
 UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
 
@@ -133,10 +134,12 @@ void doTasks(const journey::LobbyServer& server, const std::filesystem::path& ho
   // A refresh bought with crystals, then one more with too few of them.
   engine::Node* panel = screen->getChildByTag(TaskLayer::kPanel);
   game.driver->tapAt(panel->convertToWorldSpace(kRefreshButton));
+  // The price's tip rises while the new offers come.
+  game.runFor(kTipShown);
+  game.picture("tasks-refreshed");
   game.runFor(LobbyGame::kOpening);
   EXPECT_EQ(user()->crystal, start.crystal - kRefreshPrice);
   EXPECT_EQ(game.dialog(), nullptr) << game.dialogText();
-  game.picture("tasks-refreshed");
   game.driver->tapAt(panel->convertToWorldSpace(kRefreshButton));
   expectDialog(game, journey::text("UINotEnoughCrystal"), "tasks-refresh-short", false);
   EXPECT_EQ(game.shown<TaskLayer>(), screen);
