@@ -1,4 +1,5 @@
-// The menu's other screens against the real server: every jump of the announcements, the event, the three
+// The menu's other screens against the real server: every jump of the announcements, the event and a reward
+// its points reach, the three
 // rankings across the server's pages, the sound switches, the help pages and the credits. The switches
 // stay as they were left for the next login.
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Layers/Event/EventLayer.h"
+#include "Classes/Layers/Event/RewardItemCell.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Notice/AnnouncementCell.h"
 #include "Classes/Layers/Notice/AnnouncementLayer.h"
@@ -27,6 +29,8 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Widgets/Dialog.h"
+#include "Classes/Widgets/KZTableView.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/ScrollView.h"
@@ -55,6 +59,9 @@ constexpr const char* kPrevious = "まえへ";
 // More named players than the first page of a ranking holds.
 constexpr int kRivals = 24;
 constexpr int kRankPage = 20;
+// The shipped event: three rewards, the first (500 gold) reached at 1 point.
+constexpr unsigned kEventRewards = 3;
+constexpr int kReachedReward = 1, kReachedGold = 500, kEventPoints = 3, kShippedEvent = 1;
 
 // The announcements, which open by themselves on the first menu: a greeting, and one notice for each jump.
 constexpr const char* kNotices = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -230,6 +237,20 @@ void tour(const journey::LobbyServer& server, const std::filesystem::path& home)
   EXPECT_EQ(event->getNameLabel()->getString(), journey::text("ServerEventName"));
   EXPECT_EQ(event->getDescLabel()->getString(), journey::text("ServerEventDesc"));
   game.picture("event");
+  // The reward that the points reach, claimed with a double press: once, and nothing else.
+  const int gold = modles().modle<UserModle>()->gold;
+  RewardItemCell* reward = nullptr;
+  for (unsigned row = 0; row < kEventRewards && !reward; ++row) {
+    auto* cell = dynamic_cast<RewardItemCell*>(game.rowInView(event->getTableView(), row));
+    if (cell && cell->getRewardId() == kReachedReward) reward = cell;
+  }
+  ASSERT_NE(reward, nullptr);
+  ASSERT_TRUE(game.pressTwice(reward->getButton()));
+  ASSERT_TRUE(game.runUntil([&] { return modles().modle<UserModle>()->gold == gold + kReachedGold; }));
+  game.runFor(LobbyGame::kOpening);
+  EXPECT_EQ(game.dialog(), nullptr) << game.dialogText();
+  EXPECT_EQ(modles().modle<UserModle>()->gold, gold + kReachedGold);
+  game.picture("event-claimed");
   backToMenu(game);
   if (testing::Test::HasFatalFailure()) return;
 
@@ -253,6 +274,8 @@ TEST(LobbyTour, EveryJumpTheEventTheRankingsTheSwitchesTheHelpAndTheCreditsPlay)
   // PvP opens at level 12 and tower floor 11, and fills the rankings' values.
   player.level = 12;
   player.pveUnlock = player.pveLast = 11;
+  player.eventId = kShippedEvent;
+  player.eventPoints = kEventPoints;
   journey::writePlayer(folder.path() / "players.db", player);
   for (int rival = 0; rival < kRivals; ++rival) {
     server::Player other = journey::namedPlayer(
