@@ -1,7 +1,6 @@
 // The menu's other screens against the real server: every jump of the announcements, the event and a reward
-// its points reach, the three
-// rankings across the server's pages, the sound switches, the help pages and the credits. The switches
-// stay as they were left for the next login.
+// its points reach, the three rankings across the server's pages, the sound switches, the help pages and the
+// credits. The switches stay as they were left for the next login.
 
 #include <array>
 #include <fstream>
