@@ -1,6 +1,6 @@
 // The menu's other screens against the real server: every jump of the announcements, the event and a reward
 // its points reach, the three rankings across the server's pages, the sound switches, the help pages and the
-// credits. The switches stay as they were left for the next login.
+// credits. The switches stay as they were left for the next login, and the reward is kept.
 
 #include <array>
 #include <fstream>
@@ -220,7 +220,8 @@ void settings(LobbyGame& game) {
   backToMenu(game);
 }
 
-void tour(const journey::LobbyServer& server, const std::filesystem::path& home) {
+void tour(const journey::LobbyServer& server, const std::filesystem::path& home,
+          const std::filesystem::path& shown) {
   LobbyGame game(server, home, "tour");
   ASSERT_TRUE(game.login());
   ASSERT_TRUE(game.reachQuietMenu());
@@ -256,14 +257,22 @@ void tour(const journey::LobbyServer& server, const std::filesystem::path& home)
   rankings(game);
   if (testing::Test::HasFatalFailure()) return;
   settings(game);
+  std::ofstream(shown) << modles().modle<UserModle>()->gold;
 }
 
-void nextLogin(const journey::LobbyServer& server, const std::filesystem::path& home) {
+void nextLogin(const journey::LobbyServer& server, const std::filesystem::path& home,
+               const std::filesystem::path& shown) {
   LobbyGame game(server, home, "tour-login");
   ASSERT_TRUE(game.login());
   ASSERT_TRUE(game.reachQuietMenu());
   EXPECT_FALSE(modles().modle<SoundModle>()->getSoundBackground());
   EXPECT_FALSE(modles().modle<SoundModle>()->getSoundEffect());
+  std::ofstream(shown) << modles().modle<UserModle>()->gold;
+}
+
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 TEST(LobbyTour, EveryJumpTheEventTheRankingsTheSwitchesTheHelpAndTheCreditsPlay) {
@@ -287,8 +296,16 @@ TEST(LobbyTour, EveryJumpTheEventTheRankingsTheSwitchesTheHelpAndTheCreditsPlay)
   journey::LobbyServer server(folder.path(), kAddress, {.data = {{"notices.xml", kNotices}}});
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
-  ASSERT_EQ(journey::inChild(logs / "tour.log", [&] { tour(server, home); }), 0);
-  ASSERT_EQ(journey::inChild(logs / "tour-login.log", [&] { nextLogin(server, home); }), 0);
+  ASSERT_EQ(journey::inChild(logs / "tour.log", [&] { tour(server, home, folder.path() / "tour"); }), 0);
+  // The event's reward is kept, and shown again at the next login.
+  const auto stored = journey::readPlayer(server.database(), player.device);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(readText(folder.path() / "tour"), std::to_string(stored->gold));
+  EXPECT_EQ(stored->gold, player.gold + kReachedGold);
+  ASSERT_EQ(
+      journey::inChild(logs / "tour-login.log", [&] { nextLogin(server, home, folder.path() / "login"); }),
+      0);
+  EXPECT_EQ(readText(folder.path() / "login"), readText(folder.path() / "tour"));
 }
 
 }  // namespace
