@@ -1,7 +1,7 @@
 // The skill screen against the real server, reached from the main menu through the equipment screen: a
-// skill learned for crystals and one refused for too few of them, three skills carried, and one levelled up
-// with gold and books by a double press. The equipment screen shows what is carried; the server keeps, and a
-// fresh login shows, exactly what the screen computed.
+// skill learned for crystals and one refused for too few of them, three skills carried, one levelled up with
+// gold and books by a double press, one with the missing books bought for crystals, and one refused for too
+// few. The equipment screen shows what is carried, and the server keeps exactly what the screen computed.
 
 #include <algorithm>
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "Classes/Layers/Equip/ItemEquipLayer.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Skill/SkillEquipLayer.h"
+#include "Classes/Layers/Skill/SkillEquipPay.h"
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
 #include "Classes/Layers/Unlock/UnLockLayer.h"
@@ -41,6 +42,8 @@ constexpr int kFirst = 11, kSecond = 21, kLearned = 61, kTooDear = 81;
 // Level 2 of the first: 3200 gold and three books of kind 1.
 constexpr int kFirstLevelTwo = 12, kLevelTwoGold = 3200, kBook = 1, kLevelTwoBooks = 3;
 constexpr int kLearnPrice = 60;
+// Level 2 of the second: 3400 gold and three books of kind 2, none held, at 3 crystals each.
+constexpr int kSecondLevelTwo = 22, kSecondLevelTwoGold = 3400, kSecondBooksPrice = 3 * 3;
 constexpr int kCrystal = 100, kGold = 10000;
 
 UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
@@ -65,6 +68,13 @@ bool touchSkill(LobbyGame& game, int skillId) {
     return game.bringIntoView(list, button) && game.driver->tap(button);
   }
   return false;
+}
+
+// The pay popup's button that buys what is missing with crystals.
+engine::Node* payButton(LobbyGame& game) {
+  constexpr int kPayButton = 40;
+  SkillEquipPay* popup = game.shown<SkillEquipPay>();
+  return popup ? LobbyGame::child(popup, {SkillEquipPay::kPanel, kPayButton}) : nullptr;
 }
 
 void expectDialog(LobbyGame& game, const std::string& text, const std::string& picture, bool sure) {
@@ -131,6 +141,27 @@ void skills(const journey::LobbyServer& server, const std::filesystem::path& hom
   EXPECT_EQ(user()->getSkillBookNum(kBook), 0);
   game.picture("skills-levelled");
 
+  // The second, without its books: the missing ones bought with crystals, and the gold paid.
+  ASSERT_TRUE(touchSkill(game, kSecond));
+  ASSERT_TRUE(
+      game.tapWhenShown([&] { return skillScreen(game)->panelChild(SkillEquipLayer::kLevelUpButton); }));
+  ASSERT_TRUE(game.tapWhenShown([&] { return payButton(game); }));
+  ASSERT_TRUE(game.runUntil([&] { return user()->isInUsedSkillID(kSecondLevelTwo) && skillScreen(game); }));
+  game.runFor(LobbyGame::kOpening);
+  EXPECT_EQ(game.dialog(), nullptr) << game.dialogText();
+  EXPECT_EQ(user()->crystal, kCrystal - kLearnPrice - kSecondBooksPrice);
+  EXPECT_EQ(user()->gold, kGold - kLevelTwoGold - kSecondLevelTwoGold);
+  // Its next level costs more gold than is left and more crystals than would make it up.
+  ASSERT_TRUE(touchSkill(game, kSecondLevelTwo));
+  ASSERT_TRUE(
+      game.tapWhenShown([&] { return skillScreen(game)->panelChild(SkillEquipLayer::kLevelUpButton); }));
+  ASSERT_TRUE(game.tapWhenShown([&] { return payButton(game); }));
+  expectDialog(game, journey::text("UINotEnoughCrystal"), "skills-level-too-dear", false);
+  if (game.shown<SkillEquipPay>()) ASSERT_TRUE(game.driver->tap(game.button("やめる")));
+  game.runFor(LobbyGame::kOpening);
+  EXPECT_EQ(user()->crystal, kCrystal - kLearnPrice - kSecondBooksPrice);
+  EXPECT_FALSE(user()->isInUsedSkillID(kSecondLevelTwo + 1));
+
   // Back on the equipment screen with the three carried.
   ASSERT_TRUE(game.driver->tap(game.button(kBack)));
   ASSERT_TRUE(game.runUntil([&] { return game.shown<ItemEquipLayer>() != nullptr; }));
@@ -176,8 +207,8 @@ TEST(LobbySkills, SkillsAreLearnedCarriedAndLevelledAndTheServerKeepsThem) {
   std::vector<int> learned = stored->skills, carried = stored->carry;
   std::sort(learned.begin(), learned.end());
   std::sort(carried.begin(), carried.end());
-  EXPECT_EQ(learned, (std::vector<int>{kFirstLevelTwo, kSecond, kLearned}));
-  EXPECT_EQ(carried, (std::vector<int>{kFirstLevelTwo, kSecond, kLearned}));
+  EXPECT_EQ(learned, (std::vector<int>{kFirstLevelTwo, kSecondLevelTwo, kLearned}));
+  EXPECT_EQ(carried, (std::vector<int>{kFirstLevelTwo, kSecondLevelTwo, kLearned}));
   EXPECT_FALSE(stored->books.contains(kBook) && stored->books.at(kBook) > 0);
 }
 
