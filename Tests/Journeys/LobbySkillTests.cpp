@@ -1,7 +1,8 @@
 // The skill screen against the real server, reached from the main menu through the equipment screen: a
 // skill learned for crystals and one refused for too few of them, three skills carried, one levelled up with
 // gold and books by a double press, one with the missing books bought for crystals, and one refused for too
-// few. The equipment screen shows what is carried, and the server keeps exactly what the screen computed.
+// few. The equipment screen shows what is carried; the server keeps, and a fresh login shows, exactly what
+// the screen computed.
 
 #include <algorithm>
 #include <fstream>
@@ -177,6 +178,14 @@ void skills(const journey::LobbyServer& server, const std::filesystem::path& hom
   std::ofstream(shown) << user()->gold << " " << user()->crystal;
 }
 
+void freshLogin(const journey::LobbyServer& server, const std::filesystem::path& home,
+                const std::filesystem::path& shown) {
+  LobbyGame game(server, home, "skills-login");
+  ASSERT_TRUE(game.login());
+  ASSERT_TRUE(game.reachQuietMenu());
+  std::ofstream(shown) << user()->gold << " " << user()->crystal;
+}
+
 std::string readText(const std::filesystem::path& file) {
   std::ifstream in(file);
   return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -210,6 +219,10 @@ TEST(LobbySkills, SkillsAreLearnedCarriedAndLevelledAndTheServerKeepsThem) {
   EXPECT_EQ(learned, (std::vector<int>{kFirstLevelTwo, kSecondLevelTwo, kLearned}));
   EXPECT_EQ(carried, (std::vector<int>{kFirstLevelTwo, kSecondLevelTwo, kLearned}));
   EXPECT_FALSE(stored->books.contains(kBook) && stored->books.at(kBook) > 0);
+  ASSERT_EQ(
+      journey::inChild(logs / "skills-login.log", [&] { freshLogin(server, home, folder.path() / "login"); }),
+      0);
+  EXPECT_EQ(readText(folder.path() / "login"), readText(folder.path() / "skills"));
 }
 
 }  // namespace
