@@ -1,20 +1,26 @@
-// The task screen against the real server: a daily task accepted up to the day's limit and one past it, a
-// task cancelled, the offers refreshed for crystals and once more with too few, and a finished guide task
-// claimed (pressed twice), whose experience brings the level-up popup and its sharing. The server keeps,
-// and a fresh login shows, exactly what the screen computed.
+// The task screen against the real server: a daily task finished by a battle on the tower, one accepted up to
+// the day's limit and one past it, one cancelled, the offers refreshed for crystals and once more with too
+// few, and the finished tasks claimed (one pressed twice), whose experience brings the level-up popup and
+// its sharing. The server keeps, and a fresh login shows, exactly what the screen computed.
 
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "Classes/Layers/Battle/BattleMain.h"
+#include "Classes/Layers/Battle/GameWorldLayer.h"
+#include "Classes/Layers/Battle/PopWindows.h"
+#include "Classes/Layers/Equip/ItemEquipLayer.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Popups/LevelUpRewardLayer.h"
 #include "Classes/Layers/Task/TaskItemCell.h"
 #include "Classes/Layers/Task/TaskLayer.h"
+#include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TaskProperty.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/BattleScene.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Classes/Widgets/KZTableView.h"
 #include "Engine/Render/LabelProtocol.h"
@@ -32,12 +38,20 @@ constexpr const char* kBack = "もどる";
 constexpr int kTaskButton = 401;
 // A finished guide task: 50 experience (level 2 needs 40) and 300 gold.
 constexpr int kFinishedGuide = 1;
+// A daily task accepted beforehand, to play three battles of any kind, two of them played: 80 experience
+// and 300 gold.
+constexpr int kThreeBattles = 109;
+constexpr int kBattlesPlayed = 2;
+constexpr int kThreeBattlesGold = 300;
+constexpr const char* kStart = "スタート";
+constexpr const char* kBackToTower = "タワーへ";
 constexpr int kGuideGold = 300;
 constexpr int kGuideCount = 8;
-// The rewards of reaching level 2 in the shipped rules.
+// The rewards of reaching each level in the shipped rules.
 constexpr int kLevelTwoGold = 500;
 constexpr int kLevelTwoEnergy = 5;
 constexpr int kMaxDaily = 5;
+constexpr int kFreeTowerGames = 3;
 constexpr int kRefreshPrice = 5;
 constexpr int kCrystal = kRefreshPrice + 2;
 // The refresh button of the layout, in the panel's space.
@@ -87,11 +101,41 @@ void expectDialog(LobbyGame& game, const std::string& text, const std::string& p
   ASSERT_TRUE(game.runUntil([&] { return game.dialog() == nullptr; }));
 }
 
+// A battle on the tower's floor, left at once through the pause popup (a loss, but a battle played), and back
+// to the main menu.
+void playTowerBattle(LobbyGame& game) {
+  ASSERT_TRUE(
+      game.tapWhenShown([&] { return game.shown<StartLayer>()->getButton(StartLayer::kTowerButton); }));
+  ASSERT_TRUE(game.tapWhenShown([&] { return game.shown<PveLayer>() ? game.button(kStart) : nullptr; }));
+  ASSERT_TRUE(
+      game.tapWhenShown([&] { return game.shown<ItemEquipLayer>() ? game.button(kStart) : nullptr; }));
+  ASSERT_TRUE(game.runUntil([&] {
+    auto* scene = dynamic_cast<BattleScene*>(game.driver->runningScene());
+    BattleMain* battle = scene ? scene->getBattleMain() : nullptr;
+    return battle && battle->getGameWorldLayer() &&
+           battle->getGameWorldLayer()->getState() == kGameWorldStateRunning;
+  }));
+  game.runFor(LobbyGame::kOpening);
+  game.picture("tasks-tower-battle");
+  auto* scene = dynamic_cast<BattleScene*>(game.driver->runningScene());
+  ASSERT_TRUE(game.driver->tap(scene->getBattleMain()->getPauseButton()));
+  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+    auto* pause = game.shown<PopWindows>();
+    return pause ? pause->getExitButton() : nullptr;
+  }));
+  ASSERT_TRUE(game.tapWhenShown([&] { return game.button(kBackToTower); }));
+  ASSERT_TRUE(game.tapWhenShown([&] { return game.shown<PveLayer>() ? game.button(kBack) : nullptr; }));
+  ASSERT_TRUE(game.reachQuietMenu());
+}
+
 void doTasks(const journey::LobbyServer& server, const std::filesystem::path& home,
              const std::filesystem::path& shown) {
   LobbyGame game(server, home, "tasks");
   ASSERT_TRUE(game.login());
   ASSERT_TRUE(game.reachQuietMenu());
+  // The accepted task that counts battles is finished by its last one.
+  playTowerBattle(game);
+  if (testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(game.tapWhenShown([&] { return game.shown<StartLayer>()->getButton(kTaskButton); }));
   ASSERT_TRUE(game.runUntil([&] {
     TaskLayer* screen = game.shown<TaskLayer>();
@@ -101,6 +145,10 @@ void doTasks(const journey::LobbyServer& server, const std::filesystem::path& ho
   TaskLayer* screen = game.shown<TaskLayer>();
   ASSERT_EQ(screen->getTab(), kTaskTabDaily);
   game.picture("tasks-daily");
+  TaskItemCell* played =
+      taskRow(game, screen, [](TaskItemCell* row) { return row->getTaskId() == kThreeBattles; });
+  ASSERT_NE(played, nullptr) << "the accepted task is not shown";
+  EXPECT_EQ(played->getState(), kTaskStateDone) << "the battle did not finish the task";
   const Totals start = shownTotals();
 
   // The last daily task of the day is taken; the next is refused on the device, and stays offered.
@@ -181,6 +229,23 @@ void doTasks(const journey::LobbyServer& server, const std::filesystem::path& ho
   EXPECT_EQ(taskRow(game, screen, [](TaskItemCell* row) { return row->getTaskId() == kFinishedGuide; }),
             nullptr);
   EXPECT_EQ(game.dialog(), nullptr) << game.dialogText();
+
+  // The daily task the tower battle finished, claimed: its reward, and the next level with it.
+  ASSERT_TRUE(game.driver->tap(
+      LobbyGame::child(screen, {TaskLayer::kPanel, TaskLayer::kTabBar, TaskLayer::kDailyTab})));
+  game.runFor(LobbyGame::kOpening);
+  played = taskRow(game, screen, [](TaskItemCell* row) { return row->getTaskId() == kThreeBattles; });
+  ASSERT_NE(played, nullptr);
+  ASSERT_TRUE(game.driver->tap(played->getChildByTag(TaskItemCell::kFinishButton)));
+  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+    auto* popup = game.shown<LevelUpRewardLayer>();
+    return LobbyGame::child(popup, {LevelUpRewardLayer::kPanel, LevelUpRewardLayer::kOkButton});
+  })) << "no second level-up";
+  ASSERT_TRUE(game.runUntil([&] { return game.shown<LevelUpRewardLayer>() == nullptr; }));
+  game.runFor(LobbyGame::kOpening);
+  EXPECT_EQ(game.dialog(), nullptr) << game.dialogText();
+  EXPECT_EQ(user()->level, start.level + 2);
+  EXPECT_EQ(user()->gold, start.gold + kGuideGold + kThreeBattlesGold + 2 * kLevelTwoGold);
   std::ofstream(shown) << shownTotals();
   ASSERT_TRUE(game.tapWhenShown([&] { return game.button(kBack); }));
   ASSERT_TRUE(game.runUntil([&] { return game.shown<StartLayer>() != nullptr; }));
@@ -202,7 +267,8 @@ TEST(LobbyTasks, TasksAreTakenGivenUpRefreshedAndClaimedAndTheTotalsStay) {
   player.exp = 0;
   player.crystal = kCrystal;
   player.dailyTaken = kMaxDaily - 1;
-  player.tasks = {{kFinishedGuide, 1, true}};
+  player.tasks = {{kFinishedGuide, 1, true}, {kThreeBattles, kBattlesPlayed, false}};
+  player.pveFree = kFreeTowerGames;
   for (int guide = kFinishedGuide + 1; guide <= kGuideCount; ++guide) player.guideDone.push_back(guide);
   journey::writePlayer(folder.path() / "players.db", player);
   journey::LobbyServer server(folder.path(), kAddress);
