@@ -53,6 +53,7 @@ constexpr const char* kServerData = "Server";
 // The wall-clock moment each frame is given: the server answers within a few of them, and the stepped clock
 // still runs well ahead of the wall clock.
 constexpr auto kFrameBreath = std::chrono::milliseconds(2);
+constexpr float kWallShareOfTimeout = 0.5f;
 // The menu is quiet once no popup has come for this long.
 constexpr float kQuietSeconds = 2.5f;
 constexpr float kQuietStep = GameDriver::kFrame * 6;
@@ -301,7 +302,10 @@ LobbyGame::~LobbyGame() {
 
 bool LobbyGame::runUntil(const std::function<bool()>& condition, float timeoutSeconds) {
   const int frames = int(timeoutSeconds * GameDriver::kFramesPerSecond);
-  for (int frame = 0; frame < frames; ++frame) {
+  // A loaded machine answers late: the wait lasts its frames, and a share of the time on the wall clock too.
+  const auto wallEnd =
+      std::chrono::steady_clock::now() + std::chrono::duration<float>(timeoutSeconds * kWallShareOfTimeout);
+  for (int frame = 0; frame < frames || std::chrono::steady_clock::now() < wallEnd; ++frame) {
     if (condition()) return true;
     driver->step();
     std::this_thread::sleep_for(kFrameBreath);
@@ -310,7 +314,11 @@ bool LobbyGame::runUntil(const std::function<bool()>& condition, float timeoutSe
 }
 
 void LobbyGame::runFor(float seconds) {
-  runUntil([] { return false; }, seconds);
+  const int frames = int(seconds * GameDriver::kFramesPerSecond);
+  for (int frame = 0; frame < frames; ++frame) {
+    driver->step();
+    std::this_thread::sleep_for(kFrameBreath);
+  }
 }
 
 engine::Node* LobbyGame::child(engine::Node* node, std::initializer_list<int> tags) {

@@ -117,7 +117,9 @@ class LobbyGame {
   LobbyGame(const LobbyGame&) = delete;
   LobbyGame& operator=(const LobbyGame&) = delete;
 
-  // Frames of the stepped clock, each given a moment of the wall clock so that the server's answers come.
+  // Frames of the stepped clock, each given a moment of the wall clock so that the server's answers come,
+  // until the condition holds; false when the frames of the timeout and half of it on the wall clock have
+  // passed.
   bool runUntil(const std::function<bool()>& condition, float timeoutSeconds = kScreenTimeout);
   void runFor(float seconds);
 
