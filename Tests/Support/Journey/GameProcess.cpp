@@ -17,6 +17,7 @@
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Layers/Creation/CreationLayer.h"
 #include "Classes/Layers/Equip/ItemEquipLayer.h"
+#include "Classes/Layers/Ladder/LadderJoinInfoDialog.h"
 #include "Classes/Layers/Login/LoginGameLayer.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Match/MatchPlayerLayer.h"
@@ -70,10 +71,15 @@ void seedPlayer(const std::filesystem::path& db, const std::string& device) {
   store.create(player);
 }
 
-std::string homeWithDevice(const std::filesystem::path& home, int number) {
-  std::filesystem::create_directories(home);
+std::string deviceOf(int number) {
   char id[desktop::DeviceId::kLength + 1];
   std::snprintf(id, sizeof id, "%032x", number);
+  return id;
+}
+
+std::string homeWithDevice(const std::filesystem::path& home, int number) {
+  std::filesystem::create_directories(home);
+  const std::string id = deviceOf(number);
   std::ofstream(home / desktop::DeviceId::kFileName) << id << "\n";
   return id;
 }
@@ -228,6 +234,17 @@ void GameProcess::reachMatchScreen() {
   startFromEquipment();
 }
 
+void GameProcess::reachLadderSearch() {
+  ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+    auto* menu = shown<StartLayer>();
+    return menu ? menu->getButton(StartLayer::kLadderButton) : nullptr;
+  })) << "no ladder button";
+  ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+    return shown<LadderJoinInfoDialog>() ? button(kJoinLadder) : nullptr;
+  })) << "no ladder join screen";
+  startFromEquipment();
+}
+
 void GameProcess::startFromEquipment() {
   ASSERT_TRUE(tapWhenShown([&] {
     auto* equip = shown<ItemEquipLayer>();
@@ -236,7 +253,7 @@ void GameProcess::startFromEquipment() {
   ASSERT_TRUE(runUntil([&] { return shown<MatchPlayerLayer>() != nullptr; }, kScreenTimeout)) << "no match";
 }
 
-void GameProcess::startPairedBattle() {
+void GameProcess::startPairedBattle(float timeout) {
   // The opponent's card shows once the server has paired the two; then Start.
   ASSERT_TRUE(tapWhenShown(
       [&]() -> engine::Node* {
@@ -246,7 +263,7 @@ void GameProcess::startPairedBattle() {
                    ? match->getStartButton()
                    : nullptr;
       },
-      kMatchTimeout))
+      timeout))
       << "nobody paired";
   ASSERT_TRUE(runUntil([&] { return playerBoard() && playerBoard()->getState() == kGameWorldStateRunning; },
                        kMatchTimeout))

@@ -42,7 +42,9 @@ struct SeededPlayer {
 // A player record made before the server starts: the device that logs in, with no name yet (so the game
 // shows the player creation), the `SeededPlayer` totals, and today's login already counted.
 void seedPlayer(const std::filesystem::path& db, const std::string& device);
-// A device id kept in a fresh home, as the desktop program keeps it; `number` makes it.
+// The device id that `number` makes.
+std::string deviceOf(int number);
+// That device id kept in a fresh home, as the desktop program keeps it.
 std::string homeWithDevice(const std::filesystem::path& home, int number);
 // Runs `play` in a forked process whose game log goes to `log`; the child exits 0 when no test failed.
 pid_t forkGame(const std::filesystem::path& log, const std::function<void()>& play);
@@ -89,10 +91,13 @@ class GameProcess {
   void reachMainMenu(const std::string& name, int pet, const std::filesystem::path& pictures);
   // From the main menu's PvP button through the equipment screen to the match screen.
   void reachMatchScreen();
+  // From the main menu's ladder button through the join screen, which takes the fee, and the equipment screen
+  // to the ladder's match-making.
+  void reachLadderSearch();
   // The equipment screen's Start, which leads to the match screen.
   void startFromEquipment();
-  // On the match screen: the opponent's card, Start, and the battle running.
-  void startPairedBattle();
+  // On the match screen: the opponent's card within `timeout`, Start, and the battle running.
+  void startPairedBattle(float timeout = kMatchTimeout);
 
   bool fruitReady() const;
   // How many fruits of the waiting kind the waiting fruit would join in each column; -1 for a full one.
@@ -114,6 +119,7 @@ class GameProcess {
 
  private:
   static constexpr const char* kConfirm = "けってい";
+  static constexpr const char* kJoinLadder = "参加する";
   static constexpr float kCell = GameWorldContentComponent::kCellSize;
   // Taps land in the middle of the board, clear of the skill slots above it and the items in its bottom row.
   static constexpr float kTapRow = 4.5f;
