@@ -108,8 +108,8 @@ std::vector<Card> readCards(const std::filesystem::path& file) {
 }
 
 // One player's ladder run in this (forked) process. Per stage it writes the opponent (`<name>.pair<stage>`)
-// and the bracket drawn after the battle (`<name>.bracket<stage>`); at the end the gold the game shows
-// (`<name>.gold`).
+// and the bracket drawn after the battle (`<name>.bracket<stage>`); at the end the gold and the ladder
+// entries that the game shows (`<name>.totals`).
 void playLadder(const ServerProcess& server, const std::filesystem::path& folder, int index) {
   const std::string name = kNames[index];
   GameProcess game(server, folder / name);
@@ -155,7 +155,7 @@ void playLadder(const ServerProcess& server, const std::filesystem::path& folder
   ASSERT_TRUE(game.runUntil([&] { return game.shown<StartLayer>() != nullptr; }, GameProcess::kScreenTimeout))
       << name << ": no main menu after the ladder";
   game.runFor(kSettleSeconds);
-  std::ofstream(folder / (name + ".gold")) << user().gold;
+  std::ofstream(folder / (name + ".totals")) << user().gold << " " << user().ladderCount;
 }
 
 std::string readFile(const std::filesystem::path& file) {
@@ -242,7 +242,7 @@ TEST(Ladder, EightPlayersPlayARunToOneChampionWithTheBracketDrawnAfterEachStage)
   }
 
   // The stored totals: every player paid one fee and used one entry, and the run is over; the final's two
-  // have their prizes. Each game shows the gold that the server keeps.
+  // have their prizes. Each game shows the gold and entries that the server keeps.
   server::Database database(folder.path() / "players.db");
   server::PlayerStore store(database);
   for (int player = 0; player < kPlayers; ++player) {
@@ -253,7 +253,9 @@ TEST(Ladder, EightPlayersPlayARunToOneChampionWithTheBracketDrawnAfterEachStage)
     EXPECT_EQ(stored->gold, SeededPlayer::kGold - kFee + prize) << name;
     EXPECT_EQ(stored->raceCount, SeededPlayer::kLadderEntries - 1) << name;
     EXPECT_EQ(stored->raceLevel, 0) << name;
-    EXPECT_EQ(readFile(folder.path() / (name + ".gold")), std::to_string(stored->gold)) << name;
+    EXPECT_EQ(readFile(folder.path() / (name + ".totals")),
+              std::to_string(stored->gold) + " " + std::to_string(stored->raceCount))
+        << name << ": the game shows other totals than the server keeps";
   }
 }
 
