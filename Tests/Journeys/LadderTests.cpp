@@ -126,7 +126,16 @@ void playLadder(const ServerProcess& server, const std::filesystem::path& folder
 
   for (int stage = 0; stage < kStages; ++stage) {
     const std::string suffix = std::to_string(stage);
-    game.startPairedBattle(kPairingTimeout);
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+          auto* match = game.shown<MatchPlayerLayer>();
+          return match && match->getRivalCard();
+        },
+        kPairingTimeout))
+        << name << ": nobody paired in stage " << stage;
+    game.runFor(GameProcess::kOpening);
+    game.driver->saveScreenshot(pictureFolder() / (name + "-paired" + suffix + ".png"));
+    game.startPairedBattle();
     if (failed("pairing" + suffix)) return;
     ASSERT_TRUE(battle().opponent) << name;
     const std::string opponent = battle().opponent->name;
@@ -295,6 +304,10 @@ void leaveLadderUnplayed(const ServerProcess& server, const std::filesystem::pat
     auto* menu = game.shown<StartLayer>();
     return menu ? menu->getButton(StartLayer::kLadderButton) : nullptr;
   }));
+  ASSERT_TRUE(game.runUntil([&] { return game.shown<LadderJoinInfoDialog>() != nullptr; },
+                            GameProcess::kScreenTimeout));
+  game.runFor(GameProcess::kOpening);
+  game.driver->saveScreenshot(pictureFolder() / (name + "-join.png"));
   ASSERT_TRUE(game.tapWhenShown(
       [&]() -> engine::Node* { return game.shown<LadderJoinInfoDialog>() ? game.button(kJoin) : nullptr; }));
   ASSERT_TRUE(
