@@ -15,6 +15,7 @@
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
+#include "Classes/Layers/Match/MatchPlayerLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Tests/Support/Journey/GameProcess.h"
@@ -188,7 +189,8 @@ TEST(TwoPlayers, LoggedInAndPairedTheyFightToAResultAndEachMirrorEqualsTheOtherB
 }
 
 // A player alone: nobody comes, so after the search's wait the robot takes the opponent's place, and the
-// battle against it is left through the pause popup for a loss.
+// battle against it is left through the pause popup for a loss. From its end dialog on to another: the match
+// screen searches afresh, and the robot comes again.
 void playAgainstTheRobot(const ServerProcess& server, const std::filesystem::path& folder,
                          const std::string& name) {
   GameProcess game(server, folder / name);
@@ -196,19 +198,33 @@ void playAgainstTheRobot(const ServerProcess& server, const std::filesystem::pat
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   game.reachMatchScreen();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  game.startPairedBattle();
-  if (testing::Test::HasFatalFailure())
-    return game.driver->saveScreenshot(pictureFolder() / "robot-failed.png");
-  EXPECT_TRUE(ModleFactory::shardModleFactory()->modle<BattleModle>()->robotBattle);
-  game.runFor(kBeforeLeaving);
-  game.driver->saveScreenshot(pictureFolder() / "robot-battle.png");
-  ASSERT_TRUE(game.driver->tap(game.battleScreen()->getPauseButton()));
-  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
-    auto* pause = game.shown<PopWindows>();
-    return pause ? pause->getExitButton() : nullptr;
-  }));
-  ASSERT_TRUE(game.runUntil([&] { return game.endDialog() != nullptr; }, GameProcess::kScreenTimeout));
-  EXPECT_FALSE(game.endDialog()->isWin());
+  BattleModle& battle = *ModleFactory::shardModleFactory()->modle<BattleModle>();
+  for (int round = 0; round < 2; ++round) {
+    const std::string suffix = round == 0 ? "" : "-again";
+    game.startPairedBattle();
+    if (testing::Test::HasFatalFailure())
+      return game.driver->saveScreenshot(pictureFolder() / ("robot-failed" + suffix + ".png"));
+    EXPECT_TRUE(battle.robotBattle) << round;
+    game.runFor(kBeforeLeaving);
+    game.driver->saveScreenshot(pictureFolder() / ("robot-battle" + suffix + ".png"));
+    ASSERT_TRUE(game.driver->tap(game.battleScreen()->getPauseButton()));
+    ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+      auto* pause = game.shown<PopWindows>();
+      return pause ? pause->getExitButton() : nullptr;
+    }));
+    ASSERT_TRUE(game.runUntil([&] { return game.endDialog() != nullptr; }, GameProcess::kScreenTimeout));
+    EXPECT_FALSE(game.endDialog()->isWin()) << round;
+    if (round > 0) break;
+    ASSERT_TRUE(game.tapWhenShown([&] { return game.button(kNextBattle); }));
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+          auto* match = game.shown<MatchPlayerLayer>();
+          return match && !match->getRivalCard();
+        },
+        GameProcess::kScreenTimeout))
+        << "the match screen shows the last robot instead of searching";
+    EXPECT_FALSE(battle.robotBattle);
+  }
 }
 
 TEST(TwoPlayers, WhenNobodyComesTheRobotIsTheOpponent) {
