@@ -21,6 +21,7 @@
 #include "Tests/Support/Journey/GameProcess.h"
 #include "Tests/Support/Journey/OfflineGame.h"
 #include "Tests/Support/Journey/ServerProcess.h"
+#include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
@@ -41,11 +42,7 @@ constexpr float kBeforeLeaving = 3;
 // Loopback addresses kept for these tests, one per test program run.
 std::string ownAddress() { return "127.0.0." + std::to_string(180 + ::getpid() % 20); }
 
-std::filesystem::path pictureFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "two-players";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
+std::filesystem::path pictureFolder() { return engine::test::pictureFolder("two-players"); }
 
 using test::bestColumn;
 using test::worstColumn;
