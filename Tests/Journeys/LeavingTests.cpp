@@ -1,7 +1,8 @@
 // Leaving the way to a battle at each step, by taps against the real server, with a partner waiting: the
-// ladder's search cancelled, the equipment screen left, the PvP search left before anybody is found and again
-// once the partner has been found and has pressed Start. After each the player goes on, and in the end both
-// play a battle to its result: neither is left on a screen that no longer leads anywhere.
+// ladder's search cancelled once the partner is found, the equipment screen left, the PvP search left before
+// anybody is found and again once the partner has been found and has pressed Start. After each the player
+// goes on, and in the end both play a battle to its result: neither is left on a screen that no longer leads
+// anywhere.
 
 #include <filesystem>
 #include <fstream>
@@ -65,11 +66,20 @@ void playLeaver(const ServerProcess& server, const std::filesystem::path& folder
   game.reachMainMenu(kLeaver, 1, pictureFolder());
   if (failed("menu")) return;
 
-  // The ladder's search, cancelled: back to the equipment screen, and from there to the main menu.
+  // The ladder's search, cancelled once the partner is found: back to the equipment screen, and from there to
+  // the main menu.
   game.reachLadderSearch();
   if (failed("ladder")) return;
-  game.runFor(kBeforeReturning);
+  signal(folder, "leaver-in-ladder");
+  ASSERT_TRUE(game.runUntil(
+      [&] {
+        auto* match = game.shown<MatchPlayerLayer>();
+        return match && match->getRivalCard();
+      },
+      kMeetTimeout))
+      << "nobody found in the ladder";
   ASSERT_TRUE((returnFrom<MatchPlayerLayer, ItemEquipLayer>(game))) << "the ladder's search was not left";
+  signal(folder, "leaver-left-ladder");
   ASSERT_TRUE((returnFrom<ItemEquipLayer, StartLayer>(game))) << "the equipment screen was not left";
 
   // PvP: the equipment screen left, then the search left before anybody is found.
@@ -115,6 +125,26 @@ void playPartner(const ServerProcess& server, const std::filesystem::path& folde
   GameProcess game(server, folder / kPartner);
   game.reachMainMenu(kPartner, 2, pictureFolder());
   ASSERT_FALSE(testing::Test::HasFatalFailure());
+  const auto searchingAgain = [&](const std::string& step) {
+    ASSERT_TRUE(game.runUntil(
+        [&] {
+          auto* match = game.shown<MatchPlayerLayer>();
+          return match && !match->getRivalCard() && !match->getStartButton()->isEnabled();
+        },
+        GameProcess::kScreenTimeout))
+        << step << ": the card of the player who left stays";
+    game.driver->saveScreenshot(pictureFolder() / ("partner-searching-" + step + ".png"));
+  };
+
+  // Found in the ladder by the other, who leaves: the search goes on, and is left in turn.
+  ASSERT_TRUE(waitFor(game, folder, "leaver-in-ladder"));
+  game.reachLadderSearch();
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(waitFor(game, folder, "leaver-left-ladder"));
+  searchingAgain("ladder");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE((returnFrom<MatchPlayerLayer, ItemEquipLayer>(game))) << "the ladder's search was not left";
+  ASSERT_TRUE((returnFrom<ItemEquipLayer, StartLayer>(game))) << "the equipment screen was not left";
   ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
     auto* menu = game.shown<StartLayer>();
     return menu ? menu->getButton(StartLayer::kPvpButton) : nullptr;
@@ -137,14 +167,8 @@ void playPartner(const ServerProcess& server, const std::filesystem::path& folde
       << "nobody found";
   ASSERT_TRUE(waitFor(game, folder, "leaver-left"));
   // The card goes and the search starts again; then the same player is found anew and the battle is won.
-  ASSERT_TRUE(game.runUntil(
-      [&] {
-        auto* match = game.shown<MatchPlayerLayer>();
-        return match && !match->getRivalCard() && !match->getStartButton()->isEnabled();
-      },
-      GameProcess::kScreenTimeout))
-      << "the card of the player who left stays";
-  game.driver->saveScreenshot(pictureFolder() / "partner-searching-again.png");
+  searchingAgain("pvp");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
   game.startPairedBattle();
   ASSERT_FALSE(testing::Test::HasFatalFailure()) << "stuck after the other left";
   EXPECT_FALSE(battle().robotBattle);
