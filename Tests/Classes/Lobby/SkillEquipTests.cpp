@@ -51,6 +51,7 @@ TEST_F(SkillEquipTest, OnlyTheFirstThreeCarriedSkillsFillTheSlots) {
   EXPECT_TRUE(layer->getList()->cellOf(21)->getChildByTag(SkillListCell::kSelection)->isVisible());
   EXPECT_TRUE(layer->getList()->cellOf(41)->getChildByTag(SkillListCell::kHighlight)->isVisible());
   EXPECT_FALSE(layer->getList()->cellOf(31)->getChildByTag(SkillListCell::kHighlight)->isVisible());
+  EXPECT_TRUE(layer->getList()->cellOf(31)->getChildByTag(SkillListCell::kLevel)->isVisible());
 }
 
 TEST_F(SkillEquipTest, TheListStandsInColumnsOfTwoWithTheOddOneOnTop) {
@@ -64,6 +65,8 @@ TEST_F(SkillEquipTest, TheListStandsInColumnsOfTwoWithTheOddOneOnTop) {
   EXPECT_EQ(cells[3]->getPosition(), engine::Point(115, 0));
   EXPECT_EQ(cells[10]->getPosition(), engine::Point(575, 130));
   EXPECT_TRUE(cells[0]->isLocked());
+  // The lock covers the card, its level too.
+  EXPECT_FALSE(cells[0]->getChildByTag(SkillListCell::kLevel)->isVisible());
   EXPECT_EQ(layer->getFocus(), cells[0]->getSkillId());  // the first visible skill
   EXPECT_EQ(slots(layer), (std::vector<int>{0, 0, 0}));
   EXPECT_TRUE(shown(layer, SkillEquipLayer::kUnlockButton));
