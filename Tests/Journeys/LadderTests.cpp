@@ -177,7 +177,7 @@ TEST(Ladder, EightPlayersPlayARunToOneChampionWithTheBracketDrawnAfterEachStage)
     test::seedPlayer(folder.path() / "players.db",
                      test::homeWithDevice(folder.path() / kNames[player], player + 1));
   }
-  std::optional<ServerProcess> server(std::in_place, folder.path(), "127.0.0.210");
+  std::optional<ServerProcess> server(std::in_place, folder.path(), "127.0.0.230");
   ASSERT_TRUE(server->started());
   std::array<pid_t, kPlayers> children{};
   for (int player = 0; player < kPlayers; ++player) {
@@ -319,7 +319,7 @@ TEST(Ladder, ARunLeftBeforeItsFirstBattleGivesTheFeeBack) {
   Folder folder;
   const std::string name = "もどり";
   test::seedPlayer(folder.path() / "players.db", test::homeWithDevice(folder.path() / name, 1));
-  std::optional<ServerProcess> server(std::in_place, folder.path(), "127.0.0.211");
+  std::optional<ServerProcess> server(std::in_place, folder.path(), "127.0.0.231");
   ASSERT_TRUE(server->started());
   EXPECT_TRUE(test::passed(test::forkGame(pictureFolder() / (name + ".log"),
                                           [&] { leaveLadderUnplayed(*server, folder.path(), name); })));

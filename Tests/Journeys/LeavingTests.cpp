@@ -183,7 +183,7 @@ TEST(Leaving, EveryStepOnTheWayToABattleCanBeLeftAndThePartnerIsNeverStuck) {
   Folder folder;
   test::seedPlayer(folder.path() / "players.db", test::homeWithDevice(folder.path() / kLeaver, 1));
   test::seedPlayer(folder.path() / "players.db", test::homeWithDevice(folder.path() / kPartner, 2));
-  std::optional<ServerProcess> server(std::in_place, folder.path(), "127.0.0.212");
+  std::optional<ServerProcess> server(std::in_place, folder.path(), "127.0.0.232");
   ASSERT_TRUE(server->started());
   const pid_t leaver = test::forkGame(pictureFolder() / (std::string(kLeaver) + ".log"),
                                       [&] { playLeaver(*server, folder.path()); });
