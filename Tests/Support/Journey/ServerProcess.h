@@ -1,0 +1,48 @@
+#pragma once
+// The real server program for the journeys: started on a loopback address given by the test, on ports of the
+// system's choice, with its player store in a folder of the test's; stopped when the object goes. Also the
+// folder itself, and the player records that a journey seeds before the server starts.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <sys/types.h>
+
+namespace kz::test {
+
+// A folder of its own for one test, removed afterwards.
+class Folder {
+ public:
+  Folder();
+  ~Folder();
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class ServerProcess {
+ public:
+  // The player store is `folder`/players.db; the server's own lines go to files in `folder`.
+  ServerProcess(const std::filesystem::path& folder, std::string address);
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  bool started() const { return ports_.size() == kPortCount; }
+  const std::string& address() const { return address_; }
+  int port(const std::string& name) const { return ports_.at(name); }
+
+ private:
+  static constexpr size_t kPortCount = 4;
+  static constexpr int kStartTenths = 100;
+
+  std::string address_;
+  pid_t pid_ = -1;
+  std::map<std::string, int> ports_;
+};
+
+}  // namespace kz::test
