@@ -75,9 +75,14 @@ constexpr float kBattleTimeout = 150;
 constexpr float kSettleSeconds = 2;
 // Long enough for the good player's groups to clear and attack.
 constexpr float kPlayBeforeRest = 15;
+// Until the rest the careless player leaves the top rows free: a board that fills within those seconds ends
+// the battle before the boards could be compared.
+constexpr int kFreeRowsBeforeRest = 3;
 constexpr int kRestFrames = GameDriver::kFramesPerSecond;
 constexpr float kMeetTimeout = 40;
-constexpr int kRestRounds = 4;
+// Attacks can bounce between the boards for a while (each clear attacks, and the fruits it drops clear
+// again), so a board may not come to rest in a round's wait; such a round is played again.
+constexpr int kRestRounds = 6;
 constexpr int kServerStartTenths = 100;
 // The level that opens both PvP and the ladder on the main menu, given to the players beforehand.
 constexpr int kPlayerLevel = 12;
@@ -352,6 +357,14 @@ class GameProcess {
   }
   // How many fruits of the waiting kind the waiting fruit would join in each column; -1 for a full one.
   std::array<int, kColumns> columnScores() const { return test::columnScores(playerBoard()); }
+  // The scores with every column whose waiting fruit would land in the top `freeRows` rows marked full.
+  std::array<int, kColumns> scoresBelow(std::array<int, kColumns> scores, int freeRows) const {
+    for (int column = 0; column < kColumns; ++column) {
+      if (playerBoard()->getGameWorldContent()->getTopEmptyRowOfColumn(column) >= kRows - freeRows)
+        scores[column] = -1;
+    }
+    return scores;
+  }
   void tapColumn(int column) {
     const engine::Point origin = playerBoard()->getWorldOrigin();
     driver->tapAt({origin.x + (column + 0.5f) * kCell, origin.y + kTapRow * kCell});
@@ -451,11 +464,14 @@ void playOnePlayer(const ServerProcess& server, const std::filesystem::path& fol
   game.startPairedBattle();
   if (failed()) return;
   const auto choose = losing ? worstColumn : bestColumn;
-  ASSERT_EQ(game.play(choose, kPlayBeforeRest), nullptr) << name << ": the battle ended too soon";
+  const auto chooseBeforeRest = [&](const std::array<int, kColumns>& scores) {
+    return losing ? worstColumn(game.scoresBelow(scores, kFreeRowsBeforeRest)) : bestColumn(scores);
+  };
+  ASSERT_EQ(game.play(chooseBeforeRest, kPlayBeforeRest), nullptr) << name << ": the battle ended too soon";
 
   // Both at rest: each waits for the other's board to be still and for its last moves to arrive, then writes
-  // both boards. The soil rises on a clock of its own, so a round in which either board moved is played
-  // again.
+  // both boards. The soil rises on a clock of its own, so a round in which either board moved, or did not
+  // come to rest at all, is played again.
   bool agreed = false;
   for (int round = 0; round < kRestRounds && !agreed; ++round) {
     const auto meet = [&](const std::string& step, const std::string& text) {
@@ -467,13 +483,13 @@ void playOnePlayer(const ServerProcess& server, const std::filesystem::path& fol
       std::ifstream in(folder / (other + suffix));
       return std::string((std::istreambuf_iterator<char>(in)), {});
     };
-    ASSERT_TRUE(game.waitForRest()) << name;
+    const bool rested = game.waitForRest();
     const std::string still = game.boards();
     meet("still", still);
     const std::string boards = game.boards();
     meet("rest", boards);
     const bool unmoved =
-        game.boards().substr(0, still.find("mirror:")) == still.substr(0, still.find("mirror:"));
+        rested && game.boards().substr(0, still.find("mirror:")) == still.substr(0, still.find("mirror:"));
     agreed = meet("same", unmoved ? "1" : "0") == "1" && unmoved;
     if (agreed) std::ofstream(folder / (name + ".rest")) << boards;
   }
