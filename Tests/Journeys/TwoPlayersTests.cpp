@@ -190,25 +190,7 @@ void seedPlayer(const std::filesystem::path& db, const std::string& device) {
   store.create(player);
 }
 
-// A board as its pieces' category, entity id and inner piece's id, cell by cell, the top row first: what a
-// mirror must show of the board it follows.
-std::string piecesOf(const GameWorldContentComponent* board) {
-  std::string text;
-  for (int row = kRows - 1; row >= 0; --row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const GameEntity* piece = board->tileAt(column, row);
-      std::string cell = ".";
-      if (piece) {
-        cell = std::to_string(int(piece->category)) + ":" + std::to_string(piece->entityId);
-        if (const GameEntity* inner = test::boardtext::innerOf(piece, "WrapComponent"))
-          cell += "(" + std::to_string(int(inner->category)) + ":" + std::to_string(inner->entityId) + ")";
-      }
-      text += (column ? " " : "") + cell;
-    }
-    text += "\n";
-  }
-  return text;
-}
+using test::pieces;
 
 // One game process's part: the real application played by taps against the server.
 class GameProcess {
@@ -242,8 +224,8 @@ class GameProcess {
       if (condition()) return true;
       driver->step();
       if (trace && battleScreen() && battleScreen()->getGameWorldLayer()) {
-        const std::string own = piecesOf(battleScreen()->getGameWorldLayer()->getGameWorldContent());
-        const std::string mirror = piecesOf(battleScreen()->getSmallGameWorldLayer()->getGameWorldContent());
+        const std::string own = pieces(battleScreen()->getGameWorldLayer()->getGameWorldContent());
+        const std::string mirror = pieces(battleScreen()->getSmallGameWorldLayer()->getGameWorldContent());
         if (own != lastOwn) *trace << "OWN " << driver->framesRun() << "\n" << own;
         if (mirror != lastMirror) *trace << "MIRROR " << driver->framesRun() << "\n" << mirror;
         lastOwn = own;
@@ -399,8 +381,8 @@ class GameProcess {
   }
   std::string boards() const {
     BattleMain* screen = battleScreen();
-    return "own:\n" + piecesOf(screen->getGameWorldLayer()->getGameWorldContent()) + "mirror:\n" +
-           piecesOf(screen->getSmallGameWorldLayer()->getGameWorldContent());
+    return "own:\n" + pieces(screen->getGameWorldLayer()->getGameWorldContent()) + "mirror:\n" +
+           pieces(screen->getSmallGameWorldLayer()->getGameWorldContent());
   }
 
   static constexpr int kEquipStartTag = 21;
