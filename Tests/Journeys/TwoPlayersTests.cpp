@@ -34,8 +34,13 @@ using test::ServerProcess;
 constexpr float kSettleSeconds = 2;
 // Long enough for the good player's groups to clear and attack.
 constexpr float kPlayBeforeRest = 15;
+// Until the rest the careless player leaves the top rows free: a board that fills within those seconds ends
+// the battle before the boards could be compared.
+constexpr int kFreeRowsBeforeRest = 3;
 constexpr float kMeetTimeout = 40;
-constexpr int kRestRounds = 4;
+// Attacks can bounce between the boards for a while (each clear attacks, and the fruits it drops clear
+// again), so a board may not come to rest in a round's wait; such a round is played again.
+constexpr int kRestRounds = 6;
 constexpr const char* kNextBattle = "つぎの対戦へ";
 constexpr float kBeforeLeaving = 3;
 
@@ -95,11 +100,14 @@ void playOnePlayer(const ServerProcess& server, const std::filesystem::path& fol
   game.startPairedBattle();
   if (failed()) return;
   const auto choose = losing ? worstColumn : bestColumn;
-  ASSERT_EQ(game.play(choose, kPlayBeforeRest), nullptr) << name << ": the battle ended too soon";
+  const auto chooseBeforeRest = [&](const std::array<int, GameProcess::kColumns>& scores) {
+    return losing ? worstColumn(game.scoresBelow(scores, kFreeRowsBeforeRest)) : bestColumn(scores);
+  };
+  ASSERT_EQ(game.play(chooseBeforeRest, kPlayBeforeRest), nullptr) << name << ": the battle ended too soon";
 
   // Both at rest: each waits for the other's board to be still and for its last moves to arrive, then writes
-  // both boards. The soil rises on a clock of its own, so a round in which either board moved is played
-  // again.
+  // both boards. The soil rises on a clock of its own, so a round in which either board moved, or did not
+  // come to rest at all, is played again.
   bool agreed = false;
   for (int round = 0; round < kRestRounds && !agreed; ++round) {
     const auto meet = [&](const std::string& step, const std::string& text) {
@@ -111,13 +119,13 @@ void playOnePlayer(const ServerProcess& server, const std::filesystem::path& fol
       std::ifstream in(folder / (other + suffix));
       return std::string((std::istreambuf_iterator<char>(in)), {});
     };
-    ASSERT_TRUE(game.waitForRest()) << name;
+    const bool rested = game.waitForRest();
     const std::string still = game.boards();
     meet("still", still);
     const std::string boards = game.boards();
     meet("rest", boards);
     const bool unmoved =
-        game.boards().substr(0, still.find("mirror:")) == still.substr(0, still.find("mirror:"));
+        rested && game.boards().substr(0, still.find("mirror:")) == still.substr(0, still.find("mirror:"));
     agreed = meet("same", unmoved ? "1" : "0") == "1" && unmoved;
     if (agreed) std::ofstream(folder / (name + ".rest")) << boards;
   }

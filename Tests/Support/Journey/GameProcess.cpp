@@ -102,24 +102,6 @@ bool passed(pid_t child) {
   return status == 0;
 }
 
-std::string piecesOf(const GameWorldContentComponent* board) {
-  std::string text;
-  for (int row = kRows - 1; row >= 0; --row) {
-    for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
-      const GameEntity* piece = board->tileAt(column, row);
-      std::string cell = ".";
-      if (piece) {
-        cell = std::to_string(int(piece->category)) + ":" + std::to_string(piece->entityId);
-        if (const GameEntity* inner = boardtext::innerOf(piece, "WrapComponent"))
-          cell += "(" + std::to_string(int(inner->category)) + ":" + std::to_string(inner->entityId) + ")";
-      }
-      text += (column ? " " : "") + cell;
-    }
-    text += "\n";
-  }
-  return text;
-}
-
 GameProcess::GameProcess(const ServerProcess& server, const std::filesystem::path& home) {
   NetworkSettings& settings = NetworkSettings::shared();
   settings.serverHost = server.address();
@@ -148,8 +130,8 @@ bool GameProcess::runUntil(const std::function<bool()>& condition, float timeout
     if (condition()) return true;
     driver->step();
     if (trace && battleScreen() && battleScreen()->getGameWorldLayer()) {
-      const std::string own = piecesOf(battleScreen()->getGameWorldLayer()->getGameWorldContent());
-      const std::string mirror = piecesOf(battleScreen()->getSmallGameWorldLayer()->getGameWorldContent());
+      const std::string own = pieces(battleScreen()->getGameWorldLayer()->getGameWorldContent());
+      const std::string mirror = pieces(battleScreen()->getSmallGameWorldLayer()->getGameWorldContent());
       if (own != lastOwn_) *trace << "OWN " << driver->framesRun() << "\n" << own;
       if (mirror != lastMirror_) *trace << "MIRROR " << driver->framesRun() << "\n" << mirror;
       lastOwn_ = own;
@@ -281,6 +263,15 @@ std::array<int, GameProcess::kColumns> GameProcess::columnScores() const {
   return test::columnScores(playerBoard());
 }
 
+std::array<int, GameProcess::kColumns> GameProcess::scoresBelow(std::array<int, kColumns> scores,
+                                                                int freeRows) const {
+  for (int column = 0; column < kColumns; ++column) {
+    if (playerBoard()->getGameWorldContent()->getTopEmptyRowOfColumn(column) >= kRows - freeRows)
+      scores[column] = -1;
+  }
+  return scores;
+}
+
 void GameProcess::tapColumn(int column) {
   const engine::Point origin = playerBoard()->getWorldOrigin();
   driver->tapAt({origin.x + (column + 0.5f) * kCell, origin.y + kTapRow * kCell});
@@ -316,8 +307,8 @@ bool GameProcess::waitForRest() {
 
 std::string GameProcess::boards() const {
   BattleMain* screen = battleScreen();
-  return "own:\n" + piecesOf(screen->getGameWorldLayer()->getGameWorldContent()) + "mirror:\n" +
-         piecesOf(screen->getSmallGameWorldLayer()->getGameWorldContent());
+  return "own:\n" + pieces(screen->getGameWorldLayer()->getGameWorldContent()) + "mirror:\n" +
+         pieces(screen->getSmallGameWorldLayer()->getGameWorldContent());
 }
 
 }  // namespace kz::test

@@ -51,10 +51,6 @@ pid_t forkGame(const std::filesystem::path& log, const std::function<void()>& pl
 // Waits for a forked game and tells whether it passed.
 bool passed(pid_t child);
 
-// A board as its pieces' category, entity id and inner piece's id, cell by cell, the top row first: what a
-// mirror must show of the board it follows.
-std::string piecesOf(const GameWorldContentComponent* board);
-
 class GameProcess {
  public:
   static constexpr float kScreenTimeout = 20;
@@ -102,13 +98,15 @@ class GameProcess {
   bool fruitReady() const;
   // How many fruits of the waiting kind the waiting fruit would join in each column; -1 for a full one.
   std::array<int, kColumns> columnScores() const;
+  // The scores with every column whose waiting fruit would land in the top `freeRows` rows marked full.
+  std::array<int, kColumns> scoresBelow(std::array<int, kColumns> scores, int freeRows) const;
   void tapColumn(int column);
   // Drops every waiting fruit where `choose` says until the end dialog opens, or for so many seconds.
   GameEndDialogLayer* play(const std::function<int(const std::array<int, kColumns>&)>& choose,
                            float seconds = kBattleTimeout);
   // Waits, dropping nothing, until the board has not changed for a while.
   bool waitForRest();
-  // The battle screen's two boards (`piecesOf`), the player's and the mirror.
+  // The battle screen's two boards (`test::pieces`), the player's and the mirror.
   std::string boards() const;
 
   AppDelegate app;
