@@ -30,12 +30,18 @@ class GameWorldLayerTest : public test::PlayerBoardTest {};
 
 TEST_F(GameWorldLayerTest, ATapOnAColumnDropsTheWaitingFruitWhereItLands) {
   ASSERT_EQ(layer->getState(), kGameWorldStateRunning);
+  // No group of the starting board clears under the fruit while it falls.
+  clearBoard();
   GameEntity* fruit = layer->getCurrentTile();
   ASSERT_NE(fruit, nullptr);
   const int landing = board()->getTopEmptyRowOfColumn(2);
   ASSERT_GE(landing, 0);
   GameEntity* next = layer->getNextTile();
+  const engine::Point waiting = fruit->getPosition();
   tap(screenPoint(2, 6));
+  // The tap came between frames: the very next frame shows the fruit on its way.
+  step();
+  EXPECT_NE(fruit->getPosition(), waiting);
   runFor(1.0f);
   EXPECT_EQ(board()->tileAt(2, landing), fruit);
   EXPECT_EQ(layer->getCurrentTile(), next);
