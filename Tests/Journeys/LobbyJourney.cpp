@@ -5,14 +5,12 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <regex>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +34,6 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/TableView.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
-#include "Platform/Desktop/DeviceId.h"
 #include "Server/Core/Clock.h"
 #include "Server/Store/Database.h"
 #include "Server/Store/PlayerStore.h"
@@ -48,8 +45,6 @@ using engine::test::GameDriver;
 
 namespace {
 
-constexpr int kServerStartTenths = 100;
-constexpr const char* kServerData = "Server";
 // The wall-clock moment each frame is given: the server answers within a few of them, and the stepped clock
 // still runs well ahead of the wall clock.
 constexpr auto kFrameBreath = std::chrono::milliseconds(2);
@@ -66,92 +61,6 @@ constexpr int kInviteCodeLength = 8;
 constexpr std::string_view kInviteAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 }  // namespace
-
-Folder::Folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pomupiku-lobby-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder");
-  path_ = pattern;
-}
-
-Folder::~Folder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-namespace {
-
-// The built resources, with the server's data files of the options in place of the shipped ones.
-std::filesystem::path serverResources(const std::filesystem::path& folder,
-                                      const std::map<std::string, std::string>& data) {
-  const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
-  if (data.empty()) return built;
-  const std::filesystem::path resources = folder / "server-resources";
-  std::filesystem::create_directories(resources);
-  for (const auto& entry : std::filesystem::directory_iterator(built)) {
-    if (entry.path().filename() != kServerData)
-      std::filesystem::create_directory_symlink(entry.path(), resources / entry.path().filename());
-  }
-  std::filesystem::copy(built / kServerData, resources / kServerData);
-  for (const auto& [name, content] : data) std::ofstream(resources / kServerData / name) << content;
-  return resources;
-}
-
-}  // namespace
-
-LobbyServer::LobbyServer(const std::filesystem::path& folder, std::string address, const Options& options)
-    : address_(std::move(address)), database_(folder / "players.db") {
-  const std::string resources = serverResources(folder, options.data).string();
-  const std::filesystem::path line = folder / "server-line";
-  const std::filesystem::path errors = folder / "server-errors";
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    std::freopen(line.c_str(), "w", stdout);
-    std::freopen(errors.c_str(), "w", stderr);
-    const std::string program = POMUPIKU_SERVER_PROGRAM;
-    const std::string db = database_.string();
-    std::vector<const char*> arguments{program.c_str(),
-                                       "--db",
-                                       db.c_str(),
-                                       "--resources",
-                                       resources.c_str(),
-                                       "--bind",
-                                       address_.c_str(),
-                                       "--agent-port",
-                                       "0",
-                                       "--login-port",
-                                       "0",
-                                       "--game-port",
-                                       "0",
-                                       "--http-port",
-                                       "0"};
-    if (options.developer) arguments.push_back("--developer");
-    arguments.push_back(nullptr);
-    ::execv(program.c_str(), const_cast<char* const*>(arguments.data()));
-    ::_exit(127);
-  }
-  for (int tenth = 0; tenth < kServerStartTenths && !started(); ++tenth) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::ifstream in(line);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    const std::regex entry("(agent|login|game|http) [0-9.]+:([0-9]+)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
-      ports_[(*it)[1]] = std::stoi((*it)[2]);
-  }
-}
-
-LobbyServer::~LobbyServer() {
-  if (pid_ <= 0) return;
-  ::kill(pid_, SIGTERM);
-  ::waitpid(pid_, nullptr, 0);
-}
-
-std::string homeWithDevice(const std::filesystem::path& home, int number) {
-  std::filesystem::create_directories(home);
-  char id[desktop::DeviceId::kLength + 1];
-  std::snprintf(id, sizeof id, "%032x", number);
-  std::ofstream(home / desktop::DeviceId::kFileName) << id << "\n";
-  return id;
-}
 
 server::Player namedPlayer(const std::string& device, const std::string& name) {
   server::Player player;

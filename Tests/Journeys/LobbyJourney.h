@@ -1,7 +1,7 @@
 #pragma once
-// What the lobby journeys share: the real server program on a loopback address of the test's own, players
-// written into its database beforehand and read back afterwards, and one game process played by taps and
-// typed text through the real application. A journey runs each game process in a forked child (one driver
+// What the lobby journeys share: the journeys' real server program on a loopback address of the test's own,
+// players written into its database beforehand and read back afterwards, and one game process played by taps
+// and typed text through the real application. A journey runs each game process in a forked child (one driver
 // per process), so that a second start of the same home is a start of its own.
 
 #include <filesystem>
@@ -18,6 +18,8 @@
 #include "Engine/Core/Geometry.h"
 #include "Server/Store/Player.h"
 #include "Tests/Support/Driver/GameDriver.h"
+#include "Tests/Support/Journey/GameProcess.h"
+#include "Tests/Support/Journey/ServerProcess.h"
 
 namespace engine {
 class ControlButton;
@@ -34,51 +36,11 @@ class Dialog;
 
 namespace journey {
 
-// A folder of its own for one test, removed afterwards.
-class Folder {
- public:
-  Folder();
-  ~Folder();
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
+// The folder, the server and the device's home of every journey.
+using test::Folder;
+using LobbyServer = test::ServerProcess;
+using test::homeWithDevice;
 
- private:
-  std::filesystem::path path_;
-};
-
-// The real server program on the given loopback address, on ports of the system's choice, with its database
-// in the folder.
-class LobbyServer {
- public:
-  struct Options {
-    // Honours the developer screen's requests.
-    bool developer = false;
-    // Server data files (shop.xml, mail.xml ...) that replace the shipped ones, by name.
-    std::map<std::string, std::string> data;
-  };
-  LobbyServer(const std::filesystem::path& folder, std::string address, const Options& options);
-  LobbyServer(const std::filesystem::path& folder, std::string address)
-      : LobbyServer(folder, std::move(address), Options()) {}
-  ~LobbyServer();
-  LobbyServer(const LobbyServer&) = delete;
-  LobbyServer& operator=(const LobbyServer&) = delete;
-
-  bool started() const { return ports_.size() == kPortCount; }
-  const std::string& address() const { return address_; }
-  int port(const std::string& name) const { return ports_.at(name); }
-  const std::filesystem::path& database() const { return database_; }
-
- private:
-  static constexpr size_t kPortCount = 4;
-  std::string address_;
-  std::filesystem::path database_;
-  pid_t pid_ = -1;
-  std::map<std::string, int> ports_;
-};
-
-// A fresh home holding the device id `number`, as the desktop program keeps it; returns the id.
-std::string homeWithDevice(const std::filesystem::path& home, int number);
 // A player written into the database before the server starts, with the tutorials behind it, the sounds on,
 // today's login already counted and an invitation code: the game goes from the login to the main menu with
 // nothing in between but the announcements.

@@ -1,7 +1,7 @@
 #pragma once
 // The real server program for the journeys: started on a loopback address given by the test, on ports of the
 // system's choice, with its player store in a folder of the test's; stopped when the object goes. Also the
-// folder itself, and the player records that a journey seeds before the server starts.
+// folder itself.
 
 #include <filesystem>
 #include <map>
@@ -26,8 +26,16 @@ class Folder {
 
 class ServerProcess {
  public:
+  struct Options {
+    // Honours the developer screen's requests.
+    bool developer = false;
+    // Server data files (shop.xml, mail.xml ...) that replace the shipped ones, by name.
+    std::map<std::string, std::string> data;
+  };
   // The player store is `folder`/players.db; the server's own lines go to files in `folder`.
-  ServerProcess(const std::filesystem::path& folder, std::string address);
+  ServerProcess(const std::filesystem::path& folder, std::string address, const Options& options);
+  ServerProcess(const std::filesystem::path& folder, std::string address)
+      : ServerProcess(folder, std::move(address), Options()) {}
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
@@ -35,12 +43,14 @@ class ServerProcess {
   bool started() const { return ports_.size() == kPortCount; }
   const std::string& address() const { return address_; }
   int port(const std::string& name) const { return ports_.at(name); }
+  const std::filesystem::path& database() const { return database_; }
 
  private:
   static constexpr size_t kPortCount = 4;
   static constexpr int kStartTenths = 100;
 
   std::string address_;
+  std::filesystem::path database_;
   pid_t pid_ = -1;
   std::map<std::string, int> ports_;
 };
