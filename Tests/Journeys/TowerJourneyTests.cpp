@@ -42,6 +42,7 @@
 #include "Classes/Layers/Skill/SkillEquipLayer.h"
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
+#include "Classes/Layers/Tower/PveIntroCell.h"
 #include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Layers/Unlock/UnlockGameModeLayer.h"
 #include "Classes/Modles/BattleModle.h"
@@ -80,6 +81,8 @@ constexpr float kSettle = 3;
 constexpr int kServerStartTenths = 100;
 constexpr int kSpeedUp = 8;
 constexpr int kLessons = 5;
+// The floor whose win opens the ladder.
+constexpr int kLadderFloor = 10;
 constexpr const char* kConfirm = "けってい";
 constexpr const char* kToTower = "タワーへ";
 constexpr const char* kLevelUpOk = "OK";
@@ -448,7 +451,7 @@ engine::Node* passingSplash(Player& game) {
            !dynamic_cast<UnlockGameModeLayer*>(node) && node->isRunning();
   });
 }
-void awaitFloorSplash(Player& game, const std::string& name) {
+void awaitPassingSplash(Player& game, const std::string& name) {
   ASSERT_TRUE(game.runUntil([&] { return passingSplash(game) != nullptr; }, kScreenTimeout))
       << name << ": no new floor's splash";
   game.runFor(kOpening);
@@ -458,8 +461,8 @@ void awaitFloorSplash(Player& game, const std::string& name) {
 
 // The game-mode tutorial that the PvP splash starts: Go, the menu's PvP button, then the equipment screen's
 // skill button, the skill list's first cell and the skill screen's return, each where the hand points.
-void followGameModeTutorial(Player& game) {
-  game.followHandTo(kGuiderGameMode, "1-go", [&]() -> engine::Node* {
+void followGameModeTutorial(Player& game, const std::string& prefix = "") {
+  game.followHandTo(kGuiderGameMode, prefix + "1-go", [&]() -> engine::Node* {
     auto* splash = game.shown<UnlockGameModeLayer>();
     return splash ? splash->getGoButton() : nullptr;
   });
@@ -468,12 +471,12 @@ void followGameModeTutorial(Player& game) {
   ASSERT_TRUE(game.runUntil([&] { return game.shown<StartLayer>() != nullptr; }, kScreenTimeout));
   game.runFor(kOpening);
   if (game.button(kLevelUpOk)) {
-    game.picture("menu-levelup");
+    game.picture(prefix + "menu-levelup");
     ASSERT_TRUE(game.tapWhenShown([&] { return game.button(kLevelUpOk); }));
     ASSERT_TRUE(game.runUntil([&] { return !game.button(kLevelUpOk); }, kScreenTimeout))
         << "the level-up popup cannot be closed";
   }
-  game.followHandTo(kGuiderGameMode, "2-pvp-button", [&]() -> engine::Node* {
+  game.followHandTo(kGuiderGameMode, prefix + "2-pvp-button", [&]() -> engine::Node* {
     auto* menu = game.shown<StartLayer>();
     return menu ? menu->getButton(StartLayer::kPvpButton) : nullptr;
   });
@@ -498,7 +501,7 @@ void followGameModeTutorial(Player& game) {
       [&]() -> engine::Node* { return game.shown<SkillEquipLayer>() ? game.button(kReturn) : nullptr; },
   };
   for (int step = 3; step <= 5; ++step) {
-    const std::string name = "guide2-" + std::to_string(step);
+    const std::string name = prefix + "guide2-" + std::to_string(step);
     Guider* guider = Guider::getGuiderById(kGuiderGameMode);
     ASSERT_TRUE(game.runUntil(
         [&] {
@@ -546,6 +549,15 @@ void startTowerBattle(Player& game, const std::string& name) {
     return equip ? Player::child(equip->getPanel(), {ItemEquipLayer::kTowerGuideTag}) : nullptr;
   })) << name
       << ": no equipment Start";
+}
+
+// From the equipment screen where the game-mode tutorial ends, back to the main menu and up to the tower.
+void towerFromMenu(Player& game) {
+  ASSERT_TRUE(game.tapWhenShown([&] { return game.button(kReturn); })) << "no way back to the menu";
+  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+    auto* menu = game.shown<StartLayer>();
+    return menu ? menu->getButton(StartLayer::kTowerButton) : nullptr;
+  })) << "no tower button";
 }
 
 ItemTableViewCell* itemCell(Player& game, int itemId) {
@@ -621,25 +633,75 @@ void climbOn(Player& game) {
   ASSERT_TRUE(end->isWin()) << "floor 6";
   backToTower(game, "floor6");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  awaitFloorSplash(game, "floor6");
+  awaitPassingSplash(game, "floor6");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
 
-  // Floor 7, reached by the win, is played for nothing and lost.
+  // Floors 7 to 10, each reached by a win, are played for nothing; the tenth opens the ladder.
   const int free = user.getPveFreeTimes();
-  startTowerBattle(game, "floor7");
+  for (int floor = kLessons + 2; floor <= kLadderFloor; ++floor) {
+    const std::string name = "floor" + std::to_string(floor);
+    ASSERT_EQ(user.continueFloor, floor) << name;
+    startTowerBattle(game, name);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    GameEndDialogLayer* won = game.play(test::bestColumn);
+    ASSERT_NE(won, nullptr) << name << ": no end";
+    ASSERT_TRUE(won->isWin()) << name;
+    EXPECT_EQ(user.getPveFreeTimes(), free) << name;
+    if (floor == kLadderFloor) break;
+    backToTower(game, name);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    awaitPassingSplash(game, name);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+  }
+  ASSERT_TRUE(game.runUntil([&] { return game.shown<UnlockGameModeLayer>() != nullptr; }, kScreenTimeout))
+      << "no ladder splash";
+  EXPECT_EQ(game.shown<UnlockGameModeLayer>()->getUnlockModleType(), kUnlockModleTypeLadder);
+  game.runFor(kOpening);
+  game.picture("ladder-splash");
+  // The game-mode tutorial is behind the player: Go leads to the main menu by itself.
+  EXPECT_EQ(Player::menuHand(kGuiderGameMode), nullptr);
+  ASSERT_TRUE(game.driver->tap(game.shown<UnlockGameModeLayer>()->getGoButton()));
+  ASSERT_TRUE(game.runUntil([&] { return game.shown<StartLayer>() != nullptr; }, kScreenTimeout))
+      << "Go led elsewhere";
+  game.runFor(kOpening);
+  if (game.button(kLevelUpOk)) {
+    game.picture("ladder-levelup");
+    ASSERT_TRUE(game.tapWhenShown([&] { return game.button(kLevelUpOk); }));
+  }
+  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+    auto* menu = game.shown<StartLayer>();
+    return menu ? menu->getButton(StartLayer::kTowerButton) : nullptr;
+  })) << "no tower button";
+  awaitPassingSplash(game, "floor10");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  loseByLeaving(game, "floor7");
-  ASSERT_FALSE(testing::Test::HasFatalFailure());
-  EXPECT_EQ(user.getPveFreeTimes(), free);
-  EXPECT_EQ(user.continueFloor, 0);
-  // Tried again on each free game, then for crystals.
+
+  // The next floor wants a higher level.
+  ASSERT_EQ(user.currentFloor, kLadderFloor + 1);
+  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+    auto* tower = game.shown<PveLayer>();
+    return tower ? Player::child(tower->getContainer(), {PveLayer::kStartButtonTag}) : nullptr;
+  }));
+  ASSERT_TRUE(game.runUntil([&] { return game.button(kOk) != nullptr; }, kScreenTimeout))
+      << "no level dialog";
+  game.runFor(kOpening);
+  game.picture("floor11-level");
+  ASSERT_TRUE(game.driver->tap(game.button(kOk)));
+  ASSERT_TRUE(game.runUntil([&] { return !game.button(kOk); }, kScreenTimeout));
+  EXPECT_EQ(game.shown<ItemEquipLayer>(), nullptr);
+
+  // Floor 10 again: no longer the floor a win led to, so each try takes a free game, and then crystals.
+  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
+    return game.driver->find<PveIntroCell>([](PveIntroCell* row) { return row->getFloor() == kLadderFloor; });
+  })) << "no row of floor 10";
+  EXPECT_EQ(user.currentFloor, kLadderFloor);
   for (int left = free; left > 0; --left) {
-    const std::string name = "floor7-free" + std::to_string(left);
+    const std::string name = "floor10-free" + std::to_string(left);
     startTowerBattle(game, name);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     EXPECT_EQ(user.getPveFreeTimes(), left - 1) << name;
     loseByLeaving(game, name);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
+    EXPECT_EQ(user.continueFloor, 0) << name;
   }
   const int crystalBefore = user.crystal;
   ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
@@ -648,13 +710,13 @@ void climbOn(Player& game) {
   }));
   ASSERT_TRUE(game.runUntil([&] { return game.button(kOk) != nullptr; }, kScreenTimeout)) << "no pay dialog";
   game.runFor(kOpening);
-  game.picture("floor7-pay");
+  game.picture("floor10-pay");
   ASSERT_TRUE(game.driver->tap(game.button(kOk)));
   ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
     auto* next = game.shown<ItemEquipLayer>();
     return next ? Player::child(next->getPanel(), {ItemEquipLayer::kTowerGuideTag}) : nullptr;
   })) << "no equipment Start";
-  loseByLeaving(game, "floor7-paid");
+  loseByLeaving(game, "floor10-paid");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   EXPECT_EQ(user.crystal, crystalBefore - kTowerTryPrice);
   game.picture("tower-at-the-end");
@@ -693,11 +755,12 @@ void climb(const ServerProcess& server, const std::filesystem::path& home, const
     game.runFor(kOpening);
     game.picture(name + "-end");
     ASSERT_TRUE(end->isWin()) << name;
-    EXPECT_EQ(modle<ClientDataModle>().getDataValue(kClientDataGuide), number + 1);
     if (number == kLessons) break;
     backToTower(game, name);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    awaitFloorSplash(game, name);
+    // Left, the lesson counts as done (lesson 1 may not have reached its own end before the battle's).
+    EXPECT_EQ(modle<ClientDataModle>().getDataValue(kClientDataGuide), number + 1) << name;
+    awaitPassingSplash(game, name);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     startTowerBattle(game, name);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -711,16 +774,11 @@ void climb(const ServerProcess& server, const std::filesystem::path& home, const
   followGameModeTutorial(game);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   game.picture("after-game-mode-tutorial");
-  // From wherever the tutorial ended, back to the main menu and up to the tower.
-  if (!game.shown<StartLayer>()) {
-    ASSERT_TRUE(game.tapWhenShown([&] { return game.button(kReturn); })) << "no way back to the menu";
-  }
-  ASSERT_TRUE(game.tapWhenShown([&]() -> engine::Node* {
-    auto* menu = game.shown<StartLayer>();
-    return menu ? menu->getButton(StartLayer::kTowerButton) : nullptr;
-  })) << "no tower button";
-  awaitFloorSplash(game, "floor5");
+  towerFromMenu(game);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
+  awaitPassingSplash(game, "floor5");
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  EXPECT_EQ(modle<ClientDataModle>().getDataValue(kClientDataGuide), kLessons + 1);
   game.picture("tower-after-lessons");
   climbOn(game);
   ASSERT_FALSE(testing::Test::HasFatalFailure());
