@@ -1,8 +1,9 @@
 // A new player's climb of the tower against a real game server, by taps alone: the menu tutorial leads
 // from the main menu through the tower screen and the equipment screen into the first floor; the five board
-// lessons guide their drops where the hand points; then items are chosen, unlocked, paid and used, floors
-// are won, lost and paid for, and the unlock splashes show. Afterwards a fresh login of the same device
-// must give the totals the client had reached.
+// lessons guide their drops where the hand points; the PvP splash and the tutorial it starts; then items
+// are chosen, unlocked, paid and used, floors are won, lost and paid for, and the floors' and the ladder's
+// splashes show. Afterwards a fresh login of the same device must give the totals the client had reached.
+// Pictures of every lesson, splash and tutorial step go to the test picture folder.
 
 #include <chrono>
 #include <cstdio>
@@ -581,8 +582,8 @@ void loseByLeaving(Player& game, const std::string& name) {
   backToTower(game, name);
 }
 
-// Past the lessons: items chosen, unlocked, paid and used on floor 6, which is won; floor 7 lost, then tried
-// again on every free game and once for crystals.
+// Past the lessons: items chosen, unlocked, paid and used on floor 6; floors 6 to 10 won, the ladder's
+// splash, floor 11 refused for the level, and floor 10 lost on every free game and then for crystals.
 void climbOn(Player& game) {
   UserModle& user = modle<UserModle>();
   ASSERT_EQ(user.currentFloor, kLessons + 1);
