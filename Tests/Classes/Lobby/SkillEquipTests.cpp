@@ -1,7 +1,9 @@
 // The skill screen: the slots filled from the carried skills, the focus, the list's columns, taking and
 // dropping skills, the unlock text, learning, the level-up with gold (a double press, the answer, a
-// refusal) and with crystal (too little), leaving with the slots, and the screen drawn.
+// refusal) and with crystal (too little), leaving with the slots, the tutorials that point into the screen,
+// and the screen drawn.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,43 @@ TEST_F(SkillEquipTest, TheLevelUpLessonPointsAtTheFirstNewSkillAndEndsWithTheLev
   layer->buttonlevelupCallBack(nullptr);
   auto* clientData = ModleFactory::shardModleFactory()->modle<ClientDataModle>();
   EXPECT_GE(clientData->getDataValue(kClientDataSkillGuide), 998);
+}
+
+TEST_F(SkillEquipTest, TheGameModeTutorialCutsItsHolesOverTheFirstSkillAndTheReturn) {
+  for (const char* table : {"GuideSteps", "GuideOperates"})
+    copyBuilt(std::string("Document/Datas/") + table + ".plist");
+  DataFactory::sharedDataFactory()->setup();
+  ModleFactory::shardModleFactory()->modle<GuideModle>()->buildGuideData();
+  ModleFactory::shardModleFactory()->modle<ClientDataModle>()->changeClientData(kClientDataGameModeGuide, 1);
+  learn({11}, {11});
+  engine::Ref<Guider> tutorial = Guider::getGuiderById(kGuiderGameMode);
+  tutorial->setGuideProgressSlot(kClientDataGameModeGuide);
+  tutorial->setCurrentStep(3);
+  SkillEquipLayer* layer = openEquip();
+  ASSERT_NE(layer, nullptr);
+  const auto centre = [](engine::Node* node) {
+    return node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
+  };
+  // Opened from the equipment screen's step: the first skill's step, whose hole holds only that cell.
+  ASSERT_EQ(tutorial->getCurrentStep(), 4);
+  SkillListCell* first = layer->getList()->cellOf(11);
+  ASSERT_NE(first, nullptr);
+  const engine::Rect hole = tutorial->getOperater()->getHoleRect();
+  EXPECT_TRUE(hole.containsPoint(centre(first)));
+  EXPECT_LE(hole.size.width, skillList::kColumnWidth);
+  first->buttonSellectCallBack(nullptr);
+  ASSERT_EQ(tutorial->getCurrentStep(), 5);
+  std::function<engine::ControlButton*(engine::Node*)> returnButton = [&](engine::Node* node) {
+    auto* button = dynamic_cast<engine::ControlButton*>(node);
+    if (button && button->getTitleForState(engine::Control::kStateNormal) == "もどる") return button;
+    for (engine::Node* child : node->getChildren()) {
+      if (engine::ControlButton* found = returnButton(child)) return found;
+    }
+    return static_cast<engine::ControlButton*>(nullptr);
+  };
+  engine::ControlButton* back = returnButton(layer);
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(tutorial->getOperater()->getHoleRect().containsPoint(centre(back)));
 }
 
 TEST_F(SkillEquipTest, TheSkillScreenIsDrawn) {
