@@ -44,4 +44,9 @@ std::string LocalizeStringTranslator::translateString(const std::string& text) {
   return lookUp(key).value_or(std::string());
 }
 
+LocalizeStringTranslator* getInstance() {
+  static LocalizeStringTranslator* translator = new LocalizeStringTranslator();
+  return translator;
+}
+
 }  // namespace kz

@@ -36,4 +36,8 @@ class LocalizeStringTranslator : public engine::Object, public engine::TextTrans
   std::string language_;
 };
 
+// A translator of its own, apart from the localisation system's, made empty on first call and kept for the
+// life of the process.
+LocalizeStringTranslator* getInstance();
+
 }  // namespace kz

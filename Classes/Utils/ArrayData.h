@@ -22,6 +22,8 @@ class ArrayData : public ArrayHolder,
 
   // Holds the file's list in place of the previous one; an unreadable file gives an empty one.
   void loadFromFile(const std::string& path);
+  // Data come from files only: a text is not read, and the list stays as it is.
+  void loadFromString(const std::string&) {}
 };
 
 }  // namespace kz

@@ -16,6 +16,9 @@ class Config : public engine::Object {
 
   // Holds the file's dictionary in place of the previous one; an unreadable file gives an empty one.
   void loadFromFile(const std::string& path);
+  // The configuration comes from its file only (a newer copy arrives with the data update): an address is not
+  // fetched, and the configuration stays as it is.
+  void loadFromUrl(const std::string&) {}
 
   int getIntValue(const std::string& key) const { return data_->getInt(key); }
   float getFloatValue(const std::string& key) const { return data_->getFloat(key); }

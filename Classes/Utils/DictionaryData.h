@@ -23,6 +23,8 @@ class DictionaryData : public DictionaryHolder,
 
   // Holds the file's dictionary in place of the previous one; an unreadable file gives an empty one.
   void loadFromFile(const std::string& path);
+  // Data come from files only: a text is not read, and the dictionary stays as it is.
+  void loadFromString(const std::string&) {}
   // The i-th entry, which must be a dictionary, wrapped; null past the end. Walks rows keyed by id in file
   // order.
   DictionaryData* getDictionaryDataByKeyIndex(int index) const;
