@@ -2,6 +2,7 @@
 // the announcements and the shop. Server texts stay as they came, even when they look like formats, and a
 // crystal item beyond the store's price table costs nothing.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,19 @@ TEST_F(Lists, RankingPagesAreNumberedAndMergedAroundTheShownOnes) {
   EXPECT_EQ(first.authId, "auth");
   EXPECT_DOUBLE_EQ(first.fightStrength, 150.5);
   EXPECT_EQ(bus->count(kMsgTopListReady), 3);
+}
+
+TEST_F(Lists, ARankingPageOutsideTheRankingAddsNothingButEndsTheWait) {
+  for (const int page : {-1, FriendAndRankModle::kLastPage + 1, std::numeric_limits<int>::max(),
+                         std::numeric_limits<int>::min()}) {
+    proto::SCMsgGetTopListRsp reply;
+    reply.set_page(page);
+    reply.add_playerinfo()->set_name("x");
+    deliver<proto::SCMsgGetTopListRspEx>(reply);
+  }
+  EXPECT_TRUE(modle<FriendAndRankModle>().getShown().empty());
+  EXPECT_TRUE(modle<FriendAndRankModle>().getPages().empty());
+  EXPECT_EQ(bus->count(kMsgTopListReady), 4);
 }
 
 TEST_F(Lists, MailPagesGoToTheFrontAndSayWhenTheListIsComplete) {
