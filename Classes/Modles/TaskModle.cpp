@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/ModleHooks.h"
@@ -122,14 +124,18 @@ int TaskModle::getRefreshTimeFromConfig() const {
   return settingInt(DataTable::kTaskCommon, "RefreshInterval") * kSecondsPerMinute;
 }
 
+// Reckoned wide: the base comes from a left time the server sends, which may be anything.
 int TaskModle::getRefreshLeftTime() const {
-  return std::max(refreshBaseTime_ + getRefreshTimeFromConfig() - now(), 0);
+  const int64_t left = int64_t{refreshBaseTime_} + getRefreshTimeFromConfig() - now();
+  return static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
 bool TaskModle::isTaskListTimeout() const { return getRefreshLeftTime() < 1; }
 
 void TaskModle::setTaskRefreshLeftTime(int seconds) {
-  refreshBaseTime_ = now() + seconds - getRefreshTimeFromConfig();
+  const int64_t base = int64_t{now()} + seconds - getRefreshTimeFromConfig();
+  refreshBaseTime_ = static_cast<int>(
+      std::clamp<int64_t>(base, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int TaskModle::taskType(int taskId) const { return rowInt(DataTable::kTask, taskId, "TaskType"); }
