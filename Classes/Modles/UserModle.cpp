@@ -1,7 +1,9 @@
 #include "Classes/Modles/UserModle.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "Classes/Config/DataFactory.h"
@@ -38,6 +40,13 @@ constexpr const char* kTalentColumns[] = {"Func1Type", "Func1ValueType", "Func1V
                                           "Func2Type", "Func2ValueType", "Func2Value"};
 
 DataFactory& data() { return *DataFactory::sharedDataFactory(); }
+
+// A total plus a reward of the server's, reckoned wide and kept within an int: a reward's value and number
+// may be anything, and a total at the end of the range stays there.
+int plusReward(int total, int64_t amount) {
+  return static_cast<int>(
+      std::clamp<int64_t>(total + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int global(const char* key) { return data().getDictData(DataTable::kGlobal)->getInt(key); }
 
@@ -500,19 +509,22 @@ void UserModle::ShowRanklayer() { ModleHooks::tell(ModleHooks::shared().resetSce
 void UserModle::parseRewards(engine::Array* rewards) {
   using Apply = std::function<void(UserModle&, int value, int number)>;
   static const std::map<int, Apply> kApply = {
-      {kRewardExp, [](UserModle& user, int value, int number) { user.exp += value * number; }},
-      {kRewardMoney,
-       [](UserModle& user, int value, int number) { user.setMoney(value, user.getMoney(value) + number); }},
+      {kRewardExp, [](UserModle& user, int value,
+                      int number) { user.exp = plusReward(user.exp, int64_t{value} * number); }},
+      {kRewardMoney, [](UserModle& user, int value,
+                        int number) { user.setMoney(value, plusReward(user.getMoney(value), number)); }},
       {kRewardSkillBook,
        [](UserModle& user, int value, int number) { user.increaseSkillbook(value, number); }},
       {kRewardSkill, [](UserModle& user, int value, int) { user.setusedskillId(value); }},
       {kRewardEnergy,
        [](UserModle& user, int value, int number) {
-         user.energy += value * number;
+         user.energy = plusReward(user.energy, int64_t{value} * number);
          user.checkEnergyRestoreUpdate();
        }},
-      {kRewardGold, [](UserModle& user, int value, int number) { user.gold += value * number; }},
-      {kRewardCrystal, [](UserModle& user, int value, int number) { user.crystal += value * number; }},
+      {kRewardGold, [](UserModle& user, int value,
+                       int number) { user.gold = plusReward(user.gold, int64_t{value} * number); }},
+      {kRewardCrystal, [](UserModle& user, int value,
+                          int number) { user.crystal = plusReward(user.crystal, int64_t{value} * number); }},
   };
   if (rewards) {
     for (engine::Object* each : rewards->snapshot()) {

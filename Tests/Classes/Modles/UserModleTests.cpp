@@ -1,6 +1,7 @@
 // The player record: fruit kinds, money and rewards, item slots, skill books and skill prices, the pet's
 // talent, game-mode unlocks and the free tower games.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,27 @@ TEST_F(UserRecord, RewardsApplyByTypeAndAlwaysAnnounce) {
   user->parseRewards(nullptr);
   user->parseRewards(engine::Array::create());
   EXPECT_EQ(changes->count(kMsgUserInfoChanged), 3);
+}
+
+TEST_F(UserRecord, RewardsOfAnySizeKeepTheTotalsAtTheEndsOfTheRange) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  constexpr int kSmallest = std::numeric_limits<int>::min();
+  UserModle* user = record();
+  user->gold = kLargest - 1;
+  user->crystal = 5;
+  user->exp = -10;
+  user->energy = 1;
+  engine::Array* rewards = engine::Array::create();
+  rewards->addObject(reward(kRewardGold, kLargest, 255));
+  rewards->addObject(reward(kRewardCrystal, kSmallest, 2));
+  rewards->addObject(reward(kRewardExp, kLargest, kSmallest));
+  rewards->addObject(reward(kRewardEnergy, 1, kLargest));
+  rewards->addObject(reward(kRewardMoney, kMoneyTypeGold, kLargest));
+  user->parseRewards(rewards);
+  EXPECT_EQ(user->gold, kLargest);
+  EXPECT_EQ(user->crystal, kSmallest);
+  EXPECT_EQ(user->exp, kSmallest);
+  EXPECT_EQ(user->energy, kLargest);
 }
 
 TEST_F(UserRecord, MoneyChangesAnnounceButSetDoesNot) {
