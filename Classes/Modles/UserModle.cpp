@@ -41,9 +41,9 @@ constexpr const char* kTalentColumns[] = {"Func1Type", "Func1ValueType", "Func1V
 
 DataFactory& data() { return *DataFactory::sharedDataFactory(); }
 
-// A total plus a reward of the server's, reckoned wide and kept within an int: a reward's value and number
-// may be anything, and a total at the end of the range stays there.
-int plusReward(int total, int64_t amount) {
+// A total plus an amount of the server's (a reward, a price), reckoned wide and kept within an int: the
+// amount may be anything, and a total at the end of the range stays there.
+int saturatedSum(int total, int64_t amount) {
   return static_cast<int>(
       std::clamp<int64_t>(total + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -136,11 +136,11 @@ void UserModle::updateEnergy(int value) {
   postChanged();
 }
 
-void UserModle::addGold(int delta) { updateGold(gold + delta); }
+void UserModle::addGold(int delta) { updateGold(saturatedSum(gold, delta)); }
 
-void UserModle::addCrystal(int delta) { updateCrystal(crystal + delta); }
+void UserModle::addCrystal(int delta) { updateCrystal(saturatedSum(crystal, delta)); }
 
-void UserModle::addEnergy(int delta) { updateEnergy(energy + delta); }
+void UserModle::addEnergy(int delta) { updateEnergy(saturatedSum(energy, delta)); }
 
 void UserModle::setusecrystal(bool on) {
   useCrystal = on;
@@ -510,21 +510,23 @@ void UserModle::parseRewards(engine::Array* rewards) {
   using Apply = std::function<void(UserModle&, int value, int number)>;
   static const std::map<int, Apply> kApply = {
       {kRewardExp, [](UserModle& user, int value,
-                      int number) { user.exp = plusReward(user.exp, int64_t{value} * number); }},
+                      int number) { user.exp = saturatedSum(user.exp, int64_t{value} * number); }},
       {kRewardMoney, [](UserModle& user, int value,
-                        int number) { user.setMoney(value, plusReward(user.getMoney(value), number)); }},
+                        int number) { user.setMoney(value, saturatedSum(user.getMoney(value), number)); }},
       {kRewardSkillBook,
        [](UserModle& user, int value, int number) { user.increaseSkillbook(value, number); }},
       {kRewardSkill, [](UserModle& user, int value, int) { user.setusedskillId(value); }},
       {kRewardEnergy,
        [](UserModle& user, int value, int number) {
-         user.energy = plusReward(user.energy, int64_t{value} * number);
+         user.energy = saturatedSum(user.energy, int64_t{value} * number);
          user.checkEnergyRestoreUpdate();
        }},
       {kRewardGold, [](UserModle& user, int value,
-                       int number) { user.gold = plusReward(user.gold, int64_t{value} * number); }},
-      {kRewardCrystal, [](UserModle& user, int value,
-                          int number) { user.crystal = plusReward(user.crystal, int64_t{value} * number); }},
+                       int number) { user.gold = saturatedSum(user.gold, int64_t{value} * number); }},
+      {kRewardCrystal,
+       [](UserModle& user, int value, int number) {
+         user.crystal = saturatedSum(user.crystal, int64_t{value} * number);
+       }},
   };
   if (rewards) {
     for (engine::Object* each : rewards->snapshot()) {

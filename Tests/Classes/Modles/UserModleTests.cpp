@@ -155,7 +155,7 @@ TEST_F(UserRecord, RewardsApplyByTypeAndAlwaysAnnounce) {
   EXPECT_EQ(changes->count(kMsgUserInfoChanged), 3);
 }
 
-TEST_F(UserRecord, RewardsOfAnySizeKeepTheTotalsAtTheEndsOfTheRange) {
+TEST_F(UserRecord, RewardsAndAmountsOfAnySizeKeepTheTotalsAtTheEndsOfTheRange) {
   constexpr int kLargest = std::numeric_limits<int>::max();
   constexpr int kSmallest = std::numeric_limits<int>::min();
   UserModle* user = record();
@@ -173,6 +173,12 @@ TEST_F(UserRecord, RewardsOfAnySizeKeepTheTotalsAtTheEndsOfTheRange) {
   EXPECT_EQ(user->gold, kLargest);
   EXPECT_EQ(user->crystal, kSmallest);
   EXPECT_EQ(user->exp, kSmallest);
+  EXPECT_EQ(user->energy, kLargest);
+  user->addGold(9);
+  user->addCrystal(-9);
+  user->addEnergy(kLargest);
+  EXPECT_EQ(user->gold, kLargest);
+  EXPECT_EQ(user->crystal, kSmallest);
   EXPECT_EQ(user->energy, kLargest);
 }
 
