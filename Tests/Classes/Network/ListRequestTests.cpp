@@ -237,6 +237,22 @@ TEST_F(Lists, MailPushesAndCountsKeepTheMailbox) {
   EXPECT_EQ(mails().getMailCount(), 4);
   EXPECT_EQ(mails().getNewMailNum(), 2);  // the deleted mail was unread
   EXPECT_EQ(bus->count(kMsgMailDeleted), 1);
+
+  // Counts the server set at the ends of an int stay there.
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  constexpr int kSmallest = std::numeric_limits<int>::min();
+  counts.set_newmailcount(kLargest);
+  counts.set_mailcount(kLargest);
+  deliver<proto::SCMsgMailInfoNotEx>(counts);
+  deliver<proto::SCMsgNewMailNotEx>(arrived);
+  EXPECT_EQ(mails().getNewMailNum(), kLargest);
+  EXPECT_EQ(mails().getMailCount(), kLargest);
+  counts.set_newmailcount(kSmallest);
+  counts.set_mailcount(kSmallest);
+  deliver<proto::SCMsgMailInfoNotEx>(counts);
+  deliver<proto::SCMsgDeleteMailNotEx>(deleted);
+  EXPECT_EQ(mails().getNewMailNum(), 0);
+  EXPECT_EQ(mails().getMailCount(), kSmallest);
 }
 
 TEST_F(Lists, ServerTextsStayAsTheyCameAndLookUpUnchanged) {
