@@ -136,6 +136,10 @@ void UserModle::updateEnergy(int value) {
   postChanged();
 }
 
+void UserModle::increaseSkillbook(int bookId, int n) {
+  skillBooks_[bookId] = saturatedSum(skillBooks_[bookId], n);
+}
+
 void UserModle::addGold(int delta) { updateGold(saturatedSum(gold, delta)); }
 
 void UserModle::addCrystal(int delta) { updateCrystal(saturatedSum(crystal, delta)); }

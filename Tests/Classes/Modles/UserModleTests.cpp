@@ -177,6 +177,9 @@ TEST_F(UserRecord, RewardsAndAmountsOfAnySizeKeepTheTotalsAtTheEndsOfTheRange) {
   user->addGold(9);
   user->addCrystal(-9);
   user->addEnergy(kLargest);
+  user->increaseSkillbook(7, kLargest);
+  user->increaseSkillbook(7, kLargest);
+  EXPECT_EQ(user->getSkillBookNum(7), kLargest);
   EXPECT_EQ(user->gold, kLargest);
   EXPECT_EQ(user->crystal, kSmallest);
   EXPECT_EQ(user->energy, kLargest);
