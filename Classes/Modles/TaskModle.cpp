@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/RewardRecord.h"
 #include "Classes/Modles/TableRows.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Utils/SaturatedSum.h"
 #include "Engine/Core/Clock.h"
 
 namespace kz {
@@ -126,16 +126,13 @@ int TaskModle::getRefreshTimeFromConfig() const {
 
 // Reckoned wide: the base comes from a left time the server sends, which may be anything.
 int TaskModle::getRefreshLeftTime() const {
-  const int64_t left = int64_t{refreshBaseTime_} + getRefreshTimeFromConfig() - now();
-  return static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
+  return std::max(heldInInt(int64_t{refreshBaseTime_} + getRefreshTimeFromConfig() - now()), 0);
 }
 
 bool TaskModle::isTaskListTimeout() const { return getRefreshLeftTime() < 1; }
 
 void TaskModle::setTaskRefreshLeftTime(int seconds) {
-  const int64_t base = int64_t{now()} + seconds - getRefreshTimeFromConfig();
-  refreshBaseTime_ = static_cast<int>(
-      std::clamp<int64_t>(base, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  refreshBaseTime_ = heldInInt(int64_t{now()} + seconds - getRefreshTimeFromConfig());
 }
 
 int TaskModle::taskType(int taskId) const { return rowInt(DataTable::kTask, taskId, "TaskType"); }

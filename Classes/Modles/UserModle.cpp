@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <utility>
 
 #include "Classes/Config/DataFactory.h"
@@ -13,6 +12,7 @@
 #include "Classes/Modles/ModleHooks.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/DictionaryUtil.h"
+#include "Classes/Utils/SaturatedSum.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
@@ -40,13 +40,6 @@ constexpr const char* kTalentColumns[] = {"Func1Type", "Func1ValueType", "Func1V
                                           "Func2Type", "Func2ValueType", "Func2Value"};
 
 DataFactory& data() { return *DataFactory::sharedDataFactory(); }
-
-// A total plus an amount of the server's (a reward, a price), reckoned wide and kept within an int: the
-// amount may be anything, and a total at the end of the range stays there.
-int saturatedSum(int total, int64_t amount) {
-  return static_cast<int>(
-      std::clamp<int64_t>(total + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int global(const char* key) { return data().getDictData(DataTable::kGlobal)->getInt(key); }
 

@@ -2,10 +2,6 @@
 // announcements and the shop's items. The texts of mails and notices are kept as the server sent them; the
 // screens look them up as keys and show a text that is no key unchanged, never as a format.
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Modles/FriendAndRankModle.h"
 #include "Classes/Modles/MailModle.h"
@@ -14,6 +10,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/RequestSupport.h"
 #include "Classes/Network/UserRequest.h"
+#include "Classes/Utils/SaturatedSum.h"
 #include "Engine/Core/Log.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/Message/CSMsgDeleteMailReqEx.h"
@@ -72,13 +69,6 @@ void fillRankPage(int page, const PlayerEntries& entries) {
   }
   modle<UserModle>().ShowRanklayer();
   post(kMsgTopListReady);
-}
-
-// The server's count of mails moved by one mail, held at the ends of an int: the server may have set any
-// count.
-int movedByOne(int count, int step) {
-  return static_cast<int>(std::clamp<int64_t>(int64_t{count} + step, std::numeric_limits<int>::min(),
-                                              std::numeric_limits<int>::max()));
 }
 
 MailInfo mailOf(const proto::MailInfo& mail) {
@@ -191,7 +181,7 @@ void UserRequest::onNewMailNot(IProtoMessage* message) {
   auto& mails = modle<MailModle>();
   mails.AddNewMail(mailOf(bodyOf<proto::SCMsgNewMailNot>(message).mail()));
   mails.addNewMailNum();
-  mails.setMailCount(movedByOne(mails.getMailCount(), 1));
+  mails.setMailCount(saturatedSum(mails.getMailCount(), 1));
   mails.setNewMailFlag(true);
   post(kMsgNewMail, this);
 }
@@ -199,7 +189,7 @@ void UserRequest::onNewMailNot(IProtoMessage* message) {
 void UserRequest::onDeleteMailNot(IProtoMessage* message) {
   auto& mails = modle<MailModle>();
   mails.DeleteMail(bodyOf<proto::SCMsgDeleteMailNot>(message).mailid());
-  mails.setMailCount(movedByOne(mails.getMailCount(), -1));
+  mails.setMailCount(saturatedSum(mails.getMailCount(), -1));
   post(kMsgMailDeleted, this);
 }
 
