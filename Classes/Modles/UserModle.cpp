@@ -208,7 +208,8 @@ void UserModle::setSlotItem(int index, int itemId, int uses) {
 void UserModle::decreaseSlotItem(int index, int n) {
   if (!slotInRange(index, "setSlotItem idx not in range")) return;
   ItemSlotData& slot = itemSlots_[index];
-  slot.useCount -= n;
+  // The uses may be the server's, at either end of an int.
+  slot.useCount = saturatedSum(slot.useCount, -int64_t{n});
   if (slot.useCount <= 0) {
     slot.useCount = 0;
     slot.paid = false;

@@ -210,6 +210,13 @@ TEST_F(UserRecord, ItemSlots) {
   EXPECT_EQ(user->getUserItemSlotData(1), (ItemSlotData{5, 1, true}));
   user->decreaseSlotItem(1, 4);  // used up: no uses, not paid, the item stays
   EXPECT_EQ(user->getUserItemSlotData(1), (ItemSlotData{5, 0, false}));
+  // Uses of the server's at the ends of an int: used up, or held there.
+  user->setSlotItem(1, 5, std::numeric_limits<int>::min());
+  user->decreaseSlotItem(1, 1);
+  EXPECT_EQ(user->getUserItemSlotData(1), (ItemSlotData{5, 0, false}));
+  user->setSlotItem(1, 5, 2);
+  user->decreaseSlotItem(1, std::numeric_limits<int>::min());
+  EXPECT_EQ(user->getUserItemSlotData(1), (ItemSlotData{5, std::numeric_limits<int>::max(), false}));
   user->setSlotItem(2, 0, 9);
   EXPECT_EQ(user->getUserItemSlotData(2), (ItemSlotData{}));
   user->setSlotItem(0, 99);  // no such row: no uses
