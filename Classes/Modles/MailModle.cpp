@@ -70,6 +70,6 @@ void MailModle::clearMail() {
   allLoaded_ = false;
 }
 
-void MailModle::lowerNewMailNum() { newMailNum_ = std::max(newMailNum_ - 1, 0); }
+void MailModle::lowerNewMailNum() { newMailNum_ = newMailNum_ > 0 ? newMailNum_ - 1 : 0; }
 
 }  // namespace kz

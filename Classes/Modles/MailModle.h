@@ -4,6 +4,7 @@
 // screen reads and changes it. Owned by the model registry; emptied when the connection is lost.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Classes/Modles/BaseModle.h"
@@ -22,7 +23,10 @@ class MailModle : public BaseModle {
   // A copy goes to the front, or to the end.
   void AddNewMail(const MailInfo& mail);
   void PushOldMail(const MailInfo& mail);
-  void addNewMailNum() { ++newMailNum_; }
+  // Up by one, held at the largest int (the server may have set any count).
+  void addNewMailNum() {
+    if (newMailNum_ < std::numeric_limits<int>::max()) ++newMailNum_;
+  }
   int getNewMailNum() const { return newMailNum_; }
 
   // A copy of the mail at the position (0 the first); the position must be below the number of mails.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 
 #include "Classes/Modles/ModleFactory.h"
@@ -9,6 +10,7 @@
 #include "Classes/Modles/RewardRecord.h"
 #include "Classes/Modles/TableRows.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Utils/SaturatedSum.h"
 #include "Engine/Core/Clock.h"
 
 namespace kz {
@@ -122,14 +124,15 @@ int TaskModle::getRefreshTimeFromConfig() const {
   return settingInt(DataTable::kTaskCommon, "RefreshInterval") * kSecondsPerMinute;
 }
 
+// Reckoned wide: the base comes from a left time the server sends, which may be anything.
 int TaskModle::getRefreshLeftTime() const {
-  return std::max(refreshBaseTime_ + getRefreshTimeFromConfig() - now(), 0);
+  return std::max(heldInInt(int64_t{refreshBaseTime_} + getRefreshTimeFromConfig() - now()), 0);
 }
 
 bool TaskModle::isTaskListTimeout() const { return getRefreshLeftTime() < 1; }
 
 void TaskModle::setTaskRefreshLeftTime(int seconds) {
-  refreshBaseTime_ = now() + seconds - getRefreshTimeFromConfig();
+  refreshBaseTime_ = heldInInt(int64_t{now()} + seconds - getRefreshTimeFromConfig());
 }
 
 int TaskModle::taskType(int taskId) const { return rowInt(DataTable::kTask, taskId, "TaskType"); }

@@ -1,6 +1,7 @@
 #include "Classes/Modles/UserModle.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "Classes/Modles/ModleHooks.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/DictionaryUtil.h"
+#include "Classes/Utils/SaturatedSum.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
@@ -127,11 +129,15 @@ void UserModle::updateEnergy(int value) {
   postChanged();
 }
 
-void UserModle::addGold(int delta) { updateGold(gold + delta); }
+void UserModle::increaseSkillbook(int bookId, int n) {
+  skillBooks_[bookId] = saturatedSum(skillBooks_[bookId], n);
+}
 
-void UserModle::addCrystal(int delta) { updateCrystal(crystal + delta); }
+void UserModle::addGold(int delta) { updateGold(saturatedSum(gold, delta)); }
 
-void UserModle::addEnergy(int delta) { updateEnergy(energy + delta); }
+void UserModle::addCrystal(int delta) { updateCrystal(saturatedSum(crystal, delta)); }
+
+void UserModle::addEnergy(int delta) { updateEnergy(saturatedSum(energy, delta)); }
 
 void UserModle::setusecrystal(bool on) {
   useCrystal = on;
@@ -202,7 +208,8 @@ void UserModle::setSlotItem(int index, int itemId, int uses) {
 void UserModle::decreaseSlotItem(int index, int n) {
   if (!slotInRange(index, "setSlotItem idx not in range")) return;
   ItemSlotData& slot = itemSlots_[index];
-  slot.useCount -= n;
+  // The uses may be the server's, at either end of an int.
+  slot.useCount = saturatedSum(slot.useCount, -int64_t{n});
   if (slot.useCount <= 0) {
     slot.useCount = 0;
     slot.paid = false;
@@ -500,19 +507,24 @@ void UserModle::ShowRanklayer() { ModleHooks::tell(ModleHooks::shared().resetSce
 void UserModle::parseRewards(engine::Array* rewards) {
   using Apply = std::function<void(UserModle&, int value, int number)>;
   static const std::map<int, Apply> kApply = {
-      {kRewardExp, [](UserModle& user, int value, int number) { user.exp += value * number; }},
-      {kRewardMoney,
-       [](UserModle& user, int value, int number) { user.setMoney(value, user.getMoney(value) + number); }},
+      {kRewardExp, [](UserModle& user, int value,
+                      int number) { user.exp = saturatedSum(user.exp, int64_t{value} * number); }},
+      {kRewardMoney, [](UserModle& user, int value,
+                        int number) { user.setMoney(value, saturatedSum(user.getMoney(value), number)); }},
       {kRewardSkillBook,
        [](UserModle& user, int value, int number) { user.increaseSkillbook(value, number); }},
       {kRewardSkill, [](UserModle& user, int value, int) { user.setusedskillId(value); }},
       {kRewardEnergy,
        [](UserModle& user, int value, int number) {
-         user.energy += value * number;
+         user.energy = saturatedSum(user.energy, int64_t{value} * number);
          user.checkEnergyRestoreUpdate();
        }},
-      {kRewardGold, [](UserModle& user, int value, int number) { user.gold += value * number; }},
-      {kRewardCrystal, [](UserModle& user, int value, int number) { user.crystal += value * number; }},
+      {kRewardGold, [](UserModle& user, int value,
+                       int number) { user.gold = saturatedSum(user.gold, int64_t{value} * number); }},
+      {kRewardCrystal,
+       [](UserModle& user, int value, int number) {
+         user.crystal = saturatedSum(user.crystal, int64_t{value} * number);
+       }},
   };
   if (rewards) {
     for (engine::Object* each : rewards->snapshot()) {

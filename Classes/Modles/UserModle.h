@@ -101,7 +101,8 @@ class UserModle : public BaseModle {
 
   // Skill books.
   void setSkillBook(int bookId, int count) { skillBooks_[bookId] = count; }
-  void increaseSkillbook(int bookId, int n) { skillBooks_[bookId] += n; }
+  // Held at the ends of an int.
+  void increaseSkillbook(int bookId, int n);
   int getSkillBookNum(int bookId) const;
   bool hasSkillbookNum(int bookId, int n) const;
   bool decreaseSkillbook(int bookId, int n);

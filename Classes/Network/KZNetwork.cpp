@@ -221,7 +221,9 @@ engine::Array* KZNetwork::getRewards(
             reward(kRewardExperience, 1, static_cast<int>(int64_t{info.rewardval()} * info.rewardcount())));
         break;
       case kRewardMoney:
-        list->addObject(reward(kRewardMoneyBase + info.rewardval(), 1, info.rewardcount()));
+        // Likewise the money kind's type: any value makes a type, none wraps past an int.
+        list->addObject(
+            reward(static_cast<int>(int64_t{kRewardMoneyBase} + info.rewardval()), 1, info.rewardcount()));
         break;
       default:
         list->addObject(reward(info.type(), info.rewardval(), info.rewardcount()));

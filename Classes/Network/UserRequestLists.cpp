@@ -10,6 +10,8 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/RequestSupport.h"
 #include "Classes/Network/UserRequest.h"
+#include "Classes/Utils/SaturatedSum.h"
+#include "Engine/Core/Log.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/Message/CSMsgDeleteMailReqEx.h"
 #include "Libs/Protocol/Message/CSMsgGetMailAttachmentsReqEx.h"
@@ -39,25 +41,31 @@ using PlayerEntries = google::protobuf::RepeatedPtrField<proto::TopListPlayerInf
 // A page of mails holds this many; a page that is not full was the last.
 constexpr int kMailPageSize = 5;
 
-// One ranking page, merged below the shown entries when it follows them and above them otherwise.
+// One ranking page, merged below the shown entries when it follows them and above them otherwise. The ranking
+// has pages 0 to kLastPage only: the entries of any other page are dropped (its positions would not even be
+// numbers), but its answer still ends the wait for it.
 void fillRankPage(int page, const PlayerEntries& entries) {
   auto& ranks = modle<FriendAndRankModle>();
-  const bool below = ranks.setPage(page);
-  for (int i = 0; i < entries.size(); ++i) {
-    const auto& entry = entries.Get(i);
-    PlayerInfo info;
-    info.name = entry.name();
-    info.level = static_cast<int>(entry.level());
-    info.headId = entry.headid();
-    info.authId = entry.authid();
-    info.fightStrength = entry.fightstrength();
-    info.rankPosition = page * FriendAndRankModle::kPageSize + i + 1;
-    ranks.add(info);
-  }
-  if (below) {
-    ranks.headsort();
+  if (page < 0 || page > FriendAndRankModle::kLastPage) {
+    engine::log("fillRankPage: no page %d in the ranking", page);
   } else {
-    ranks.finalsort();
+    const bool below = ranks.setPage(page);
+    for (int i = 0; i < entries.size(); ++i) {
+      const auto& entry = entries.Get(i);
+      PlayerInfo info;
+      info.name = entry.name();
+      info.level = static_cast<int>(entry.level());
+      info.headId = entry.headid();
+      info.authId = entry.authid();
+      info.fightStrength = entry.fightstrength();
+      info.rankPosition = page * FriendAndRankModle::kPageSize + i + 1;
+      ranks.add(info);
+    }
+    if (below) {
+      ranks.headsort();
+    } else {
+      ranks.finalsort();
+    }
   }
   modle<UserModle>().ShowRanklayer();
   post(kMsgTopListReady);
@@ -173,7 +181,7 @@ void UserRequest::onNewMailNot(IProtoMessage* message) {
   auto& mails = modle<MailModle>();
   mails.AddNewMail(mailOf(bodyOf<proto::SCMsgNewMailNot>(message).mail()));
   mails.addNewMailNum();
-  mails.setMailCount(mails.getMailCount() + 1);
+  mails.setMailCount(saturatedSum(mails.getMailCount(), 1));
   mails.setNewMailFlag(true);
   post(kMsgNewMail, this);
 }
@@ -181,7 +189,7 @@ void UserRequest::onNewMailNot(IProtoMessage* message) {
 void UserRequest::onDeleteMailNot(IProtoMessage* message) {
   auto& mails = modle<MailModle>();
   mails.DeleteMail(bodyOf<proto::SCMsgDeleteMailNot>(message).mailid());
-  mails.setMailCount(mails.getMailCount() - 1);
+  mails.setMailCount(saturatedSum(mails.getMailCount(), -1));
   post(kMsgMailDeleted, this);
 }
 

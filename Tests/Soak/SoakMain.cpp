@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Tests/Soak/MessageSoak.h"
 #include "Tests/Soak/Soak.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -33,7 +34,15 @@ int main(int argc, char** argv) {
   app.add_option("--battles", options.battles, "How many battles")->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "The seed of the taps and of the game's random streams");
   app.add_option("--first", options.first, "The number of the first battle")->check(CLI::NonNegativeNumber);
+  // --messages N sends N hostile messages from message --first instead of playing battles.
+  int messages = 0;
+  app.add_option("--messages", messages, "How many hostile messages to send instead")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
+  if (messages > 0) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return kz::test::MessageSoak({messages, options.seed, options.first}).run();
+  }
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(tellBattle);
 #endif

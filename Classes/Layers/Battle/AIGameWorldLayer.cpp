@@ -147,6 +147,10 @@ void AIGameWorldLayer::setup() {
   fruitKindsMax_ = battle.battleFruitCount;
   fruitKinds_ = std::min(battle.initFruitCount, fruitKindsMax_) - 1;
   gamefruitNumchange(0);
+  // As on the player's board: a battle whose levels allow no kind still deals one.
+  if (getTileFactory()->getFruitIds().empty()) {
+    getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(std::max(fruitKinds_, 1)));
+  }
   setupTiles();
   setupTips();
   setupAI();
@@ -342,7 +346,7 @@ void AIGameWorldLayer::gamefruitNumchange(float) {
     return;
   }
   if (interval > 0) schedule(&AIGameWorldLayer::gamefruitNumchange, interval);
-  getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(fruitKinds_));
+  if (fruitKinds_ >= 1) getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(fruitKinds_));
 }
 
 // Soil

@@ -754,7 +754,9 @@ void GameWorldLayer::gamefruitNumchange(float) {
       group.getInitTime() + group.getParam1() * (group.getInitFruitCount() - group.getParam2()));
   if (++fruitKinds_ > fruitKindsMax_) return;
   if (interval > 0) schedule(&GameWorldLayer::gamefruitNumchange, interval);
-  getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(fruitKinds_));
+  // A battle whose levels allow no kind (a level of the server's below the table's) keeps the one kind that
+  // setup hands it.
+  if (fruitKinds_ >= 1) getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(fruitKinds_));
 }
 
 void GameWorldLayer::timeUpdate(float) {

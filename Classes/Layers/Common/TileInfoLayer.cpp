@@ -1,5 +1,6 @@
 #include "Classes/Layers/Common/TileInfoLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Classes/AppHooks.h"
@@ -25,6 +26,10 @@ const bool kHookFilled = [] {
 void show(engine::LabelProtocol* label, const std::string& text) {
   if (label) label->setString(text);
 }
+
+constexpr float kPercent = 100;
+// The widest percentage shown, either way: below the largest int, which a float of 2^31 would pass.
+constexpr float kMostPercent = 2e9f;
 }  // namespace
 
 void TileInfoLayer::bind(ScreenBindings& bindings) {
@@ -71,10 +76,13 @@ void TileInfoLayer::updateFromUserInfo() {
     const float exp = static_cast<float>(user->exp);
     const float ratio = need == 0.0f ? 1.0f : exp / need;
     if (expBar_) expBar_->setScaleX(ratio);
-    show(percentLabel_, std::to_string(static_cast<int>(ratio * 100)) + "%");
+    // Held within an int: the experience is the server's and may be anything.
+    show(percentLabel_,
+         std::to_string(static_cast<int>(std::clamp(ratio * kPercent, -kMostPercent, kMostPercent))) + "%");
     if (levelWidget_) levelWidget_->setLevel(user->level);
-    // The bar itself turns surplus experience into levels, one level's need at a time.
-    if (!(exp > need) || user->level >= kMaxLevel) break;
+    // The bar itself turns surplus experience into levels, one level's need at a time, from a level of the
+    // table only: from any other level that the server sent it would count up for ever.
+    if (!(exp > need) || user->level < 1 || user->level >= kMaxLevel) break;
     user->level += 1;
     user->exp = static_cast<int>(exp - need);
   }

@@ -208,6 +208,15 @@ TEST_F(ComputerBoardTest, AStartingNumberOfKindsAboveTheMaximumStartsWithTheMaxi
   EXPECT_NE(layer->getCurrentTile(), nullptr);
 }
 
+TEST_F(ComputerBoardTest, ABattleWhoseLevelsAllowNoKindStillDealsOne) {
+  // A level below the table's, as the server may send one, allows no kind at all.
+  modle<BattleModle>().battleFruitCount = 0;
+  AIGameWorldLayer* layer = board(1);
+  EXPECT_EQ(layer->getTileFactory()->getFruitIds().size(), 1u);
+  EXPECT_NE(layer->getCurrentTile(), nullptr);
+  runFor(1);
+}
+
 TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
   AIGameWorldLayer* layer = board(1);
   runFor(1);

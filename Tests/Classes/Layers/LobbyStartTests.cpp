@@ -2,6 +2,7 @@
 // the top information bar's turning of experience into levels.
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,10 @@ TEST_F(LobbyStartTest, TheBarTurnsSurplusExperienceIntoLevelsUpToThirty) {
       {1, 350, 4, 50},     // three levels at once
       {29, 250, 30, 150},  // stops at thirty
       {30, 500, 30, 500},  // at thirty nothing changes
+      // Levels outside the table, from the server, stay as they are.
+      {0, 500, 0, 500},
+      {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+       std::numeric_limits<int>::max()},
   };
   for (const BarCase& c : cases) {
     user()->level = c.level;

@@ -1,5 +1,6 @@
 // Tasks: the list operations and their requests, the daily limit, the reward records and the refresh clock.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,21 @@ TEST_F(Tasks, TheRefreshClockCountsDownInWholeSeconds) {
   EXPECT_TRUE(tasks().isTaskListTimeout());
   engine::Clock::advance(5'000'000);
   EXPECT_EQ(tasks().getRefreshLeftTime(), 0);
+}
+
+TEST_F(Tasks, AnyLeftTimeFromTheServerCountsDownWithoutWrapping) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  constexpr int kSmallest = std::numeric_limits<int>::min();
+  // Far beyond the interval the clock still stands high; far below it the list is due.
+  tasks().setTaskRefreshLeftTime(kLargest);
+  EXPECT_GT(tasks().getRefreshLeftTime(), 3600);
+  EXPECT_FALSE(tasks().isTaskListTimeout());
+  tasks().setTaskRefreshLeftTime(kSmallest);
+  EXPECT_EQ(tasks().getRefreshLeftTime(), 0);
+  EXPECT_TRUE(tasks().isTaskListTimeout());
+  tasks().setRefreshBaseTime(kLargest);
+  const int64_t now = int64_t(engine::Clock::wallSeconds());
+  EXPECT_EQ(tasks().getRefreshLeftTime(), int64_t{kLargest} + 3600 - now);
 }
 
 class TaskRewards : public test::ModleTest {

@@ -1,6 +1,7 @@
 // The player record: fruit kinds, money and rewards, item slots, skill books and skill prices, the pet's
 // talent, game-mode unlocks and the free tower games.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,36 @@ TEST_F(UserRecord, RewardsApplyByTypeAndAlwaysAnnounce) {
   EXPECT_EQ(changes->count(kMsgUserInfoChanged), 3);
 }
 
+TEST_F(UserRecord, RewardsAndAmountsOfAnySizeKeepTheTotalsAtTheEndsOfTheRange) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  constexpr int kSmallest = std::numeric_limits<int>::min();
+  UserModle* user = record();
+  user->gold = kLargest - 1;
+  user->crystal = 5;
+  user->exp = -10;
+  user->energy = 1;
+  engine::Array* rewards = engine::Array::create();
+  rewards->addObject(reward(kRewardGold, kLargest, 255));
+  rewards->addObject(reward(kRewardCrystal, kSmallest, 2));
+  rewards->addObject(reward(kRewardExp, kLargest, kSmallest));
+  rewards->addObject(reward(kRewardEnergy, 1, kLargest));
+  rewards->addObject(reward(kRewardMoney, kMoneyTypeGold, kLargest));
+  user->parseRewards(rewards);
+  EXPECT_EQ(user->gold, kLargest);
+  EXPECT_EQ(user->crystal, kSmallest);
+  EXPECT_EQ(user->exp, kSmallest);
+  EXPECT_EQ(user->energy, kLargest);
+  user->addGold(9);
+  user->addCrystal(-9);
+  user->addEnergy(kLargest);
+  user->increaseSkillbook(7, kLargest);
+  user->increaseSkillbook(7, kLargest);
+  EXPECT_EQ(user->getSkillBookNum(7), kLargest);
+  EXPECT_EQ(user->gold, kLargest);
+  EXPECT_EQ(user->crystal, kSmallest);
+  EXPECT_EQ(user->energy, kLargest);
+}
+
 TEST_F(UserRecord, MoneyChangesAnnounceButSetDoesNot) {
   UserModle* user = record();
   user->setMoney(kMoneyTypeGold, 7);
@@ -179,6 +210,13 @@ TEST_F(UserRecord, ItemSlots) {
   EXPECT_EQ(user->getUserItemSlotData(1), (ItemSlotData{5, 1, true}));
   user->decreaseSlotItem(1, 4);  // used up: no uses, not paid, the item stays
   EXPECT_EQ(user->getUserItemSlotData(1), (ItemSlotData{5, 0, false}));
+  // Uses of the server's at the ends of an int: used up, or held there.
+  user->setSlotItem(1, 5, std::numeric_limits<int>::min());
+  user->decreaseSlotItem(1, 1);
+  EXPECT_EQ(user->getUserItemSlotData(1), (ItemSlotData{5, 0, false}));
+  user->setSlotItem(1, 5, 2);
+  user->decreaseSlotItem(1, std::numeric_limits<int>::min());
+  EXPECT_EQ(user->getUserItemSlotData(1), (ItemSlotData{5, std::numeric_limits<int>::max(), false}));
   user->setSlotItem(2, 0, 9);
   EXPECT_EQ(user->getUserItemSlotData(2), (ItemSlotData{}));
   user->setSlotItem(0, 99);  // no such row: no uses

@@ -2,6 +2,7 @@
 // dispatch order, and the result checks and reward lists that every reply handler uses.
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,7 +216,9 @@ TEST_F(KZNetworkTest, ResultChecksPostOnlyForNonZeroCodes) {
 
 TEST_F(KZNetworkTest, RewardListsBecomeRewardDictionaries) {
   google::protobuf::RepeatedPtrField<RewardInfo> list;
-  const int rows[][3] = {{2, 1, 50}, {1, 30, 2}, {2, 0, 7}, {3, 12, 4}, {6, 5, 2}};
+  // The last: a money kind at the end of the range wraps as the experience product does, without overflow.
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  const int rows[][3] = {{2, 1, 50}, {1, 30, 2}, {2, 0, 7}, {3, 12, 4}, {6, 5, 2}, {2, kLargest, 3}};
   for (const auto& row : rows) {
     RewardInfo* info = list.Add();
     info->set_type(row[0]);
@@ -223,9 +226,10 @@ TEST_F(KZNetworkTest, RewardListsBecomeRewardDictionaries) {
     info->set_rewardcount(row[2]);
   }
   engine::Array* rewards = KZNetwork::getRewards(list);
-  const int expected[][3] = {{201, 1, 50}, {1, 1, 60}, {200, 1, 7}, {3, 12, 4}, {6, 5, 2}};
-  ASSERT_EQ(rewards->count(), 5u);
-  for (size_t i = 0; i < 5; ++i) {
+  const int expected[][3] = {{201, 1, 50}, {1, 1, 60}, {200, 1, 7},
+                             {3, 12, 4},   {6, 5, 2},  {static_cast<int>(int64_t{200} + kLargest), 1, 3}};
+  ASSERT_EQ(rewards->count(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
     engine::Object* entry = rewards->objectAtIndex(i);
     EXPECT_EQ(intIn(entry, "Type"), expected[i][0]) << i;
     EXPECT_EQ(intIn(entry, "Value"), expected[i][1]) << i;

@@ -2,6 +2,7 @@
 // the announcements and the shop. Server texts stay as they came, even when they look like formats, and a
 // crystal item beyond the store's price table costs nothing.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,19 @@ TEST_F(Lists, RankingPagesAreNumberedAndMergedAroundTheShownOnes) {
   EXPECT_EQ(bus->count(kMsgTopListReady), 3);
 }
 
+TEST_F(Lists, ARankingPageOutsideTheRankingAddsNothingButEndsTheWait) {
+  for (const int page : {-1, FriendAndRankModle::kLastPage + 1, std::numeric_limits<int>::max(),
+                         std::numeric_limits<int>::min()}) {
+    proto::SCMsgGetTopListRsp reply;
+    reply.set_page(page);
+    reply.add_playerinfo()->set_name("x");
+    deliver<proto::SCMsgGetTopListRspEx>(reply);
+  }
+  EXPECT_TRUE(modle<FriendAndRankModle>().getShown().empty());
+  EXPECT_TRUE(modle<FriendAndRankModle>().getPages().empty());
+  EXPECT_EQ(bus->count(kMsgTopListReady), 4);
+}
+
 TEST_F(Lists, MailPagesGoToTheFrontAndSayWhenTheListIsComplete) {
   MailInfo held;
   held.id = 1;
@@ -223,6 +237,22 @@ TEST_F(Lists, MailPushesAndCountsKeepTheMailbox) {
   EXPECT_EQ(mails().getMailCount(), 4);
   EXPECT_EQ(mails().getNewMailNum(), 2);  // the deleted mail was unread
   EXPECT_EQ(bus->count(kMsgMailDeleted), 1);
+
+  // Counts the server set at the ends of an int stay there.
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  constexpr int kSmallest = std::numeric_limits<int>::min();
+  counts.set_newmailcount(kLargest);
+  counts.set_mailcount(kLargest);
+  deliver<proto::SCMsgMailInfoNotEx>(counts);
+  deliver<proto::SCMsgNewMailNotEx>(arrived);
+  EXPECT_EQ(mails().getNewMailNum(), kLargest);
+  EXPECT_EQ(mails().getMailCount(), kLargest);
+  counts.set_newmailcount(kSmallest);
+  counts.set_mailcount(kSmallest);
+  deliver<proto::SCMsgMailInfoNotEx>(counts);
+  deliver<proto::SCMsgDeleteMailNotEx>(deleted);
+  EXPECT_EQ(mails().getNewMailNum(), 0);
+  EXPECT_EQ(mails().getMailCount(), kSmallest);
 }
 
 TEST_F(Lists, ServerTextsStayAsTheyCameAndLookUpUnchanged) {
