@@ -273,6 +273,20 @@ void GameWorldContentComponent::removeHoles(Array* points) {
   downHoles(holes);
 }
 
+void GameWorldContentComponent::downHangingTiles() {
+  Ref<Array> holes = Array::create();
+  for (int column = 0; column < kColumns; ++column) {
+    const int empty = getBottomEmptyRowOfColumn(column);
+    if (empty < 0) continue;
+    for (int row = empty + 1; row < kRows; ++row) {
+      if (!tileAt(column, row)) continue;
+      holes->addObject(CCPointValue::create(Point(static_cast<float>(column), static_cast<float>(empty))));
+      break;
+    }
+  }
+  if (holes->count() > 0) downHoles(holes);
+}
+
 void GameWorldContentComponent::getUniqHolesOfTiles(Array* entities, Array* holes) const {
   std::vector<std::pair<int, int>> cells;
   for (engine::Object* object : *entities) {

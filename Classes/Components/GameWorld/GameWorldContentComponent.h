@@ -104,6 +104,10 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   void downHoles(engine::Array* holes);
   // After a functional took pieces: reports the holes, then lets their columns fall.
   void removeHoles(engine::Array* points);
+  // A shaking group holds up the pieces over it while the cells beneath it are taken; stopped without
+  // clearing (before a soil rise), it leaves them hanging over the hole, and nothing else would close it.
+  // Lets every column with a piece over an empty cell fall, as one reported move list; none if nothing hangs.
+  void downHangingTiles();
   // Per column, the lowest row of the pieces; CCPointValue (column, row) in column order.
   void getUniqHolesOfTiles(engine::Array* entities, engine::Array* holes) const;
   void getUniqHolesOfTilesIgnoreCell(engine::Array* entities, int column, int row,

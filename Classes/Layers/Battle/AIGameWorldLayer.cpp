@@ -384,6 +384,7 @@ void AIGameWorldLayer::upSoil() {
   engine::log("upSoil:");
   GameWorldContentComponent* board = getGameWorldContent();
   board->stopAndRemoveAllActiveGroups();
+  board->downHangingTiles();
   releaseItems();
   // A column whose top cell is taken does not rise; any other rises as a whole, holes and all.
   std::array<bool, kColumns> full{};

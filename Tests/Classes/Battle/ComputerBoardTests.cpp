@@ -135,6 +135,13 @@ class ComputerBoardTest : public test::ModleTest {
     boards.emplace_back(layer.get());
     return layer.get();
   }
+  static void clear(GameWorldContentComponent* content) {
+    for (int column = 0; column < kColumns; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
+      }
+    }
+  }
   BattleMain* battleScreen() {
     BaseScene* made = LobbyHooks::shared().makeScene("BattleScene");
     director().replaceScene(made);
@@ -212,12 +219,8 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
   AIGameWorldLayer* layer = board(1);
   runFor(1);
   GameWorldContentComponent* content = layer->getGameWorldContent();
-  for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
-    }
-  }
-  // Column 3 is full; column 1 has a hole under its top fruit.
+  clear(content);
+  // Column 3 is full; in column 1 a fruit hangs over a hole.
   test::fill(content,
              ". . . 1 . . .\n"
              ". . . 2 . . .\n"
@@ -228,7 +231,7 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
              ". . . 1 . . .\n"
              "4 2 . 2 . . 3\n",
              test::BoardKind::kComputer);
-  auto recorder = test::BusRecorder::listen({kMsgOppUpSoilLocal});
+  auto recorder = test::BusRecorder::listen({kMsgOppUpdateEntities, kMsgOppUpSoilLocal});
   layer->upSoil();
   recorder->stop();
   const int soil = modle<EntityModle>().getSoilWrapId();
@@ -243,14 +246,16 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
     EXPECT_EQ(bottom->category, kCategoryWrap) << column;
     EXPECT_TRUE(int(bottom->entityId) == soil || int(bottom->entityId) == soilWithFruit) << column;
   }
-  // The whole column rose, its hole with it.
+  // The hanging fruit came down, and the mirror heard of it, before the whole column rose.
   EXPECT_EQ(content->tileAt(1, 1)->entityId, 2u);
-  EXPECT_EQ(content->tileAt(1, 2), nullptr);
-  EXPECT_EQ(content->tileAt(1, 3)->entityId, 3u);
+  EXPECT_EQ(content->tileAt(1, 2)->entityId, 3u);
+  EXPECT_EQ(content->tileAt(1, 3), nullptr);
   EXPECT_EQ(content->tileAt(0, 1)->entityId, 4u);
   EXPECT_EQ(content->tileAt(3, 7)->entityId, 1u);
+  ASSERT_EQ(recorder->messages.size(), 2u);
+  EXPECT_EQ(recorder->messages[0]->getType(), unsigned(kMsgOppUpdateEntities));
   ASSERT_EQ(recorder->count(kMsgOppUpSoilLocal), 1);
-  auto* report = dynamic_cast<engine::Array*>(recorder->messages[0]->getData());
+  auto* report = dynamic_cast<engine::Array*>(recorder->messages[1]->getData());
   ASSERT_NE(report, nullptr);
   ASSERT_EQ(report->count(), 7u);
   for (int column = 0; column < kColumns; ++column) {
@@ -260,15 +265,42 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
   }
 }
 
+// A shaking group holds up what lies over it while the cells beneath it are taken (here, a burnt row); the
+// soil stops the group before it clears. Its fruits must not stay hanging: the whole-column rise would carry
+// the hole up for good, and with the top row full the computer could neither drop nor fill its board.
+TEST_F(ComputerBoardTest, TheFruitsOfAGroupTheSoilStopsDoNotStayHangingOverAHole) {
+  AIGameWorldLayer* layer = board(1);
+  runFor(1);
+  layer->stop();
+  GameWorldContentComponent* content = layer->getGameWorldContent();
+  clear(content);
+  test::fill(content,
+             "1 1 1 . . . .\n"
+             "4 2 3 . . . .\n"
+             "2 3 4 . . . .\n",
+             test::BoardKind::kComputer);
+  ASSERT_EQ(content->checkActiveStatus(), 1);
+  ASSERT_TRUE(content->tileAt(0, 2)->shaking);
+  for (int column = 0; column < 3; ++column) content->removeTileAt(column, 1, true);
+  layer->upSoil();
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 1; row < kRows; ++row) {
+      EXPECT_TRUE(content->tileAt(column, row) == nullptr || content->tileAt(column, row - 1) != nullptr)
+          << "a hole under (" << column << ", " << row << "):\n"
+          << cellsOf(content);
+    }
+  }
+  for (int column = 0; column < 3; ++column) {
+    ASSERT_NE(content->tileAt(column, 2), nullptr) << column;
+    EXPECT_EQ(content->tileAt(column, 2)->entityId, 1u) << column;
+  }
+}
+
 TEST_F(ComputerBoardTest, APausedBoardFormsNoGroupFromAttackFruitsUntilItStartsAgain) {
   AIGameWorldLayer* layer = board(1);
   runFor(1);
   GameWorldContentComponent* content = layer->getGameWorldContent();
-  for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
-    }
-  }
+  clear(content);
   // Wherever an apple lands, two apples lie beneath it.
   test::fill(content,
              "1 1 1 1 1 1 1\n"
