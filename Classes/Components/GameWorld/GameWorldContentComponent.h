@@ -116,8 +116,8 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   // A fallen piece arrived (kMsgMoveToCellComplete): its groups are checked.
   void onDownColumnTileComplete(CCMessage* message);
 
-  // Groups. The whole-board search starts a group for every path whose first cell no group holds yet; 1 when
-  // any group of three or more was found.
+  // Groups. The searches start a group for every path of which no group holds a cell yet, and a shaking
+  // group takes in the loose cells of a path it holds part of; 1 when any group of three or more was found.
   int checkActiveStatus();
   int checkActiveStatus(int column, int row);
   void checkNewActiveGroup(int column, int row);
@@ -130,7 +130,9 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   bool isPathsCanJoinPoint(engine::Array* path, const engine::Point& cell) const;
   void updateActiveGroup(ActiveGroupComponent* group, int column, int row);
   void addSearchedActiveGroup(engine::Array* paths);
+  void joinGroupsOfPaths(engine::Array* paths);
   void getNewGroups(engine::Array* paths, engine::Array* out) const;
+  bool isHeldByGroup(const engine::Point& cell) const;
   engine::Array* getActiveGroups() const { return activeGroups_.get(); }
   void removeActiveGroup(ActiveGroupComponent* group);
   void removeActiveGroup(int index);
