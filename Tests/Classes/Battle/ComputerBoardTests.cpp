@@ -14,10 +14,13 @@
 
 #include "Classes/AI/AILogic.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/Functionals/AISkillMultiFunctionalComponent.h"
+#include "Classes/Components/Functionals/FunctionalMakers.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Config/DataTable.h"
 #include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
@@ -38,6 +41,7 @@
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Ui/ControlButton.h"
+#include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/IProtoMessage.h"
 #include "Tests/Classes/Board/StandIns.h"
@@ -294,6 +298,28 @@ TEST_F(ComputerBoardTest, TheFruitsOfAGroupTheSoilStopsDoNotStayHangingOverAHole
     ASSERT_NE(content->tileAt(column, 2), nullptr) << column;
     EXPECT_EQ(content->tileAt(column, 2)->entityId, 1u) << column;
   }
+}
+
+// A computer's skill component registers its own handler for bus 40; its clean-up must take those rows too,
+// or the bus holds the component, and all that its functionals hold, for the rest of the process.
+TEST_F(ComputerBoardTest, AFiredComputerSkillTileLeavesNothingOnTheBus) {
+  installFunctionalMakers();
+  AIGameWorldLayer* layer = board(1);
+  GameObjectFactory* factory = GameObjectFactory::sharedGameObjectFactory();
+  GameEntity* tile = factory->createSkill(kSkillId);
+  ASSERT_NE(tile, nullptr);
+  factory->setupAISkillComponents(tile, layer->getGameWorldContent());
+  layer->getSkillTiles()->addObject(tile);
+  engine::Ref<engine::Object> component(tile->getComponent("MultiFunctionalComponent"));
+  ASSERT_NE(dynamic_cast<AISkillMultiFunctionalComponent*>(component.get()), nullptr);
+  step();  // the tile's autorelease
+  modle<BattleModle>().aiSkillCount = layer->getAILogic()->getSkillThreshold();
+  layer->getAILogic()->useSkill();
+  ASSERT_EQ(layer->getSkillTiles()->count(), 0u);
+  step();
+  EXPECT_FALSE(CCMessageManager::defaultManager()->isRegisterReceiver(
+      component.get(), kMsgExecFunction, nullptr, &AISkillMultiFunctionalComponent::onAIExecFunction));
+  EXPECT_EQ(component->retainCount(), 1u);
 }
 
 TEST_F(ComputerBoardTest, APausedBoardFormsNoGroupFromAttackFruitsUntilItStartsAgain) {
