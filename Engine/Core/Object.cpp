@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ObjectCensus.h"
 
 namespace engine {
 
@@ -15,13 +16,13 @@ unsigned takeId() { return nextId.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace
 
-Object::Object() : id_(takeId()) {}
+Object::Object() : id_(takeId()) { ObjectCensus::made(this); }
 
-Object::Object(const Object&) : id_(takeId()) {}
+Object::Object(const Object&) : id_(takeId()) { ObjectCensus::made(this); }
 
 Object& Object::operator=(const Object&) { return *this; }
 
-Object::~Object() = default;
+Object::~Object() { ObjectCensus::gone(this); }
 
 void Object::retain() { ++references_; }
 

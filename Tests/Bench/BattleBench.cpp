@@ -35,8 +35,8 @@ constexpr int kScreenFrameLimit = 10 * GameDriver::kFramesPerSecond;
 constexpr double kPercentile = 0.99;
 constexpr int kBattleFrameLimit = int(test::OfflineGame::kBattleTimeout) * GameDriver::kFramesPerSecond;
 constexpr int kButtonTouchId = 999'999;
-// A battle still on after this much play is ended by the player's own board: the computer does not always
-// fill its last cells.
+// A battle still on after this much play is ended by the player's own board, and counted: the computer
+// should have filled its board long before.
 constexpr int kGiveUpFrame = 180 * GameDriver::kFramesPerSecond;
 
 engine::GlRenderer& glRenderer() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "Classes/Config/DataTable.h"
@@ -20,6 +21,7 @@
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/RandomMT.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/ObjectCensus.h"
 #include "Engine/Core/Random.h"
 #include "Tests/Soak/BoardWatch.h"
 #include "Tests/Support/Journey/OfflineGame.h"
@@ -47,6 +49,11 @@ constexpr int64_t kBattleSlotMicros = 3600 * kMicrosPerSecond;
 static_assert(kBattleSlotMicros > 2 * int64_t(OfflineGame::kBattleTimeout) * kMicrosPerSecond);
 // The problems printed of one battle; the rest are counted.
 constexpr size_t kProblemsShown = 5;
+// The live objects after so many battles are kept and compared: what grows between them is a leak, unless it
+// is a pool or a cache that stops growing.
+constexpr int kCensusEarly = 20;
+constexpr int kCensusLate = 200;
+constexpr size_t kCensusKindsShown = 30;
 
 // A word from the seed, the battle and a purpose, so that each battle's streams stand alone.
 uint64_t mix(uint64_t seed, int battle, uint64_t purpose) {
@@ -75,6 +82,7 @@ T& modle() {
 std::atomic<int> Soak::current_{-1};
 
 Soak::Soak(Options options) : options_(options) {
+  engine::ObjectCensus::start();
   engine::setLogToStderr(false);
   engine::setLogSink([this](engine::LogLevel level, std::string_view line) { onLog(level, line); });
 }
@@ -202,6 +210,7 @@ void Soak::report(int battle, const Outcome& outcome) {
       : outcome.won  ? "won"
                      : "lost",
       outcome.seconds, outcome.wallSeconds, taps_.items, taps_.skills, outcome.comparisons);
+  if (!census_.empty()) std::printf("  live objects at its start %zu\n", census_.back().live);
   if (outcome.problems.empty()) return;
   std::printf("FAILED: battle %d of seed %llu; alone: %s\n", battle,
               static_cast<unsigned long long>(options_.seed), reproduction(options_.seed, battle).c_str());
@@ -212,6 +221,38 @@ void Soak::report(int battle, const Outcome& outcome) {
     std::printf("  and %zu more\n", outcome.problems.size() - kProblemsShown);
   }
   std::fflush(stdout);
+}
+
+void Soak::takeCensus(int played) {
+  if (!census_.empty() && census_.back().played != kCensusEarly && census_.back().played != kCensusLate) {
+    census_.pop_back();
+  }
+  census_.push_back({played, engine::ObjectCensus::live(), engine::ObjectCensus::byKind()});
+}
+
+void Soak::reportCensus() const {
+  for (const Census& census : census_) {
+    std::printf("live objects after %d battles: %zu\n", census.played, census.live);
+  }
+  const auto early = std::find_if(census_.begin(), census_.end(),
+                                  [](const Census& census) { return census.played == kCensusEarly; });
+  if (early == census_.end() || early == census_.end() - 1) return;
+  const Census& late = census_.back();
+  std::vector<std::pair<long, std::string>> changes;
+  std::map<std::string, size_t> kinds = early->kinds;
+  for (const auto& [kind, count] : late.kinds) kinds.try_emplace(kind, 0);
+  for (const auto& [kind, before] : kinds) {
+    const auto after = late.kinds.find(kind);
+    const long change = long(after == late.kinds.end() ? 0 : after->second) - long(before);
+    if (change != 0) changes.emplace_back(change, kind);
+  }
+  std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) {
+    return std::abs(a.first) != std::abs(b.first) ? std::abs(a.first) > std::abs(b.first) : a < b;
+  });
+  std::printf("kinds that changed from %d to %d battles: %zu\n", early->played, late.played, changes.size());
+  for (size_t i = 0; i < changes.size() && i < kCensusKindsShown; ++i) {
+    std::printf("  %+ld %s\n", changes[i].first, changes[i].second.c_str());
+  }
 }
 
 int Soak::run() {
@@ -244,6 +285,7 @@ int Soak::run() {
       if (!game_->reachRunningBattle()) {
         outcome.problems.push_back("the battle's boards did not start");
       } else {
+        takeCensus(played);
         std::mt19937_64 taps(mix(options_.seed, battle, kTapStream));
         outcome = play(taps);
       }
@@ -274,6 +316,7 @@ int Soak::run() {
   // A short and hurried battle may never let both boards rest; a whole run that never did checked nothing.
   const bool compared = comparisons > 0;
   if (!compared) std::printf("FAILED: the boards never rested together, so the mirror was never compared\n");
+  reportCensus();
   if (!missing_.empty()) {
     std::printf("missing resources (not counted as failures):\n");
     for (const std::string& line : missing_) std::printf("  %s\n", line.c_str());

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -62,6 +63,10 @@ class Soak {
   void tapSomewhere(std::mt19937_64& taps);
   void report(int battle, const Outcome& outcome);
   void onLog(engine::LogLevel level, std::string_view line);
+  // The live objects once a battle has started, after `played` battles: kept after 20 and 200 battles and
+  // for the latest, whose kinds are compared with those after 20 at the end.
+  void takeCensus(int played);
+  void reportCensus() const;
 
   Options options_;
   // Taps of the battle that found something to use.
@@ -72,6 +77,13 @@ class Soak {
   std::unique_ptr<OfflineGame> game_;
   std::vector<int> skillIds_, itemIds_;
   int floors_ = 0;
+
+  struct Census {
+    int played = 0;
+    size_t live = 0;
+    std::map<std::string, size_t> kinds;
+  };
+  std::vector<Census> census_;
 
   std::mutex logMutex_;
   std::vector<std::string> assertions_;

@@ -62,8 +62,12 @@ bool SkillEffectComponent::registerMessages() {
   registerOwnerMessage(kMsgShowSkillCD, &SkillEffectComponent::onShowSkillCD);
   registerOwnerMessage(kMsgSkillTileTouch, &SkillEffectComponent::onTouch);
   registerOwnerMessage(kMsgShowCreateSkillEffect, &SkillEffectComponent::onShowCreateSkillEffect);
+  CCMessageManager::defaultManager()->registerReceiver(this, kMsgGameEnd, nullptr,
+                                                       &SkillEffectComponent::onGameOver, this);
   return true;
 }
+
+void SkillEffectComponent::onGameOver(CCMessage*) { gameOver_ = true; }
 
 // The clock
 
@@ -144,7 +148,10 @@ void SkillEffectComponent::runSkillTiledisapper() {
   engine::Ref<GameEntity> piece(tile());
   const int slot = piece->skillSlot;
   if (BattleModle* battle = board::battle()) battle->removeskill(slot);
-  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgTriggerSkill, this, piece.get());
+  // A tile touched just before the end finishes its animation after it: its skill would start effects that
+  // nothing ends, on a board about to go.
+  if (!gameOver_)
+    CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgTriggerSkill, this, piece.get());
   if (auto* layer = board_ ? dynamic_cast<GameWorld*>(board_->getOwner()) : nullptr) {
     layer->setSkillTile(slot, nullptr);
     layer->changeSkillSprite(slot, 0);

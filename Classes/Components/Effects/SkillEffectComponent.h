@@ -50,10 +50,13 @@ class SkillEffectComponent : public Component {
   void onShowSkillCD(CCMessage* message);
   void onTouch(CCMessage* message);
   void onShowCreateSkillEffect(CCMessage* message);
+  // Bus 110: the battle is over; a use still under way no longer fires its skill.
+  void onGameOver(CCMessage* message);
 
   GameWorldContentComponent* board_ = nullptr;
   // Children of the tile, which holds them.
   engine::Node* animation_ = nullptr;
+  bool gameOver_ = false;
   engine::ProgressTimer* clock_ = nullptr;
 };
 

@@ -46,6 +46,13 @@ bool AISkillMultiFunctionalComponent::registerMessages() {
   return true;
 }
 
+void AISkillMultiFunctionalComponent::cleanupMessages() {
+  removeOwnerMessage(kMsgExecFunction, &AISkillMultiFunctionalComponent::onAIExecFunction);
+  CCMessageManager::defaultManager()->removeReceiver(this, kMsgExecFunction,
+                                                     &AISkillMultiFunctionalComponent::onAIExecFunction);
+  SkillMultiFunctionalComponent::cleanupMessages();
+}
+
 void AISkillMultiFunctionalComponent::onAIExecFunction(CCMessage* message) {
   engine::Ref<AISkillMultiFunctionalComponent> keep(this);
   execFunctionals(message ? dynamic_cast<engine::Dictionary*>(message->getData()) : nullptr);

@@ -16,6 +16,8 @@ class AISkillMultiFunctionalComponent : public SkillMultiFunctionalComponent {
   ~AISkillMultiFunctionalComponent() override;
 
   bool registerMessages() override;
+  // Its own rows for bus 40, whose handler is not the player's, then the rest as the player's skill does.
+  void cleanupMessages() override;
   void cleanup() override;
 
   void onAIExecFunction(CCMessage* message);

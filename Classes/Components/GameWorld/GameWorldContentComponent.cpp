@@ -266,29 +266,25 @@ void GameWorldContentComponent::downHoles(Array* holes) {
   notifyUpdatePositions(moves);
 }
 
-void GameWorldContentComponent::settleColumnsAtRest() {
-  Ref<Array> moves = Array::create();
-  for (int column = 0; column < kColumns; ++column) {
-    const int hole = getBottomEmptyRowOfColumn(column);
-    if (hole < 0) continue;
-    bool standing = false, atRest = true;
-    for (int row = hole + 1; row < kRows; ++row) {
-      const GameEntity* piece = tileAt(column, row);
-      if (!piece) continue;
-      standing = true;
-      atRest = atRest && piece->state == kEntityStateSettled && !piece->moving && !piece->shaking &&
-               !piece->targeted;
-    }
-    if (standing && atRest) downColumn(column, hole, moves);
-  }
-  if (moves->count() > 0) notifyUpdatePositions(moves);
-}
-
 void GameWorldContentComponent::removeHoles(Array* points) {
   notifyRemoveHoles(points);
   Ref<Array> holes = Array::create();
   uniqHoles(points, holes);
   downHoles(holes);
+}
+
+void GameWorldContentComponent::downHangingTiles() {
+  Ref<Array> holes = Array::create();
+  for (int column = 0; column < kColumns; ++column) {
+    const int empty = getBottomEmptyRowOfColumn(column);
+    if (empty < 0) continue;
+    for (int row = empty + 1; row < kRows; ++row) {
+      if (!tileAt(column, row)) continue;
+      holes->addObject(CCPointValue::create(Point(static_cast<float>(column), static_cast<float>(empty))));
+      break;
+    }
+  }
+  if (holes->count() > 0) downHoles(holes);
 }
 
 void GameWorldContentComponent::getUniqHolesOfTiles(Array* entities, Array* holes) const {
@@ -350,6 +346,7 @@ int GameWorldContentComponent::checkActiveStatus() {
   getNewGroups(paths, fresh);
   engine::log("new groups:%d", static_cast<int>(fresh->count()));
   addSearchedActiveGroup(fresh);
+  joinGroupsOfPaths(paths);
   return paths->count() > 0 ? 1 : 0;
 }
 
@@ -359,13 +356,32 @@ int GameWorldContentComponent::checkActiveStatus(int column, int row) {
   Ref<Array> fresh = Array::create();
   getNewGroups(paths, fresh);
   addSearchedActiveGroup(fresh);
+  joinGroupsOfPaths(paths);
   return paths->count() > 0 ? 1 : 0;
 }
 
-void GameWorldContentComponent::checkNewActiveGroup(int column, int row) {
-  const Point cell(static_cast<float>(column), static_cast<float>(row));
-  addSearchedActiveGroup(search(&cell));
+bool GameWorldContentComponent::isHeldByGroup(const Point& cell) const {
+  return std::any_of(activeGroups_->begin(), activeGroups_->end(), [&](engine::Object* group) {
+    return static_cast<ActiveGroupComponent*>(group)->containsPoint(cell);
+  });
 }
+
+void GameWorldContentComponent::joinGroupsOfPaths(Array* paths) {
+  Ref<Array> held(paths);
+  for (engine::Object* object : *held) {
+    for (engine::Object* point : *static_cast<Array*>(object)) {
+      const Point cell = static_cast<CCPointValue*>(point)->getValue();
+      if (isHeldByGroup(cell)) continue;
+      const int column = static_cast<int>(cell.x), row = static_cast<int>(cell.y);
+      Ref<Array> joinable = Array::create();
+      getJoinAbleActives(column, row, joinable);
+      // The group takes in the whole path, so the path's other loose cells are held from here.
+      if (!joinable->empty()) checkActiveStatusAroundCell(column, row);
+    }
+  }
+}
+
+void GameWorldContentComponent::checkNewActiveGroup(int column, int row) { checkActiveStatus(column, row); }
 
 int GameWorldContentComponent::checkActiveStatusAroundCell(int column, int row) {
   engine::log("checkActiveStatusAroundCell:%d,%d", column, row);
@@ -436,9 +452,10 @@ void GameWorldContentComponent::getNewGroups(Array* paths, Array* out) const {
   for (engine::Object* object : *paths) {
     auto* path = static_cast<Array*>(object);
     if (path->empty()) continue;
-    const Point first = static_cast<CCPointValue*>(path->objectAtIndex(0))->getValue();
-    const bool known = std::any_of(activeGroups_->begin(), activeGroups_->end(), [&](engine::Object* group) {
-      return static_cast<ActiveGroupComponent*>(group)->containsPoint(first);
+    // Any held cell makes the path a group's: one that starts beside a group would otherwise be a second
+    // group over the same fruits, which would clear them, and run their special tiles, twice.
+    const bool known = std::any_of(path->begin(), path->end(), [&](engine::Object* point) {
+      return isHeldByGroup(static_cast<CCPointValue*>(point)->getValue());
     });
     if (!known) out->addObject(path);
   }

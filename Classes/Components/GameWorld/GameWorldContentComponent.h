@@ -104,10 +104,10 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   void downHoles(engine::Array* holes);
   // After a functional took pieces: reports the holes, then lets their columns fall.
   void removeHoles(engine::Array* points);
-  // A column whose pieces are all at rest, with a hole under one of them, falls from that hole; the moves
-  // are reported. A clear can leave such a hole when the pieces above it were held at the time and nothing
-  // lets the column fall afterwards; on a board that nobody drops onto again, it would stand for good.
-  void settleColumnsAtRest();
+  // A shaking group holds up the pieces over it while the cells beneath it are taken; stopped without
+  // clearing (before a soil rise), it leaves them hanging over the hole, and nothing else would close it.
+  // Lets every column with a piece over an empty cell fall, as one reported move list; none if nothing hangs.
+  void downHangingTiles();
   // Per column, the lowest row of the pieces; CCPointValue (column, row) in column order.
   void getUniqHolesOfTiles(engine::Array* entities, engine::Array* holes) const;
   void getUniqHolesOfTilesIgnoreCell(engine::Array* entities, int column, int row,
@@ -116,8 +116,8 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   // A fallen piece arrived (kMsgMoveToCellComplete): its groups are checked.
   void onDownColumnTileComplete(CCMessage* message);
 
-  // Groups. The whole-board search starts a group for every path whose first cell no group holds yet; 1 when
-  // any group of three or more was found.
+  // Groups. The searches start a group for every path of which no group holds a cell yet, and a shaking
+  // group takes in the loose cells of a path it holds part of; 1 when any group of three or more was found.
   int checkActiveStatus();
   int checkActiveStatus(int column, int row);
   void checkNewActiveGroup(int column, int row);
@@ -130,7 +130,9 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   bool isPathsCanJoinPoint(engine::Array* path, const engine::Point& cell) const;
   void updateActiveGroup(ActiveGroupComponent* group, int column, int row);
   void addSearchedActiveGroup(engine::Array* paths);
+  void joinGroupsOfPaths(engine::Array* paths);
   void getNewGroups(engine::Array* paths, engine::Array* out) const;
+  bool isHeldByGroup(const engine::Point& cell) const;
   engine::Array* getActiveGroups() const { return activeGroups_.get(); }
   void removeActiveGroup(ActiveGroupComponent* group);
   void removeActiveGroup(int index);

@@ -634,6 +634,7 @@ void GameWorldLayer::upSoil() {
   engine::log("upSoil:");
   auto* board = getGameWorldContent();
   board->stopAndRemoveAllActiveGroups();
+  board->downHangingTiles();
   // A snapshot: an item may leave the dictionary while it hears the release.
   engine::Ref<engine::Array> items = engine::Array::create();
   for (const auto& entry : items_->entries()) items->addObject(entry.value);

@@ -14,10 +14,13 @@
 
 #include "Classes/AI/AILogic.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/Functionals/AISkillMultiFunctionalComponent.h"
+#include "Classes/Components/Functionals/FunctionalMakers.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Config/DataTable.h"
 #include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
@@ -38,6 +41,7 @@
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Ui/ControlButton.h"
+#include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/IProtoMessage.h"
 #include "Tests/Classes/Board/StandIns.h"
@@ -135,6 +139,13 @@ class ComputerBoardTest : public test::ModleTest {
     boards.emplace_back(layer.get());
     return layer.get();
   }
+  static void clear(GameWorldContentComponent* content) {
+    for (int column = 0; column < kColumns; ++column) {
+      for (int row = 0; row < kRows; ++row) {
+        if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
+      }
+    }
+  }
   BattleMain* battleScreen() {
     BaseScene* made = LobbyHooks::shared().makeScene("BattleScene");
     director().replaceScene(made);
@@ -221,12 +232,8 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
   AIGameWorldLayer* layer = board(1);
   runFor(1);
   GameWorldContentComponent* content = layer->getGameWorldContent();
-  for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
-    }
-  }
-  // Column 3 is full; column 1 has a hole under its top fruit.
+  clear(content);
+  // Column 3 is full; in column 1 a fruit hangs over a hole.
   test::fill(content,
              ". . . 1 . . .\n"
              ". . . 2 . . .\n"
@@ -237,7 +244,7 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
              ". . . 1 . . .\n"
              "4 2 . 2 . . 3\n",
              test::BoardKind::kComputer);
-  auto recorder = test::BusRecorder::listen({kMsgOppUpSoilLocal});
+  auto recorder = test::BusRecorder::listen({kMsgOppUpdateEntities, kMsgOppUpSoilLocal});
   layer->upSoil();
   recorder->stop();
   const int soil = modle<EntityModle>().getSoilWrapId();
@@ -252,14 +259,16 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
     EXPECT_EQ(bottom->category, kCategoryWrap) << column;
     EXPECT_TRUE(int(bottom->entityId) == soil || int(bottom->entityId) == soilWithFruit) << column;
   }
-  // The whole column rose, its hole with it.
+  // The hanging fruit came down, and the mirror heard of it, before the whole column rose.
   EXPECT_EQ(content->tileAt(1, 1)->entityId, 2u);
-  EXPECT_EQ(content->tileAt(1, 2), nullptr);
-  EXPECT_EQ(content->tileAt(1, 3)->entityId, 3u);
+  EXPECT_EQ(content->tileAt(1, 2)->entityId, 3u);
+  EXPECT_EQ(content->tileAt(1, 3), nullptr);
   EXPECT_EQ(content->tileAt(0, 1)->entityId, 4u);
   EXPECT_EQ(content->tileAt(3, 7)->entityId, 1u);
+  ASSERT_EQ(recorder->messages.size(), 2u);
+  EXPECT_EQ(recorder->messages[0]->getType(), unsigned(kMsgOppUpdateEntities));
   ASSERT_EQ(recorder->count(kMsgOppUpSoilLocal), 1);
-  auto* report = dynamic_cast<engine::Array*>(recorder->messages[0]->getData());
+  auto* report = dynamic_cast<engine::Array*>(recorder->messages[1]->getData());
   ASSERT_NE(report, nullptr);
   ASSERT_EQ(report->count(), 7u);
   for (int column = 0; column < kColumns; ++column) {
@@ -269,15 +278,64 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
   }
 }
 
+// A shaking group holds up what lies over it while the cells beneath it are taken (here, a burnt row); the
+// soil stops the group before it clears. Its fruits must not stay hanging: the whole-column rise would carry
+// the hole up for good, and with the top row full the computer could neither drop nor fill its board.
+TEST_F(ComputerBoardTest, TheFruitsOfAGroupTheSoilStopsDoNotStayHangingOverAHole) {
+  AIGameWorldLayer* layer = board(1);
+  runFor(1);
+  layer->stop();
+  GameWorldContentComponent* content = layer->getGameWorldContent();
+  clear(content);
+  test::fill(content,
+             "1 1 1 . . . .\n"
+             "4 2 3 . . . .\n"
+             "2 3 4 . . . .\n",
+             test::BoardKind::kComputer);
+  ASSERT_EQ(content->checkActiveStatus(), 1);
+  ASSERT_TRUE(content->tileAt(0, 2)->shaking);
+  for (int column = 0; column < 3; ++column) content->removeTileAt(column, 1, true);
+  layer->upSoil();
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 1; row < kRows; ++row) {
+      EXPECT_TRUE(content->tileAt(column, row) == nullptr || content->tileAt(column, row - 1) != nullptr)
+          << "a hole under (" << column << ", " << row << "):\n"
+          << cellsOf(content);
+    }
+  }
+  for (int column = 0; column < 3; ++column) {
+    ASSERT_NE(content->tileAt(column, 2), nullptr) << column;
+    EXPECT_EQ(content->tileAt(column, 2)->entityId, 1u) << column;
+  }
+}
+
+// A computer's skill component registers its own handler for bus 40; its clean-up must take those rows too,
+// or the bus holds the component, and all that its functionals hold, for the rest of the process.
+TEST_F(ComputerBoardTest, AFiredComputerSkillTileLeavesNothingOnTheBus) {
+  installFunctionalMakers();
+  AIGameWorldLayer* layer = board(1);
+  GameObjectFactory* factory = GameObjectFactory::sharedGameObjectFactory();
+  GameEntity* tile = factory->createSkill(kSkillId);
+  ASSERT_NE(tile, nullptr);
+  factory->setupAISkillComponents(tile, layer->getGameWorldContent());
+  layer->getSkillTiles()->addObject(tile);
+  engine::Ref<engine::Object> component(tile->getComponent("MultiFunctionalComponent"));
+  ASSERT_NE(dynamic_cast<AISkillMultiFunctionalComponent*>(component.get()), nullptr);
+  step();  // the tile's autorelease
+  modle<BattleModle>().aiSkillCount = layer->getAILogic()->getSkillThreshold();
+  layer->getAILogic()->useSkill();
+  ASSERT_EQ(layer->getSkillTiles()->count(), 0u);
+  step();
+  EXPECT_FALSE(CCMessageManager::defaultManager()->isRegisterReceiver(
+      component.get(), kMsgExecFunction, nullptr, &AISkillMultiFunctionalComponent::onAIExecFunction));
+  EXPECT_EQ(component->retainCount(), 1u);
+}
+
 TEST_F(ComputerBoardTest, APausedBoardFormsNoGroupFromAttackFruitsUntilItStartsAgain) {
   AIGameWorldLayer* layer = board(1);
   runFor(1);
   GameWorldContentComponent* content = layer->getGameWorldContent();
-  for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
-    }
-  }
+  clear(content);
   // Wherever an apple lands, two apples lie beneath it.
   test::fill(content,
              "1 1 1 1 1 1 1\n"
@@ -290,41 +348,6 @@ TEST_F(ComputerBoardTest, APausedBoardFormsNoGroupFromAttackFruitsUntilItStartsA
   EXPECT_EQ(content->getActiveGroups()->count(), 0u);
   layer->start();
   EXPECT_GT(content->getActiveGroups()->count(), 0u);
-}
-
-TEST_F(ComputerBoardTest, PiecesLeftStandingStillOverAHoleFallIntoIt) {
-  BattleMain* screen = battleScreen();
-  ASSERT_NE(screen, nullptr);
-  AIGameWorldLayer* computer = screen->getAIGameWorldLayer();
-  ASSERT_NE(computer, nullptr);
-  runFor(AIGameWorldLayer::kStartCountdown + 0.5f);
-  computer->getAILogic()->stop();
-  runFor(2);
-  GameWorldContentComponent* content = computer->getGameWorldContent();
-  for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
-    }
-  }
-  // Column 3 stands over two holes; column 5's piece is still shaking in a group and stays for now (the
-  // opponent's item lies over the first cell).
-  test::fill(content,
-             ". . . 3 . . .\n"
-             ". . . 4 . . .\n"
-             ". . . . . . .\n"
-             ". . . . . 2 .\n"
-             ". . . . . . .\n"
-             "1 2 1 . 1 . 1\n",
-             test::BoardKind::kComputer);
-  content->tileAt(5, 2)->shaking = true;
-  runFor(AIGameWorldLayer::kTickInterval + 1);
-  EXPECT_EQ(test::print(content),
-            ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . . . .\n"
-            ". . . . . . .\n"
-            ". . . . . 2~ .\n"
-            ". . . 3 . . .\n"
-            "I2_(1) 2 1 4 1 . 1\n");
-  screen->getGameWorldLayer()->cleanupGameWorld();
 }
 
 TEST_F(ComputerBoardTest, TheOpponentPlaysAndTheMirrorFollows) {

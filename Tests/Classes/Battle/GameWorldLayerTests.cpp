@@ -129,6 +129,28 @@ TEST_F(GameWorldLayerTest, TheCrushLookCoversTheBoardAndTheTilesThatComeWhileItL
   EXPECT_FALSE(hasCrushLook(later));
 }
 
+// The player's soil lifts only what lies under a column's first hole, so fruits a stopped group left over a
+// deep hole would hang in the air for several rises: they come down first.
+TEST_F(GameWorldLayerTest, TheFruitsOfAGroupTheSoilStopsComeDownBeforeItRises) {
+  clearBoard();
+  test::fill(board(),
+             "1 1 1 . . . .\n"
+             "4 2 3 . . . .\n"
+             "3 4 2 . . . .\n"
+             "2 3 4 . . . .\n",
+             test::BoardKind::kPlayer);
+  ASSERT_EQ(board()->checkActiveStatus(), 1);
+  for (int column = 0; column < 3; ++column) {
+    for (int row : {1, 2}) board()->removeTileAt(column, row, true);
+  }
+  layer->upSoil();
+  for (int column = 0; column < 3; ++column) {
+    ASSERT_NE(board()->tileAt(column, 2), nullptr) << column;
+    EXPECT_EQ(board()->tileAt(column, 2)->entityId, 1u) << column;
+    EXPECT_EQ(board()->tileAt(column, 3), nullptr) << column;
+  }
+}
+
 TEST_F(GameWorldLayerTest, APetWithTheSoilTalentChangesTheSoilPeriodByPercentOrSeconds) {
   struct Case {
     int talent, valueType, value;

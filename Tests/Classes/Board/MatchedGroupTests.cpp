@@ -1,5 +1,6 @@
 // Matched groups: clears and fusions by size and shape, the fused tile's fall and its joining, skill tiles
-// and their roll, the attack and its floor, what each board reports, and a fruit that leaves its group.
+// and their roll, the attack and its floor, what each board reports, a fruit that leaves its group, and one
+// that the search finds beside a group.
 
 #include <string>
 #include <vector>
@@ -91,6 +92,21 @@ TEST_F(MatchedGroups, AFusedTileJoinsAShakingGroupOfItsKindAtOnce) {
   EXPECT_BOARD(board, ". . . 2+1~ 2~ 2~ 2~");
   settle();
   EXPECT_BOARD(board, ". . . . . . 2+1");
+}
+
+// The whole-board search finds the path from its lowest cell; when that is a loose fruit beside a shaking
+// group (lifted there by the soil), the path is the group's, not a second group over the same fruits.
+TEST_F(MatchedGroups, ALooseFruitFoundBesideAShakingGroupJoinsIt) {
+  makeBoard();
+  draw("1 1 1 . . . .\n. 2 3 . . . .");
+  board->checkActiveStatus();
+  ASSERT_EQ(groups(), 1);
+  draw("1 . . . . . .");
+  board->checkActiveStatus();
+  ASSERT_EQ(groups(), 1);
+  auto* group = static_cast<ActiveGroupComponent*>(board->getActiveGroups()->objectAtIndex(0));
+  EXPECT_TRUE(group->containsPoint({0, 0}));
+  EXPECT_BOARD(board, "1~ 1~ 1~ . . . .\n1~ 2 3 . . . .");
 }
 
 TEST_F(MatchedGroups, ASpecialInAGroupFiresWhenTheShakeEnds) {

@@ -206,5 +206,26 @@ TEST_F(SkillTileClock, TheCoolDownClockShowsTheSkillsPicture) {
   tile->removeFromParent();
 }
 
+// A tile touched just before the end finishes its use after it: the slot empties, but the skill does not
+// fire, for its effects would outlive the board they draw on.
+TEST_F(SkillTileClock, AUseThatEndsAfterTheBattleFiresNoSkill) {
+  makeBoard();
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over ? "after the end" : "during the battle");
+    engine::Ref<GameEntity> tile = GameObjectFactory::sharedGameObjectFactory()->createSkill(kSkill);
+    ASSERT_NE(tile, nullptr);
+    world->addChild(tile);
+    auto* component = GameObjectFactory::attach<SkillEffectComponent>(tile.get());
+    ASSERT_NE(component, nullptr);
+    auto fired = test::BusRecorder::listen({kMsgTriggerSkill}, tile.get());
+    if (over) bus()->dispatchMessageWithType(kMsgGameEnd, world.get(), nullptr);
+    component->RemoveSkillAnimatonCallBack();
+    EXPECT_EQ(fired->count(kMsgTriggerSkill), over ? 0 : 1);
+    EXPECT_EQ(tile->getParent(), nullptr);
+    fired->stop();
+    tile->cleanupComponents();
+  }
+}
+
 }  // namespace
 }  // namespace kz

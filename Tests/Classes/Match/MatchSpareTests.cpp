@@ -1,6 +1,6 @@
 // Pieces around the battle that nothing reaches: the match-making screen's dialog answer that opens the shop
-// and its name label from the name the device keeps, the bare end-of-battle scene with its one way home, and
-// the tutorials' process-wide guider and operator.
+// and its name label from the name the device keeps, the bare scenes before and after a battle with their
+// one way home, and the tutorials' process-wide guider and operator.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Match/MatchPlayerLayer.h"
 #include "Classes/Layers/Match/MatchPlayerScene.h"
+#include "Classes/Scenes/BattlePrepareScene.h"
 #include "Classes/Scenes/GameEndScene.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Files/UserDefault.h"
@@ -70,23 +71,34 @@ TEST_F(MatchSpareTest, TheNameLabelCanShowTheNameTheDeviceKeeps) {
   EXPECT_EQ(name->getString(), "りんご");
 }
 
-TEST_F(MatchSpareTest, TheBareEndSceneShowsStartInTheMiddleAndLeadsToTheMenu) {
-  ScreenScene::showNow(GameEndScene::create());
-  step();
-  auto* end = dynamic_cast<GameEndScene*>(scene());
-  ASSERT_NE(end, nullptr);
-  ASSERT_EQ(end->getContentLayer()->getChildrenCount(), 1u);
-  auto* menu = dynamic_cast<engine::Menu*>(end->getContentLayer()->getChildren().front());
-  ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(menu->getChildrenCount(), 1u);
-  auto* item = dynamic_cast<engine::MenuItemFont*>(menu->getChildren().front());
-  ASSERT_NE(item, nullptr);
-  const engine::Size window = director().getWinSize();
-  EXPECT_EQ(item->getPosition(), (engine::Point{window.width / 2, window.height / 2}));
-  picture("game_end_scene.png");
-  item->activate();
-  step();
-  EXPECT_EQ(asked, std::vector<std::string>{"MainScene:0"});
+TEST_F(MatchSpareTest, TheBareScenesShowStartInTheMiddleAndLeadToTheMenu) {
+  struct Case {
+    const char* picture;
+    StartMenuScene* (*make)();
+  };
+  const Case cases[] = {
+      {"game_end_scene.png", [] -> StartMenuScene* { return GameEndScene::create(); }},
+      {"battle_prepare_scene.png", [] -> StartMenuScene* { return BattlePrepareScene::create(); }},
+  };
+  for (const Case& c : cases) {
+    asked.clear();
+    StartMenuScene* made = c.make();
+    ScreenScene::showNow(made);
+    step();
+    ASSERT_EQ(scene(), made) << c.picture;
+    ASSERT_EQ(made->getContentLayer()->getChildrenCount(), 1u) << c.picture;
+    auto* menu = dynamic_cast<engine::Menu*>(made->getContentLayer()->getChildren().front());
+    ASSERT_NE(menu, nullptr) << c.picture;
+    ASSERT_EQ(menu->getChildrenCount(), 1u) << c.picture;
+    auto* item = dynamic_cast<engine::MenuItemFont*>(menu->getChildren().front());
+    ASSERT_NE(item, nullptr) << c.picture;
+    const engine::Size window = director().getWinSize();
+    EXPECT_EQ(item->getPosition(), (engine::Point{window.width / 2, window.height / 2})) << c.picture;
+    picture(c.picture);
+    item->activate();
+    step();
+    EXPECT_EQ(asked, std::vector<std::string>{"MainScene:0"}) << c.picture;
+  }
 }
 
 TEST_F(MatchSpareTest, TheProcessWideGuiderAndOperatorAreOneEachAndOutliveTheTutorials) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Object.h"
+#include "Engine/Core/ObjectCensus.h"
 #include "Engine/Core/Values.h"
 #include "Tests/Support/Engine/LogGuard.h"
 
@@ -82,6 +83,20 @@ TEST(Object, RefRetainsAndAdoptTakesOverTheFirstReference) {
     EXPECT_FALSE(shared);
   }
   EXPECT_EQ(destroyed, 1);
+}
+
+TEST(ObjectCensus, CountsTheLivingAndListsThoseMadeSinceItStartedByKind) {
+  const size_t before = ObjectCensus::live();
+  Ref<Tracked> early = Ref<Tracked>::adopt(new Tracked());
+  ObjectCensus::start();
+  {
+    Ref<Tracked> one = Ref<Tracked>::adopt(new Tracked());
+    Tracked copied(*one);
+    EXPECT_EQ(ObjectCensus::live(), before + 3);
+    EXPECT_EQ(ObjectCensus::byKind()["engine::(anonymous namespace)::Tracked"], 2u);
+  }
+  EXPECT_EQ(ObjectCensus::live(), before + 1);
+  EXPECT_EQ(ObjectCensus::byKind().count("engine::(anonymous namespace)::Tracked"), 0u);
 }
 
 TEST(AutoreleasePool, DrainReleasesOnceAndLaterAdditionsWaitForTheNextDrain) {
