@@ -207,12 +207,14 @@ TEST_F(LobbyStartTest, AReadyConnectionSendsTheGameLoginOnceWithTheNetworkToken)
   auto& hook = NetworkHooks::shared().sendGameLogin;
   const auto kept = hook;
   hook = [&sent](const std::string& token) { sent.push_back(token); };
+  const std::string keptToken = KZNetwork::sharedKZNetwork()->getAuthToken();
   KZNetwork::sharedKZNetwork()->setAuthToken("token-7");
   CCMessageManager* bus = CCMessageManager::defaultManager();
   bus->registerReceiver(login, kMsgConnectionReady, nullptr, &LoginGameLayer::onNetworkConnectSuccess, login);
   bus->dispatchMessageWithType(kMsgConnectionReady, nullptr, nullptr, nullptr);
   bus->dispatchMessageWithType(kMsgConnectionReady, nullptr, nullptr, nullptr);
   hook = kept;
+  KZNetwork::sharedKZNetwork()->setAuthToken(keptToken);
   EXPECT_EQ(sent, std::vector<std::string>{"token-7"});
 }
 
