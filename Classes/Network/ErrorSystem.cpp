@@ -10,12 +10,10 @@
 #include "Classes/Network/LoginModle.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Classes/Systems/LocalizeSystem.h"
-#include "Classes/Utils/ParticleSystemPool.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
-#include "Engine/Render/SpriteFrame.h"
 #include "Engine/Scene/Director.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -142,9 +140,7 @@ void ErrorSystem::onNetworkConnectFailDialog(CCMessage* message) {
     autoConnectNetwork();
     return;
   }
-  engine::Director::getInstance()->purgeCachedData();
-  engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
-  ParticleSystemPool::sharedParticleSystemPool()->clear();
+  StartScene::releaseUnusedCaches();
   replaceScene(StartScene::create());
 }
 

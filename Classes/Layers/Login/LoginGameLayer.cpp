@@ -14,6 +14,8 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/KZNetwork.h"
+#include "Classes/Network/NetworkHooks.h"
 #include "Classes/SDKMessage.h"
 #include "Classes/Scenes/SceneDirector.h"
 #include "Classes/Utils/AnimationHelper.h"
@@ -257,6 +259,13 @@ void LoginGameLayer::onGetNoticeTimeout(float) {
   // The switch below leaves the screen; the time-out must not come again before it does.
   unschedule(&LoginGameLayer::onGetNoticeTimeout);
   enterGame();
+}
+
+void LoginGameLayer::onNetworkConnectSuccess(CCMessage*) {
+  bus()->removeReceiver(this, kMsgConnectionReady, &LoginGameLayer::onNetworkConnectSuccess);
+  if (const auto& send = NetworkHooks::shared().sendGameLogin) {
+    send(KZNetwork::sharedKZNetwork()->getAuthToken());
+  }
 }
 
 void LoginGameLayer::enterGame() {

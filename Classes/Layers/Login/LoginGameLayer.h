@@ -59,6 +59,9 @@ class LoginGameLayer : public ScreenLayer, public DownloadProcessDelegate {
   void onLoginSuccess(CCMessage* message);
   void onGetNoticeSuccess(CCMessage* message);
   void onGetNoticeTimeout(float dt);
+  // Once the game server's connection is ready: sends the game login with the network object's token.
+  // Nothing registers it today; the login chain sends the game login itself.
+  void onNetworkConnectSuccess(CCMessage* message);
   void enterGame();
   void startGame();
 

@@ -397,4 +397,12 @@ void StartLayer::onDailyLoginResult(CCMessage*) {
 
 void StartLayer::showDayLogin() { LoginPopLayer::showIn(this); }
 
+void StartLayer::showUnLockTip() {
+  UserModle& player = user();
+  const int notice = player.unlockTip;
+  player.unlockTip = 0;
+  bus()->dispatchMessageWithType(kMsgPlayUnlockGameModeSplash, bus()->getBusObject(), bus()->getBusObject(),
+                                 engine::Integer::create(notice));
+}
+
 }  // namespace kz

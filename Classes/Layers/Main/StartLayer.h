@@ -80,6 +80,8 @@ class StartLayer : public ScreenLayer {
   // The daily-login popup over the menu, once the day is known.
   void dayLogin(CCMessage* message);
   void onDailyLoginResult(CCMessage* message);
+  // Plays the unlock splash of the notice the player record holds, and clears the notice.
+  void showUnLockTip();
   void LadderDialogResult(CCMessage* message);
 
   engine::ControlButton* getButton(int tag) const;

@@ -26,7 +26,7 @@ void LoginPopCell::show(std::initializer_list<int> tags, engine::Node* panel, bo
   }
 }
 
-void LoginPopCell::loadUI() {
+void LoginPopCell::UIload() {
   one_ = getChildByTag(kOnePanel);
   two_ = getChildByTag(kTwoPanel);
   seventh_ = getChildByTag(kSeventhPanel);

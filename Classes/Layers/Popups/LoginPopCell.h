@@ -13,7 +13,8 @@ class LoginPopCell : public ScreenLayer {
   static constexpr const char* kLoaderName = "LoginPopCell";
   static constexpr int kLastDay = 7;
 
-  void loadUI() override;
+  void UIload();
+  void loadUI() override { UIload(); }
   // Fills the cell for its day; the flag has no effect.
   void changeMessage(int day, bool flag = false);
 

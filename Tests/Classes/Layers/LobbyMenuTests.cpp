@@ -15,6 +15,7 @@
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Layers/LobbyScreenTest.h"
+#include "Tests/Support/Classes/BusRecorder.h"
 
 namespace kz {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(MenuTest, NoEnergyAsksAboutTheShopAndOnlyYesOpensIt) {
     step();
     EXPECT_EQ(asked, sure ? std::vector<std::string>{"ShopScene:0"} : std::vector<std::string>{});
   }
+}
+
+TEST_F(MenuTest, TheUnlockTipIsPostedToTheBusObjectAndCleared) {
+  StartLayer* layer = show();
+  ASSERT_NE(layer, nullptr);
+  CCMessageManager* bus = CCMessageManager::defaultManager();
+  auto recorder = test::BusRecorder::listen({kMsgPlayUnlockGameModeSplash}, bus->getBusObject());
+  user()->unlockTip = 2;
+  layer->showUnLockTip();
+  recorder->stop();
+  ASSERT_EQ(recorder->messages.size(), 1u);
+  auto* kind = dynamic_cast<engine::Integer*>(recorder->messages.front()->getData());
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(kind->getValue(), 2);
+  EXPECT_EQ(recorder->messages.front()->getSender(), bus->getBusObject());
+  EXPECT_EQ(user()->unlockTip, 0);
 }
 
 TEST_F(MenuTest, TheMenuIsDrawn) {

@@ -15,6 +15,8 @@
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/KZNetwork.h"
+#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Scenes/SceneDirector.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Engine/Render/LabelProtocol.h"
@@ -197,6 +199,24 @@ TEST_F(LobbyStartTest, TheNoticeListArrivingFirstEntersTheGameAndTheTimeOutNever
   EXPECT_EQ(scene(), pending);
   runFor(20.0f);
   EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(LobbyStartTest, AReadyConnectionSendsTheGameLoginOnceWithTheNetworkToken) {
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  std::vector<std::string> sent;
+  auto& hook = NetworkHooks::shared().sendGameLogin;
+  const auto kept = hook;
+  hook = [&sent](const std::string& token) { sent.push_back(token); };
+  const std::string keptToken = KZNetwork::sharedKZNetwork()->getAuthToken();
+  KZNetwork::sharedKZNetwork()->setAuthToken("token-7");
+  CCMessageManager* bus = CCMessageManager::defaultManager();
+  bus->registerReceiver(login, kMsgConnectionReady, nullptr, &LoginGameLayer::onNetworkConnectSuccess, login);
+  bus->dispatchMessageWithType(kMsgConnectionReady, nullptr, nullptr, nullptr);
+  bus->dispatchMessageWithType(kMsgConnectionReady, nullptr, nullptr, nullptr);
+  hook = kept;
+  KZNetwork::sharedKZNetwork()->setAuthToken(keptToken);
+  EXPECT_EQ(sent, std::vector<std::string>{"token-7"});
 }
 
 struct BarCase {
