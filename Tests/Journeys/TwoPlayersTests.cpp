@@ -6,20 +6,16 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,26 +35,25 @@
 #include "Classes/Layers/Match/MatchPlayerLayer.h"
 #include "Classes/Layers/Notice/AnnouncementLayer.h"
 #include "Classes/Modles/BattleModle.h"
-#include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Network/NetworkSettings.h"
 #include "Classes/Scenes/BattleScene.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/EditBox.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
-#include "Platform/Desktop/DeviceId.h"
-#include "Server/Core/Clock.h"
-#include "Server/Store/Database.h"
-#include "Server/Store/PlayerStore.h"
 #include "Tests/Support/Classes/BoardText.h"
 #include "Tests/Support/Driver/GameDriver.h"
 #include "Tests/Support/Journey/OfflineGame.h"
+#include "Tests/Support/Server/SeededPlayer.h"
+#include "Tests/Support/Server/ServerProcess.h"
 
 namespace kz {
 namespace {
 
 using engine::test::GameDriver;
+using test::homeWithDevice;
+using test::seedPlayer;
+using test::ServerProcess;
 using Wall = std::chrono::steady_clock;
 
 constexpr float kCell = GameWorldContentComponent::kCellSize;
@@ -78,15 +73,6 @@ constexpr float kPlayBeforeRest = 15;
 constexpr int kRestFrames = GameDriver::kFramesPerSecond;
 constexpr float kMeetTimeout = 40;
 constexpr int kRestRounds = 4;
-constexpr int kServerStartTenths = 100;
-// The level that opens both PvP and the ladder on the main menu, given to the players beforehand.
-constexpr int kPlayerLevel = 12;
-constexpr int kPlayerEnergy = 5;
-constexpr int kPlayerGold = 5000;
-constexpr int kPlayerFloor = 11;
-// The client data of a player who has been through every tutorial, with the sounds on.
-constexpr int kDone = GuideModle::kGuideFinished;
-constexpr int kOn = 1;
 constexpr const char* kConfirm = "けってい";
 constexpr const char* kNextBattle = "つぎの対戦へ";
 constexpr float kBeforeLeaving = 3;
@@ -118,73 +104,6 @@ class Folder {
   std::filesystem::path path_;
 };
 
-// The real server program on a loopback address of its own, on ports of the system's choice.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& folder) : address_(ownAddress()) {
-    const std::filesystem::path line = folder / "server-line";
-    const std::filesystem::path errors = folder / "server-errors";
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      std::freopen(line.c_str(), "w", stdout);
-      std::freopen(errors.c_str(), "w", stderr);
-      const std::string program = POMUPIKU_SERVER_PROGRAM;
-      const std::string db = (folder / "players.db").string();
-      const std::string resources = POMUPIKU_RESOURCE_DIR;
-      ::execl(program.c_str(), program.c_str(), "--db", db.c_str(), "--resources", resources.c_str(),
-              "--bind", address_.c_str(), "--agent-port", "0", "--login-port", "0", "--game-port", "0",
-              "--http-port", "0", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    for (int tenth = 0; tenth < kServerStartTenths && ports_.size() < 4; ++tenth) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      std::ifstream in(line);
-      const std::string text((std::istreambuf_iterator<char>(in)), {});
-      const std::regex entry("(agent|login|game|http) [0-9.]+:([0-9]+)");
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator();
-           ++it)
-        ports_[(*it)[1]] = std::stoi((*it)[2]);
-    }
-  }
-  ~ServerProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  bool started() const { return ports_.size() == 4; }
-  const std::string& address() const { return address_; }
-  int port(const std::string& name) const { return ports_.at(name); }
-
- private:
-  std::string address_;
-  pid_t pid_ = -1;
-  std::map<std::string, int> ports_;
-};
-
-// A player record made before the server starts: the device that logs in, with no name yet (so the game
-// shows the player creation), a level and tower floor that open PvP and the ladder, the tutorials behind
-// it, and today's login already counted.
-void seedPlayer(const std::filesystem::path& db, const std::string& device) {
-  server::Database database(db);
-  server::PlayerStore store(database);
-  server::Player player;
-  player.device = device;
-  player.level = kPlayerLevel;
-  player.power = kPlayerEnergy;
-  player.gold = kPlayerGold;
-  player.raceCount = 3;
-  player.pveFree = 3;
-  player.pveUnlock = kPlayerFloor;
-  player.pveLast = kPlayerFloor;
-  player.clientData = {kDone, kDone, 0, 0, kOn, kOn, 1, kDone, kDone, kDone, kDone};
-  const int64_t today = server::dayOf(std::time(nullptr));
-  player.day = today;
-  player.loginDay = today;
-  player.loginStreak = 1;
-  player.created = std::time(nullptr);
-  store.create(player);
-}
-
 // A board as its pieces' category, entity id and inner piece's id, cell by cell, the top row first: what a
 // mirror must show of the board it follows.
 std::string piecesOf(const GameWorldContentComponent* board) {
@@ -209,13 +128,7 @@ std::string piecesOf(const GameWorldContentComponent* board) {
 class GameProcess {
  public:
   GameProcess(const ServerProcess& server, const std::filesystem::path& home) {
-    NetworkSettings& settings = NetworkSettings::shared();
-    settings.serverHost = server.address();
-    settings.agentPort = server.port("agent");
-    settings.loginPort = server.port("login");
-    settings.gameHost = server.address();
-    settings.gamePort = server.port("game");
-    settings.updateUrl = "http://" + server.address() + ":" + std::to_string(server.port("http"));
+    server.pointTheGameAt();
     GameDriver::Options options;
     options.home = home;
     options.drawing = true;
@@ -519,23 +432,14 @@ pid_t forkPlayer(const ServerProcess& server, const std::filesystem::path& folde
   return child;
 }
 
-// A device id kept in a fresh home, as the desktop program keeps it.
-std::string homeWithDevice(const std::filesystem::path& home, int number) {
-  std::filesystem::create_directories(home);
-  char id[desktop::DeviceId::kLength + 1];
-  std::snprintf(id, sizeof id, "%032x", number);
-  std::ofstream(home / desktop::DeviceId::kFileName) << id << "\n";
-  return id;
-}
-
 TEST(TwoPlayers, LoggedInAndPairedTheyFightToAResultAndEachMirrorEqualsTheOtherBoard) {
   Folder folder;
   const std::array<std::string, 2> names{"ももこ", "りんた"};
+  ServerProcess server(folder.path(), ownAddress());
   for (int player = 0; player < 2; ++player) {
-    seedPlayer(folder.path() / "players.db", homeWithDevice(folder.path() / names[player], player + 1));
+    seedPlayer(server.database(), homeWithDevice(folder.path() / names[player], player + 1));
   }
-  ServerProcess server(folder.path());
-  ASSERT_TRUE(server.started());
+  ASSERT_TRUE(server.start());
 
   std::array<pid_t, 2> children{};
   for (int player = 0; player < 2; ++player) {
@@ -591,9 +495,9 @@ void playAgainstTheRobot(const ServerProcess& server, const std::filesystem::pat
 TEST(TwoPlayers, WhenNobodyComesTheRobotIsTheOpponent) {
   Folder folder;
   const std::string name = "ひとり";
-  seedPlayer(folder.path() / "players.db", homeWithDevice(folder.path() / name, 3));
-  ServerProcess server(folder.path());
-  ASSERT_TRUE(server.started());
+  ServerProcess server(folder.path(), ownAddress());
+  seedPlayer(server.database(), homeWithDevice(folder.path() / name, 3));
+  ASSERT_TRUE(server.start());
   const pid_t child = ::fork();
   if (child == 0) {
     std::freopen((pictureFolder() / (name + ".log")).c_str(), "w", stderr);
