@@ -101,6 +101,8 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   Oro::Game::Protocol::PlayProtoProvider provider_;  // stateless; outlives every connection of this object
   std::unique_ptr<Oro::Game::Protocol::Connection> connection_;
   bool connected_ = false;
+  // A message dropped for want of a connection has been reported since the last connect.
+  bool droppedSendReported_ = false;
   std::string authToken_;
   NetworkState state_ = kNetworkIdle;
   std::string host_;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/GameGlobals.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Engine/Core/Array.h"
@@ -130,6 +131,32 @@ TEST_F(KZNetworkTest, SendsOnlyWhileConnectedAndDropsTheRestWithALogLine) {
   EXPECT_EQ(body.attackparam(), 3);
   settle();
   EXPECT_FALSE(peer.readFrame().has_value());
+}
+
+// A logged-in game whose connection went, with nothing telling the player (its dialog gone with its screen),
+// learns of it at its next request, once, rather than waiting for an answer that never comes.
+TEST_F(KZNetworkTest, ADroppedRequestOfALoggedInGameReportsTheLostConnectionOncePerLoss) {
+  const auto dropped = [&] { network()->sendMessage(std::make_unique<SCMsgAttackNotEx>(attack(1))); };
+  dropped();
+  EXPECT_EQ(bus->count(kMsgConnectionFailure), 0) << "not logged in yet";
+
+  gLoginState = true;
+  connect();
+  peer.close();
+  ASSERT_TRUE(frameUntil([&] { return bus->count(kMsgConnectionBreak) == 1; }));
+  dropped();
+  dropped();
+  EXPECT_EQ(bus->count(kMsgConnectionFailure), 1);
+  EXPECT_EQ(bus->last(kMsgConnectionFailure)->getSender(), network());
+
+  // Connecting again: a request before the connection is ready is dropped as before, without a report.
+  network()->connectServer();
+  dropped();
+  EXPECT_EQ(bus->count(kMsgConnectionFailure), 1);
+  network()->closeServer();
+  dropped();
+  EXPECT_EQ(bus->count(kMsgConnectionFailure), 2) << "a new loss is reported again";
+  gLoginState = false;
 }
 
 TEST_F(KZNetworkTest, ConnectingTwiceMakesOneConnection) {
