@@ -25,6 +25,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Control.h"
+#include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/EditBox.h"
 #include "Engine/Ui/Menu.h"
 #include "Engine/Ui/MenuItem.h"
@@ -93,6 +94,9 @@ constexpr int kTapsAwayFromHome = 2500;
 // The problems printed at a failure; the log lines before it.
 constexpr size_t kProblemsShown = 8;
 constexpr size_t kTapsShownBefore = 30;
+constexpr size_t kLogLinesShown = 60;
+// A long soak says how far it has come every so many taps.
+constexpr int kProgressTaps = 5000;
 
 // What a player might type into a name or a code field, hostile ones among them.
 constexpr std::array kTexts = {
@@ -193,8 +197,10 @@ std::string TapSoak::reproduction(uint64_t seed, int tap) {
 }
 
 void TapSoak::onLog(engine::LogLevel level, std::string_view line) {
-  if (level == engine::LogLevel::kInfo) return;
   std::lock_guard lock(logMutex_);
+  recent_.emplace_back(line);
+  if (recent_.size() > kLogLinesShown) recent_.pop_front();
+  if (level == engine::LogLevel::kInfo) return;
   logged_.push_back((level == engine::LogLevel::kAssertion ? "logged assertion: " : "missing resource: ") +
                     std::string(line));
 }
@@ -326,8 +332,10 @@ void TapSoak::tapSomething(std::mt19937_64& stream) {
   engine::Node* target = targets[stream() % targets.size()];
   const engine::Point at = centreOf(target);
   lastAction_ = "tap " + classOf(target);
-  if (auto* label = dynamic_cast<engine::LabelProtocol*>(target))
-    lastAction_ += " \"" + label->getString() + "\"";
+  if (auto* button = dynamic_cast<engine::ControlButton*>(target)) {
+    const std::string title = button->getTitleForState(engine::Control::kStateNormal);
+    if (!title.empty()) lastAction_ += " \"" + title + "\"";
+  }
   lastAction_ += " at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y));
   ++counts_.buttonTaps;
   driver.tapAt(at);
@@ -434,6 +442,12 @@ int TapSoak::run() {
     ++counts_.taps;
     noteScreens();
     problems = check();
+    if (counts_.taps % kProgressTaps == 0) {
+      std::printf(
+          "tap %d: %zu scenes, server killed %d and stalled %d times, %d backgrounds, %.0f s, %ld MB\n",
+          counts_.taps, screens_.size(), counts_.kills, counts_.stalls, counts_.backgrounds,
+          std::chrono::duration<double>(Wall::now() - began).count(), peakKilobytes() / 1024);
+    }
   }
   current_ = -1;
   const double wall = std::chrono::duration<double>(Wall::now() - began).count();
@@ -445,6 +459,9 @@ int TapSoak::run() {
     for (size_t i = 0; i < problems.size() && i < kProblemsShown; ++i)
       std::printf("  %s\n", problems[i].c_str());
     if (problems.size() > kProblemsShown) std::printf("  and %zu more\n", problems.size() - kProblemsShown);
+    std::lock_guard lock(logMutex_);
+    std::printf("the game's last log lines:\n");
+    for (const std::string& line : recent_) std::printf("  | %s\n", line.c_str());
   }
   std::printf(
       "taps: seed %llu, %d of %d taps (%d on buttons and items, %d on points, %d texts typed, %d keys), "

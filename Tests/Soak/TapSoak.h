@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -109,6 +110,8 @@ class TapSoak {
 
   std::mutex logMutex_;
   std::vector<std::string> logged_;
+  // The game's last log lines, printed with a failure.
+  std::deque<std::string> recent_;
 
   static std::atomic<int> current_;
 };
