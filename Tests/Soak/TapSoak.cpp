@@ -43,7 +43,7 @@ using engine::test::GameDriver;
 // server's folder.
 class TapGame {
  public:
-  TapGame(const std::filesystem::path& home) {
+  explicit TapGame(const std::filesystem::path& home) {
     GameDriver::Options options;
     options.home = home;
     driver = std::make_unique<GameDriver>(app, options);
@@ -118,9 +118,9 @@ constexpr std::array kTexts = {
 constexpr std::array kKeys = {engine::TextKey::kReturn, engine::TextKey::kBackspace,
                               engine::TextKey::kEscape};
 
-// A word from the seed, the tap and a purpose, so that each tap's choices stand alone.
+// A word from the seed and the tap, so that each tap's choices stand alone.
 uint64_t mix(uint64_t seed, int tap) {
-  std::seed_seq words{uint32_t(seed), uint32_t(seed >> 32), uint32_t(tap), uint32_t(tap >> 16 >> 16)};
+  std::seed_seq words{uint32_t(seed), uint32_t(seed >> 32), uint32_t(tap)};
   std::array<uint32_t, 2> out{};
   words.generate(out.begin(), out.end());
   return uint64_t(out[0]) << 32 | out[1];
