@@ -120,7 +120,7 @@ constexpr std::array kKeys = {engine::TextKey::kReturn, engine::TextKey::kBacksp
 
 // A word from the seed and the tap, so that each tap's choices stand alone.
 uint64_t mix(uint64_t seed, int tap) {
-  std::seed_seq words{uint32_t(seed), uint32_t(seed >> 32), uint32_t(tap)};
+  std::seed_seq words{uint32_t(seed), uint32_t(seed >> 32), uint32_t(tap), uint32_t(uint64_t(tap) >> 32)};
   std::array<uint32_t, 2> out{};
   words.generate(out.begin(), out.end());
   return uint64_t(out[0]) << 32 | out[1];
