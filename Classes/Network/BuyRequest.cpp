@@ -81,6 +81,8 @@ void BuyRequest::sendBuyCrystal(const std::string& purchaseData, const std::stri
     waitingForLogin_ = true;
     getClient()->registerMessage(proto::SCMsgLoginRspEx::kId, this, &BuyRequest::onLoginRsp);
   }
+  // The login it waits for must come: with no connection under way the player is asked to log in again.
+  KZNetwork::sharedKZNetwork()->reportRequestWithoutConnection();
 }
 
 void BuyRequest::onLoginRsp(IProtoMessage*) {

@@ -6,6 +6,7 @@
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Network/ConnectionEvents.h"
+#include "Classes/Network/ErrorSystem.h"
 #include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
@@ -91,7 +92,6 @@ bool KZNetwork::init() {
 void KZNetwork::connectServer() {
   if (connected_) return;
   connected_ = true;
-  droppedSendReported_ = false;
   scheduler()->scheduleUpdate(this, kUpdatePriority);
   connection_.reset();
   connection_ = std::make_unique<Oro::Game::Protocol::Connection>(provider_);
@@ -108,6 +108,13 @@ void KZNetwork::closeServer() {
   connected_ = false;
   scheduler()->unscheduleAllForTarget(this);
   connection_.reset();
+}
+
+void KZNetwork::reportRequestWithoutConnection() {
+  if (this != gShared || !gLoginState || connected_ ||
+      ErrorSystem::sharedErrorSystem()->isAskingToReconnect())
+    return;
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgConnectionFailure, this, nullptr);
 }
 
 void KZNetwork::update(float) {
@@ -150,14 +157,7 @@ void KZNetwork::sendMessage(std::unique_ptr<IProtoMessage> message) {
   engine::log("sendMessage:%d", message->getId());
   if (state_ != kNetworkConnected || !connection_) {
     engine::log("KZNetwork::sendMessage:fall with state=%d", state_);
-    // A request of a logged-in game with its connection gone and none under way is never answered: whoever
-    // waits for it (a spinner over the screen) would wait for good, since nothing else may tell the player
-    // (the dialog of the loss can go with its screen). Once per loss, the loss is reported as a failed
-    // connect, for which the error system offers to log in again and the spinner goes.
-    if (this == gShared && gLoginState && !connected_ && !droppedSendReported_) {
-      droppedSendReported_ = true;
-      CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgConnectionFailure, this, nullptr);
-    }
+    reportRequestWithoutConnection();
     return;
   }
   connection_->SendMessage(std::move(message));

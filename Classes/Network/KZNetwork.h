@@ -51,6 +51,11 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   void connectServer();
   // Destroys the connection (its queued messages with it) and goes idle. Handlers stay registered.
   void closeServer();
+  // A request of a logged-in game found the game connection gone and none under way: it would never be
+  // answered, and whoever waits for it (a spinner over the screen) would wait for good. Unless the error
+  // system is already asking to log in again, the loss is reported as a failed connect (bus 57), for which
+  // it asks and the spinner goes. Only the shared instance reports.
+  void reportRequestWithoutConnection();
 
   void setAuthToken(const std::string& token) { authToken_ = token; }
   const std::string& getAuthToken() const { return authToken_; }
@@ -101,8 +106,6 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   Oro::Game::Protocol::PlayProtoProvider provider_;  // stateless; outlives every connection of this object
   std::unique_ptr<Oro::Game::Protocol::Connection> connection_;
   bool connected_ = false;
-  // A message dropped for want of a connection has been reported since the last connect.
-  bool droppedSendReported_ = false;
   std::string authToken_;
   NetworkState state_ = kNetworkIdle;
   std::string host_;
