@@ -92,6 +92,7 @@ bool KZNetwork::init() {
 void KZNetwork::connectServer() {
   if (connected_) return;
   connected_ = true;
+  ++connections_;
   scheduler()->scheduleUpdate(this, kUpdatePriority);
   connection_.reset();
   connection_ = std::make_unique<Oro::Game::Protocol::Connection>(provider_);

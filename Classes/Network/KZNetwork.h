@@ -65,6 +65,8 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   int getPort() const { return port_; }
   NetworkState getState() const { return state_; }
   bool isConnected() const { return connected_; }
+  // How many connections this object has made: a message sent on one is lost with it.
+  int getConnectionCount() const { return connections_; }
   const std::string& getDeviceId() const { return deviceId_; }
 
   // Drains the connection.
@@ -106,6 +108,7 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   Oro::Game::Protocol::PlayProtoProvider provider_;  // stateless; outlives every connection of this object
   std::unique_ptr<Oro::Game::Protocol::Connection> connection_;
   bool connected_ = false;
+  int connections_ = 0;
   std::string authToken_;
   NetworkState state_ = kNetworkIdle;
   std::string host_;
