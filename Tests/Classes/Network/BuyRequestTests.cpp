@@ -134,25 +134,28 @@ TEST_F(Purchases, APurchaseMadeOnceConnectedDoesNotTakeThePlaceOfTheOneThatWaits
 TEST_F(Purchases, APurchaseWhoseConnectionWentUnansweredGoesAgainAfterTheNextLogin) {
   KZNetwork* network = KZNetwork::sharedKZNetwork();
   const auto frames = [this] { step(); };
-  std::optional<test::ScriptedPeer> peer(std::in_place);
-  network->setHost("127.0.0.1");
-  network->setPort(peer->port());
-  network->connectServer();
-  ASSERT_TRUE(test::waitUntil([&] { return peer->accept(); }, frames));
-  ASSERT_TRUE(test::waitUntil([&] { return network->getState() == kNetworkConnected; }, frames));
-  BuyRequest* request = BuyRequest::getInstance();
-  request->sendBuyCrystal("order", "s1");
+  std::optional<test::ScriptedPeer> peer;
+  // A new connection to a new peer, the old one gone with whatever it carried.
+  const auto reconnect = [&] {
+    network->closeServer();
+    peer.emplace();
+    network->setHost("127.0.0.1");
+    network->setPort(peer->port());
+    network->connectServer();
+    return test::waitUntil([&] { return peer->accept(); }, frames) &&
+           test::waitUntil([&] { return network->getState() == kNetworkConnected; }, frames);
+  };
+  const auto nothingSent = [&] {
+    test::waitUntil([] { return false; }, frames, 50);
+    return !peer->readFrame().has_value();
+  };
+  ASSERT_TRUE(reconnect());
+  BuyRequest::getInstance()->sendBuyCrystal("order", "s1");
   ASSERT_TRUE(test::waitUntil([&] { return peer->readFrame().has_value(); }, frames));
   loginReply();
-  test::waitUntil([] { return false; }, frames, 50);
-  EXPECT_FALSE(peer->readFrame().has_value()) << "the same connection may still answer";
+  EXPECT_TRUE(nothingSent()) << "the same connection may still answer";
 
-  network->closeServer();
-  peer.emplace();
-  network->setPort(peer->port());
-  network->connectServer();
-  ASSERT_TRUE(test::waitUntil([&] { return peer->accept(); }, frames));
-  ASSERT_TRUE(test::waitUntil([&] { return network->getState() == kNetworkConnected; }, frames));
+  ASSERT_TRUE(reconnect());
   loginReply();
   std::optional<test::Frame> frame;
   ASSERT_TRUE(test::waitUntil([&] { return (frame = peer->readFrame()).has_value(); }, frames));
@@ -163,15 +166,9 @@ TEST_F(Purchases, APurchaseWhoseConnectionWentUnansweredGoesAgainAfterTheNextLog
   answer.set_result(0);
   answer.set_orderid("order");
   deliver<proto::SCMsgBuyAppItemRspEx>(answer);
-  network->closeServer();
-  peer.emplace();
-  network->setPort(peer->port());
-  network->connectServer();
-  ASSERT_TRUE(test::waitUntil([&] { return peer->accept(); }, frames));
-  ASSERT_TRUE(test::waitUntil([&] { return network->getState() == kNetworkConnected; }, frames));
+  ASSERT_TRUE(reconnect());
   loginReply();
-  test::waitUntil([] { return false; }, frames, 50);
-  EXPECT_FALSE(peer->readFrame().has_value()) << "answered";
+  EXPECT_TRUE(nothingSent()) << "answered";
 }
 
 TEST_F(Purchases, AFailedStorePurchaseIsAnnouncedAsFalse) {
