@@ -1,6 +1,7 @@
 #include "Classes/Config/DataTable.h"
 
 #include <array>
+#include <cstddef>
 
 namespace kz {
 

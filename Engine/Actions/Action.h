@@ -24,7 +24,7 @@ class Action : public Object {
   // Called once a frame with the frame's dt.
   virtual void step(float dt);
   // Called with the progress t in [0, 1].
-  virtual void update(float t) override;
+  void update(float t) override;
   virtual Action* reverse() const { return nullptr; }
 
   Node* getTarget() const { return target_; }

@@ -1,5 +1,6 @@
 #include "Engine/Core/Dictionary.h"
 
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -12,15 +13,47 @@ namespace engine {
 
 namespace {
 
+using TextIndex = std::unordered_map<std::string, size_t>;
+
 // The index that holds keys of the given kind.
-template <typename TextIndex, typename IntegerIndex, typename Key>
-auto& indexFor(TextIndex& text, IntegerIndex& integer, const Key&) {
+template <typename Text, typename Integer, typename Key>
+auto& indexFor(Text& text, Integer& integer, const Key&) {
   if constexpr (std::is_same_v<Key, std::string>) {
     return text;
   } else {
     return integer;
   }
 }
+
+// The same four calls on either index.
+const size_t* positionIn(const TextIndex& index, const std::string& key) {
+  const auto found = index.find(key);
+  return found == index.end() ? nullptr : &found->second;
+}
+const size_t* positionIn(const IntegerIndex& index, intptr_t key) { return index.find(key); }
+
+size_t fileIn(TextIndex& index, const std::string& key, size_t position) {
+  return index.try_emplace(key, position).first->second;
+}
+size_t fileIn(IntegerIndex& index, intptr_t key, size_t position) { return index.emplace(key, position); }
+
+std::optional<size_t> takeOut(TextIndex& index, const std::string& key) {
+  const auto found = index.find(key);
+  if (found == index.end()) return std::nullopt;
+  const size_t position = found->second;
+  index.erase(found);
+  return position;
+}
+std::optional<size_t> takeOut(IntegerIndex& index, intptr_t key) {
+  const size_t* found = index.find(key);
+  if (!found) return std::nullopt;
+  const size_t position = *found;
+  index.erase(key);
+  return position;
+}
+
+void refile(TextIndex& index, const std::string& key, size_t position) { index[key] = position; }
+void refile(IntegerIndex& index, intptr_t key, size_t position) { *index.find(key) = position; }
 
 }  // namespace
 
@@ -29,7 +62,7 @@ Dictionary* Dictionary::create() { return createAutoreleased<Dictionary>(); }
 Dictionary* Dictionary::createWithDictionary(const Dictionary* other) {
   Dictionary* dictionary = create();
   if (other) {
-    for (const Entry& entry : other->entries_) dictionary->set(entry.key, entry.value);
+    other->forEachEntry([dictionary](const Entry& entry) { dictionary->set(entry.key, entry.value); });
   }
   return dictionary;
 }
@@ -57,26 +90,29 @@ void Dictionary::removeAllObjects() {
   removed.swap(entries_);
   textIndex_.clear();
   integerIndex_.clear();
+  holes_ = 0;
   kind_ = KeyKind::kNone;
-  for (Entry& entry : removed) entry.value->release();
+  for (Entry& entry : removed) {
+    if (entry.value) entry.value->release();
+  }
 }
 
 std::vector<Dictionary::Key> Dictionary::keys() const {
   std::vector<Key> keys;
-  keys.reserve(entries_.size());
-  for (const Entry& entry : entries_) keys.push_back(entry.key);
+  keys.reserve(count());
+  forEachEntry([&keys](const Entry& entry) { keys.push_back(entry.key); });
   return keys;
 }
 
 Array* Dictionary::allKeys() const {
-  Array* keys = Array::createWithCapacity(entries_.size());
-  for (const Entry& entry : entries_) {
+  Array* keys = Array::createWithCapacity(count());
+  forEachEntry([keys](const Entry& entry) {
     if (const auto* text = std::get_if<std::string>(&entry.key)) {
       keys->addObject(String::create(*text));
     } else {
       keys->addObject(Integer::create(static_cast<int>(std::get<intptr_t>(entry.key))));
     }
-  }
+  });
   return keys;
 }
 
@@ -84,16 +120,15 @@ Object* Dictionary::copyWithZone(Zone* zone) {
   auto* copy = zone && zone->copyObject ? static_cast<Dictionary*>(zone->copyObject) : new Dictionary();
   if (copy == this) return copy;
   copy->removeAllObjects();
-  for (const Entry& entry : entries_) copy->set(entry.key, entry.value);
+  forEachEntry([copy](const Entry& entry) { copy->set(entry.key, entry.value); });
   return copy;
 }
 
 Object* Dictionary::find(const Key& key) const {
   return std::visit(
       [this](const auto& value) -> Object* {
-        const auto& index = indexFor(textIndex_, integerIndex_, value);
-        const auto found = index.find(value);
-        return found == index.end() ? nullptr : entries_[found->second].value;
+        const size_t* position = positionIn(indexFor(textIndex_, integerIndex_, value), value);
+        return position ? entries_[*position].value : nullptr;
       },
       key);
 }
@@ -110,7 +145,7 @@ void Dictionary::set(Key key, Object* object) {
   object->retain();
   const size_t position = std::visit(
       [this](const auto& value) {
-        return indexFor(textIndex_, integerIndex_, value).try_emplace(value, entries_.size()).first->second;
+        return fileIn(indexFor(textIndex_, integerIndex_, value), value, entries_.size());
       },
       key);
   if (position == entries_.size()) {
@@ -123,25 +158,37 @@ void Dictionary::set(Key key, Object* object) {
 
 void Dictionary::remove(const Key& key) {
   const std::optional<size_t> position = std::visit(
-      [this](const auto& value) -> std::optional<size_t> {
-        auto& index = indexFor(textIndex_, integerIndex_, value);
-        const auto found = index.find(value);
-        if (found == index.end()) return std::nullopt;
-        const size_t at = found->second;
-        index.erase(found);
-        return at;
-      },
-      key);
+      [this](const auto& value) { return takeOut(indexFor(textIndex_, integerIndex_, value), value); }, key);
   if (!position) return;
 
-  Object* removed = entries_[*position].value;
-  entries_.erase(entries_.begin() + static_cast<ptrdiff_t>(*position));
-  for (size_t i = *position; i < entries_.size(); ++i) {
-    std::visit([this, i](const auto& value) { indexFor(textIndex_, integerIndex_, value)[value] = i; },
+  Object* removed = std::exchange(entries_[*position].value, nullptr);
+  ++holes_;
+  if (holes_ == entries_.size()) {
+    entries_.clear();
+    holes_ = 0;
+    kind_ = KeyKind::kNone;
+  } else if (holes_ * 2 > entries_.size()) {
+    compact();
+  }
+  removed->release();
+}
+
+const std::vector<Dictionary::Entry>& Dictionary::entries() const {
+  if (holes_ > 0) compact();
+  return entries_;
+}
+
+void Dictionary::compact() const {
+  const auto firstHole =
+      std::find_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return !entry.value; });
+  const auto from = static_cast<size_t>(firstHole - entries_.begin());
+  entries_.erase(std::remove_if(firstHole, entries_.end(), [](const Entry& entry) { return !entry.value; }),
+                 entries_.end());
+  holes_ = 0;
+  for (size_t i = from; i < entries_.size(); ++i) {
+    std::visit([this, i](const auto& value) { refile(indexFor(textIndex_, integerIndex_, value), value, i); },
                entries_[i].key);
   }
-  if (entries_.empty()) kind_ = KeyKind::kNone;
-  removed->release();
 }
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 // A map from text or integer keys to counted objects, kept in insertion order (file order for property
 // lists); setting an existing key keeps its place, removing it and setting it again puts it last. One
 // dictionary uses one kind of key: the first key decides, and a key of the other kind logs an assertion.
+//
+// A removal leaves a hole in the order instead of moving every later entry (the bus removes receivers from
+// tables of thousands as tiles come and go); the holes are closed when they are half the entries, or when
+// `entries()` is asked for.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "Engine/Core/IntegerIndex.h"
 #include "Engine/Core/Object.h"
 
 namespace engine {
@@ -26,7 +31,7 @@ class Dictionary : public Object {
   bool init() { return true; }
   ~Dictionary() override;
 
-  size_t count() const { return entries_.size(); }
+  size_t count() const { return entries_.size() - holes_; }
   Object* objectForKey(std::string_view key) const;
   Object* objectForKey(intptr_t key) const;
   // A String value's text, or null when absent or of another kind.
@@ -48,18 +53,29 @@ class Dictionary : public Object {
     Key key;
     Object* value;
   };
-  const std::vector<Entry>& entries() const { return entries_; }
+  // In order, without holes.
+  const std::vector<Entry>& entries() const;
 
  private:
   enum class KeyKind { kNone, kText, kInteger };
   Object* find(const Key& key) const;
   void set(Key key, Object* object);
   void remove(const Key& key);
+  // Closes the holes and renumbers the index from the first.
+  void compact() const;
+  template <typename Visit>
+  void forEachEntry(Visit visit) const {
+    for (const Entry& entry : entries_) {
+      if (entry.value) visit(entry);
+    }
+  }
 
   KeyKind kind_ = KeyKind::kNone;
-  std::vector<Entry> entries_;
-  std::unordered_map<std::string, size_t> textIndex_;
-  std::unordered_map<intptr_t, size_t> integerIndex_;
+  // A removed entry keeps its place with a null value until the next compaction.
+  mutable std::vector<Entry> entries_;
+  mutable size_t holes_ = 0;
+  mutable std::unordered_map<std::string, size_t> textIndex_;
+  mutable IntegerIndex integerIndex_;
 };
 
 }  // namespace engine

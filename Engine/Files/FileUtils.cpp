@@ -89,13 +89,15 @@ FileUtils::FileUtils() {
   writablePath_ = defaultWritablePath(executable);
 }
 
-void FileUtils::setResourceRoot(std::string folder) {
+void FileUtils::setResourceRoot(const std::string& folder) {
   std::string root = absolute(folder);
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   resourceRoot_ = std::move(root);
 }
 
-void FileUtils::setWritablePath(std::string folder) { writablePath_ = withTrailingSlash(absolute(folder)); }
+void FileUtils::setWritablePath(const std::string& folder) {
+  writablePath_ = withTrailingSlash(absolute(folder));
+}
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
   if (name.empty() || name.front() == '/') return std::string(name);

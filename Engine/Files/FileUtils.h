@@ -18,10 +18,10 @@ class FileUtils {
 
   // The folder "Resources" beside the executable unless set.
   const std::string& getResourceRoot() const { return resourceRoot_; }
-  void setResourceRoot(std::string folder);
+  void setResourceRoot(const std::string& folder);
   // Always ends in "/". The program's own folder under the XDG data folder unless set.
   const std::string& getWritablePath() const { return writablePath_; }
-  void setWritablePath(std::string folder);
+  void setWritablePath(const std::string& folder);
 
   // An absolute path as it is; anything else under the resource root.
   std::string fullPathForFilename(std::string_view name) const;

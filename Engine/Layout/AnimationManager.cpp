@@ -137,14 +137,18 @@ void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty&
     channels_.push_back({node == root_ ? nullptr : Ref<Node>(node), node, &property, property.read(*node)});
     channel = channels_.end() - 1;
   }
-  timelines_[sequenceId].tracks.push_back({size_t(channel - channels_.begin()), std::move(keys)});
+  Timeline& timeline = timelines_[sequenceId];
+  const auto index = size_t(channel - channels_.begin());
+  const float first = keys.front().time, last = keys.back().time;
+  timeline.tracks.push_back({index, std::move(keys), first, last});
+  if (timeline.trackOfChannel.size() <= index) timeline.trackOfChannel.resize(index + 1, 0);
+  // The first track of a channel is the one that plays.
+  if (timeline.trackOfChannel[index] == 0) timeline.trackOfChannel[index] = timeline.tracks.size();
 }
 
 const AnimationManager::Track* AnimationManager::findTrack(const Timeline& timeline, size_t channel) const {
-  for (const Track& track : timeline.tracks) {
-    if (track.channel == channel) return &track;
-  }
-  return nullptr;
+  if (channel >= timeline.trackOfChannel.size() || timeline.trackOfChannel[channel] == 0) return nullptr;
+  return &timeline.tracks[timeline.trackOfChannel[channel] - 1];
 }
 
 void AnimationManager::runAnimationsForSequenceNamed(const std::string& name) {
@@ -207,9 +211,9 @@ void AnimationManager::applyAt(float time) {
     }
     // The start value is set at once; before the first key the node then keeps it, and past the last key
     // the track lets go, so that code may change the property afterwards.
-    if (phase_[i] == Phase::kWaiting || local >= track->keys.front().time) {
+    if (phase_[i] == Phase::kWaiting || local >= track->firstTime) {
       property.write(*channel.node, sampleKeyframes(property, track->keys, local));
-      phase_[i] = local >= track->keys.back().time ? Phase::kSettled : Phase::kFollowing;
+      phase_[i] = local >= track->lastTime ? Phase::kSettled : Phase::kFollowing;
     }
   }
 }

@@ -80,12 +80,16 @@ class AnimationManager : public Object {
   struct Track {
     size_t channel;
     std::vector<Keyframe> keys;
+    // The first and last key's times, beside the track: every frame asks for them.
+    float firstTime = 0, lastTime = 0;
   };
   struct Timeline {
     std::string name;
     float length = 0;
     int next = kNoSequence;
     std::vector<Track> tracks;
+    // By channel, the index of its track plus one (0: no track), for the per-frame lookup.
+    std::vector<size_t> trackOfChannel;
   };
 
   const Track* findTrack(const Timeline& timeline, size_t channel) const;

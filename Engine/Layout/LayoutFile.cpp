@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Files/FileUtils.h"
@@ -14,9 +15,22 @@
 namespace engine::layout {
 namespace {
 
+// What tells a rewritten file: its time stamp and size, from one stat.
+struct FileStamp {
+  int64_t seconds = 0;
+  int64_t nanoseconds = 0;
+  int64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
+}
+
 struct CachedDocument {
-  std::filesystem::file_time_type written;
-  std::uintmax_t size = 0;
+  FileStamp stamp;
   std::shared_ptr<const pugi::xml_document> document;
 };
 
@@ -53,19 +67,14 @@ bool loadDocument(const std::string& file, const char* rootElement, pugi::xml_do
 std::shared_ptr<const pugi::xml_document> loadCachedDocument(const std::string& file,
                                                              const char* rootElement) {
   const std::string path = FileUtils::shared().fullPathForFilename(file);
-  std::error_code timeError, sizeError;
-  const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, timeError);
-  const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-  const bool cacheable = !timeError && !sizeError;
-  if (cacheable) {
+  const std::optional<FileStamp> stamp = stampOf(path);
+  if (stamp) {
     const auto cached = documentCache().find(path);
-    if (cached != documentCache().end() && cached->second.written == written && cached->second.size == size) {
-      return cached->second.document;
-    }
+    if (cached != documentCache().end() && cached->second.stamp == *stamp) return cached->second.document;
   }
   auto document = std::make_shared<pugi::xml_document>();
   if (!loadDocument(file, rootElement, *document)) return nullptr;
-  if (cacheable) documentCache()[path] = {written, size, document};
+  if (stamp) documentCache()[path] = {*stamp, document};
   return document;
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -15,6 +18,7 @@
 #include "Engine/Layout/LayoutStyleSheet.h"
 #include "Engine/Layout/NodeLoader.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
+#include "Engine/Layout/TimelineTrack.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Node.h"
 
@@ -47,6 +51,45 @@ constexpr CustomType kCustomTypes[] = {
     {"bool", LayoutValue::Type::kBool,
      [](std::string_view text) { return layout::parseBool(text).has_value(); }},
 };
+
+// The keys of one <animate>, parsed once. Percentages and picture paths depend on the reading's parent size
+// and root path, so those are part of the key. Only tracks that parsed without a complaint and hold no
+// sprite frame are kept (a kept frame would keep its texture from being purged).
+struct ParsedTrack {
+  const TrackProperty* property = nullptr;
+  std::vector<Keyframe> keys;
+};
+
+struct TrackPlace {
+  const void* element;
+  float width, height;
+  std::string rootPath;
+  bool operator==(const TrackPlace&) const = default;
+};
+
+// The root path is the same for nearly every reading of a file: compared, not hashed.
+struct TrackPlaceHash {
+  size_t operator()(const TrackPlace& place) const {
+    size_t hash = std::hash<const void*>()(place.element);
+    for (size_t part : {std::hash<float>()(place.width), std::hash<float>()(place.height)}) {
+      hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    }
+    return hash;
+  }
+};
+
+// The parsed tracks of one parsed document; they go with it when the file is read anew.
+struct DocumentTracks {
+  std::weak_ptr<const pugi::xml_document> document;
+  std::unordered_map<TrackPlace, ParsedTrack, TrackPlaceHash> tracks;
+};
+
+DocumentTracks& tracksOf(const std::shared_ptr<const pugi::xml_document>& document) {
+  static std::unordered_map<const pugi::xml_document*, DocumentTracks> memo;
+  DocumentTracks& entry = memo[document.get()];
+  if (entry.document.lock() != document) entry = {document, {}};
+  return entry;
+}
 
 bool isReserved(std::string_view name) {
   return std::find(std::begin(kReservedAttributes), std::end(kReservedAttributes), name) !=
@@ -94,6 +137,7 @@ class LayoutReader::Reading {
   std::string file_;
   LayoutStyleSheet styles_;
   AnimationManager* manager_;  // the reader's, made for this read
+  DocumentTracks* tracks_ = nullptr;
 };
 
 Node* LayoutReader::Reading::read(const std::string& file) {
@@ -102,6 +146,7 @@ Node* LayoutReader::Reading::read(const std::string& file) {
       layout::loadCachedDocument(file, kDocumentElement);
   if (!document) return nullptr;
   const pugi::xml_node layout = document->document_element();
+  tracks_ = &tracksOf(document);
 
   for (std::string_view styleFile : layout::splitList(layout.attribute("styles").value())) {
     if (!styleFile.empty()) styles_.addFile(reader_.fullPath(std::string(styleFile)));
@@ -352,6 +397,12 @@ void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node
   for (const pugi::xml_node& animate : element.children(kAnimateElement)) {
     const std::string timeline = animate.attribute("timeline").value();
     const int id = manager_->getSequenceId(timeline);
+    TrackPlace place{animate.internal_object(), parentSize.width, parentSize.height, reader_.rootPath_};
+    const auto parsed = tracks_->tracks.find(place);
+    if (id != AnimationManager::kNoSequence && parsed != tracks_->tracks.end()) {
+      manager_->addTrack(id, node, *parsed->second.property, parsed->second.keys);
+      continue;
+    }
     const TrackProperty* property = findTrackProperty(animate.attribute("property").value());
     if (id == AnimationManager::kNoSequence || !property) {
       complain(animate, fmt::format("no timeline \"{}\" or no animated property \"{}\"", timeline,
@@ -359,20 +410,26 @@ void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node
       continue;
     }
     std::vector<Keyframe> keys;
+    bool keep = true;
     for (const pugi::xml_node& key : animate.children("key")) {
       const auto time = layout::parseFloat(key.attribute("time").value());
       auto value = property->parse(key.attribute("value").value(), context);
       auto easing = TimelineEasing::parse(key.attribute("easing").as_string("linear"));
       if (!time || *time < 0 || !value || !easing) {
         complain(key, "a key needs a time of 0 or more, a value of the property and a known easing");
+        keep = false;
         continue;
       }
-      if (*time > manager_->getSequenceDuration(id))
+      if (*time > manager_->getSequenceDuration(id)) {
         complain(key, "the key lies beyond the end of its timeline");
+        keep = false;
+      }
+      if (value->frame) keep = false;
       keys.push_back({*time, std::move(*value), *easing});
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    if (keep) tracks_->tracks.emplace(std::move(place), ParsedTrack{property, keys});
     manager_->addTrack(id, node, *property, std::move(keys));
   }
 }

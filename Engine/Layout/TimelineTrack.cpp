@@ -144,8 +144,11 @@ TrackValue mixTrackValues(const TrackProperty& property, const TrackValue& a, co
   TrackValue value = a;
   value.x = mix(a.x, b.x, t);
   value.y = mix(a.y, b.y, t);
-  value.color = {mixChannel(a.color.r, b.color.r, t), mixChannel(a.color.g, b.color.g, t),
-                 mixChannel(a.color.b, b.color.b, t)};
+  // Only colour tracks change the colour: the other properties carry the same one in every key.
+  if (a.color != b.color) {
+    value.color = {mixChannel(a.color.r, b.color.r, t), mixChannel(a.color.g, b.color.g, t),
+                   mixChannel(a.color.b, b.color.b, t)};
+  }
   return value;
 }
 

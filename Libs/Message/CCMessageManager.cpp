@@ -167,11 +167,19 @@ void CCMessageManager::forEachReceiverMap(const Object* receiver, const unsigned
   if (noted == receiverPlaces_.end()) return;
   // The places first: a handler object let go during the removal might register again.
   std::vector<std::pair<unsigned, intptr_t>> places;
-  for (const auto& [placeType, senders] : noted->second) {
-    if (type && placeType != *type) continue;
-    for (intptr_t senderKey : senders) {
-      if (anySender || senderKey == keyOf(sender)) places.emplace_back(placeType, senderKey);
+  const auto note = [&](unsigned placeType, const std::set<intptr_t>& senders) {
+    if (!anySender) {
+      if (senders.contains(keyOf(sender))) places.emplace_back(placeType, keyOf(sender));
+      return;
     }
+    for (intptr_t senderKey : senders) places.emplace_back(placeType, senderKey);
+  };
+  if (type) {
+    // One type: looked up, not walked to (a piece's components register for dozens).
+    if (const auto senders = noted->second.find(*type); senders != noted->second.end())
+      note(*type, senders->second);
+  } else {
+    for (const auto& [placeType, senders] : noted->second) note(placeType, senders);
   }
   std::vector<std::pair<unsigned, intptr_t>> left;
   for (const auto& [placeType, senderKey] : places) {
@@ -322,7 +330,13 @@ void CCMessageManager::runHandlerList(Array* handlers, CCMessage* message, unsig
   // A list made during this dispatch, in any of its stages, is not reached by it (a handler that registers
   // again for what it handles would otherwise run without end).
   if (handlers->id() > newest) return;
-  // The copy holds every registration, and so every handler object, until the whole list has run.
+  // The copy holds every registration, and so every handler object, until the whole list has run. Most
+  // lists hold one registration: held alone, without a copy of the list.
+  if (handlers->count() == 1) {
+    const Ref<Object> only(handlers->objectAtIndex(0));
+    static_cast<CCMessageHandler*>(only.get())->execute(message);
+    return;
+  }
   for (const Ref<Object>& entry : handlers->snapshot()) {
     static_cast<CCMessageHandler*>(entry.get())->execute(message);
   }

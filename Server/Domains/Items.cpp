@@ -109,7 +109,8 @@ void Items::push(Session& session) {
   SCMsgUserItemNot notice;
   for (size_t i = 0; i < player.slots.size(); ++i) {
     const Player::Slot& slot = player.slots[i];
-    if (slot.item == 0 || slot.uses <= 0) continue;
+    // A used-up item stays chosen (the client buys its uses again before the next battle): listed with 0.
+    if (slot.item == 0) continue;
     auto* info = notice.add_items();
     info->set_itemid(slot.item);
     info->set_count(slot.uses);

@@ -8,6 +8,7 @@
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
+#include "Classes/Scenes/BattleScene.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Render/Backend/GlRenderer.h"
 #include "Engine/Scene/Director.h"
@@ -30,6 +31,7 @@ constexpr double kLogicBoundMs = 0.5;
 constexpr double kDrawnToBareBound = 2;
 constexpr double kRealTimeBound = 500;
 constexpr double kResidentBoundMb = 250;
+constexpr int kScreenFrameLimit = 10 * GameDriver::kFramesPerSecond;
 constexpr double kPercentile = 0.99;
 constexpr int kBattleFrameLimit = int(test::OfflineGame::kBattleTimeout) * GameDriver::kFramesPerSecond;
 constexpr int kButtonTouchId = 999'999;
@@ -81,6 +83,18 @@ int benchBusyBattle() {
     return 1;
   }
   pressTitleButton(game, figures);
+  // The battle screen is built in the frame that switches to it.
+  double switchMs = -1;
+  for (int frame = 0; frame < kScreenFrameLimit && switchMs < 0; ++frame) {
+    const Stopwatch step;
+    game.driver->step();
+    if (dynamic_cast<BattleScene*>(game.driver->runningScene())) switchMs = step.milliseconds();
+  }
+  if (switchMs < 0) {
+    figures.note("busy battle", "the battle screen never came");
+    return 1;
+  }
+  figures.check("battle screen built", switchMs, Bound::kAtMost, kScreenBoundMs, "ms");
   if (!game.reachRunningBattle()) {
     figures.note("busy battle", "the battle never started");
     return 1;

@@ -5,13 +5,17 @@
 
 namespace kz::bench {
 
+// Any screen, the battle's too, is built within this.
+inline constexpr double kScreenBoundMs = 50;
+
 // From the launch handler to the login screen with its buttons, every frame drawn and paced at 60 a second.
 int benchLaunch();
 // Each lobby screen's scene and layout built and entered, the first time and again, and its first frame
-// drawn.
+// drawn; the slowest build of them all against the bound.
 int benchScreens();
-// A busy offline battle drawn frame by frame: the game logic's time, the whole frame's against the same quads
-// drawn bare, and taps seen on the next frame (the title screen's button and every drop).
+// A busy offline battle drawn frame by frame: the battle screen's build, the game logic's time, the whole
+// frame's against the same quads drawn bare, and taps seen on the next frame (the title screen's button and
+// every drop).
 int benchBusyBattle();
 // Offline battles one after another without drawing: how much faster than real time they run, and the
 // memory resident after them all.

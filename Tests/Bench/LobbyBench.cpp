@@ -21,7 +21,6 @@ namespace kz::bench {
 namespace {
 
 constexpr double kLaunchBoundMs = 1000;
-constexpr double kScreenBoundMs = 50;
 constexpr double kFrameMs = 1000.0 / engine::test::GameDriver::kFramesPerSecond;
 constexpr int kLaunchFrameLimit = 600;
 // Each screen is built this many times: the first pays for its pictures and layout files, the others not.
@@ -90,11 +89,15 @@ int benchScreens() {
       game.driver->step(kSettleFrames);
     }
   }
+  std::string slowest;
   for (const std::string& name : names) {
-    figures.check(name + " built (slowest)", built[name].max(), Bound::kAtMost, kScreenBoundMs, "ms");
-    figures.note("", fmt::format("median of {} builds {:.2f} ms; first frame drawn {:.2f} ms", kBuilds,
-                                 built[name].median(), firstFrame[name]));
+    if (slowest.empty() || built[name].max() > built[slowest].max()) slowest = name;
+    figures.note(name + " built",
+                 fmt::format("slowest {:.2f} ms, median of {} builds {:.2f} ms; first frame drawn {:.2f} ms",
+                             built[name].max(), kBuilds, built[name].median(), firstFrame[name]));
   }
+  figures.check(fmt::format("slowest screen built, of {} ({})", names.size(), slowest), built[slowest].max(),
+                Bound::kAtMost, kScreenBoundMs, "ms");
   return figures.missed();
 }
 

@@ -19,6 +19,8 @@
 #include "Libs/Protocol/Message/CSMsgHeatBeatReqEx.h"
 #include "Libs/Protocol/Message/CSMsgLearnSkillReqEx.h"
 #include "Libs/Protocol/Message/CSMsgMailListReqEx.h"
+#include "Libs/Protocol/Message/CSMsgPveGameEndReqEx.h"
+#include "Libs/Protocol/Message/CSMsgPveGameStartReqEx.h"
 #include "Libs/Protocol/Message/CSMsgTaskAcceptReqEx.h"
 #include "Libs/Protocol/Message/CSMsgTaskRefreshReqEx.h"
 #include "Libs/Protocol/Message/CSMsgTaskRewardReqEx.h"
@@ -42,6 +44,7 @@
 #include "Libs/Protocol/Message/SCMsgMailInfoNotEx.h"
 #include "Libs/Protocol/Message/SCMsgMailListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgMatchResultNotEx.h"
+#include "Libs/Protocol/Message/SCMsgPveGameEndRspEx.h"
 #include "Libs/Protocol/Message/SCMsgSelfZhaoDaiHaoEx.h"
 #include "Libs/Protocol/Message/SCMsgSkillInfoEx.h"
 #include "Libs/Protocol/Message/SCMsgTaskAcceptRspEx.h"
@@ -107,6 +110,31 @@ TEST(Lobby, ItemsArePaidPerPurchaseRefundedWhenUnusedAndUsedUpByBattles) {
   const auto used = poorer.push<SCMsgUserItemNotEx>();
   ASSERT_EQ(used.items_size(), 3);
   EXPECT_EQ(used.items(0).count(), 2);
+}
+
+TEST(Lobby, AnItemUsedUpStaysInItsSlotWithNoUsesLeft) {
+  TestServer server;
+  LoggedIn player = newNamedPlayer(server, "device-a", "つかう");
+  // Three tower tries use up the item's three battles.
+  for (int battle = 0; battle < 3; ++battle) {
+    EXPECT_EQ(carry(player, {1, -1, -1}), 0);
+    CSMsgPveGameStartReq start;
+    start.set_floor(1);
+    player.game.send<CSMsgPveGameStartReqEx>(start);
+    CSMsgPveGameEndReq end;
+    end.set_iswin(0);
+    player.game.send<CSMsgPveGameEndReqEx>(end);
+    player.game.expect<SCMsgPveGameEndRspEx>();
+    player.game.drain();
+  }
+  // The client keeps the item chosen, to buy its uses again before the next battle: so does a new login.
+  const LoggedIn again = login(server, "device-a");
+  EXPECT_EQ(again.answer.money(0), kGold - 100);
+  const auto items = again.push<SCMsgUserItemNotEx>();
+  ASSERT_EQ(items.items_size(), 1);
+  EXPECT_EQ(items.items(0).field(), 0);
+  EXPECT_EQ(items.items(0).itemid(), 1);
+  EXPECT_EQ(items.items(0).count(), 0);
 }
 
 TEST(Lobby, SkillsAreLearnedCarriedAndLevelledAsTheClientPaysForThem) {

@@ -1,5 +1,7 @@
 // The servers read the tables the game ships with, and their own data files load.
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "Server/Tables/GameTables.h"
@@ -31,6 +33,15 @@ TEST(ShippedData, TheServersOwnDataFilesLoad) {
   EXPECT_FALSE(data.shop(ServerData::kShopCrystal).empty());
   EXPECT_NE(data.event(), nullptr);
   EXPECT_FALSE(data.welcomeMail().attachments.empty());
+}
+
+TEST(ShippedData, DailyTasksCountWhatTheirTextsAskFor) {
+  const ServerData data(POMUPIKU_SERVER_DATA);
+  // Win on the tower three times, win a versus battle, use skills, items, fevers; play versus battles.
+  const std::pair<int, Tally> counted[] = {{101, Tally::TowerWins}, {102, Tally::PvpWins},
+                                           {105, Tally::Skills},    {106, Tally::Items},
+                                           {107, Tally::Fevers},    {109, Tally::Battles}};
+  for (const auto& [task, tally] : counted) EXPECT_EQ(data.taskTally(task), tally) << task;
 }
 
 }  // namespace

@@ -32,8 +32,8 @@
 #include "Engine/Ui/TableViewCell.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
 #include "Tests/Support/Driver/GameDriver.h"
-#include "Tests/Support/Server/SeededPlayer.h"
-#include "Tests/Support/Server/ServerProcess.h"
+#include "Tests/Support/Journey/GameProcess.h"
+#include "Tests/Support/Journey/ServerProcess.h"
 
 namespace kz::test {
 
@@ -187,8 +187,6 @@ TapSoak::~TapSoak() {
   game_.reset();
   server_.reset();
   engine::setLogSink(nullptr);
-  std::error_code ignored;
-  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
 }
 
 std::string TapSoak::reproduction(uint64_t seed, int tap) {
@@ -229,14 +227,12 @@ void TapSoak::noteScreens() {
 }
 
 bool TapSoak::setUp() {
-  folder_ = std::filesystem::temp_directory_path() / ("pomupiku-taps-" + std::to_string(::getpid()));
-  const std::filesystem::path& folder = folder_;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  folder_ = std::make_unique<Folder>();
+  const std::filesystem::path& folder = folder_->path();
+  seedPlayer(folder / "players.db", homeWithDevice(folder / "home", int(options_.seed % 100000) + 1));
   // A loopback address of this process's own, so that soaks side by side do not meet.
   server_ = std::make_unique<ServerProcess>(folder, "127.0.3." + std::to_string(1 + ::getpid() % 250));
-  seedPlayer(server_->database(), homeWithDevice(folder / "home", int(options_.seed % 100000) + 1));
-  if (!server_->start()) {
+  if (!server_->started()) {
     std::printf("FAILED: the server did not start:\n%s\n", server_->errors().c_str());
     return false;
   }
@@ -272,7 +268,7 @@ void TapSoak::runFrames(int frames) {
 }
 
 void TapSoak::endTrouble() {
-  if (trouble_ == Trouble::kKilled && !server_->start()) {
+  if (trouble_ == Trouble::kKilled && !server_->restart()) {
     std::lock_guard lock(logMutex_);
     logged_.push_back("the server did not start again");
   }

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -29,6 +28,7 @@ class Node;
 
 namespace kz::test {
 
+class Folder;
 class ServerProcess;
 class TapGame;
 
@@ -81,7 +81,7 @@ class TapSoak {
 
   Options options_;
   // The server's folder and the game's home, removed afterwards.
-  std::filesystem::path folder_;
+  std::unique_ptr<Folder> folder_;
   std::unique_ptr<TapGame> game_;
   std::unique_ptr<ServerProcess> server_;
 

@@ -178,7 +178,12 @@ engine::Node* GlobalEffectComponent::playWithCompletion(
   auto* function = GlobalEffectFunction::create(callback, this, data);
   engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, owner, timeline, function,
                                                                         &GlobalEffectFunction::exec);
-  if (node && layer()) layer()->addChild(node);
+  if (!node) {
+    // Nothing to show: what waits on the effect must still go on.
+    (this->*callback)(data);
+    return nullptr;
+  }
+  if (layer()) layer()->addChild(node);
   return node;
 }
 
@@ -229,8 +234,6 @@ void GlobalEffectComponent::playExplode(engine::Dictionary* payload, engine::Obj
                              &GlobalEffectComponent::AnimationCallBackFunction, data)) {
     star->setPosition(cellCentre(payload));
     nodes->addObject(star);
-  } else {
-    AnimationCallBackFunction(data);  // nothing to show: the functional must still go on
   }
 }
 
@@ -280,10 +283,7 @@ void GlobalEffectComponent::playFireBoom(const engine::Point& at, engine::Object
   engine::Dictionary* done = completion(sender, nodes.get());
   engine::Node* boom = playWithCompletion("pkz_fire_boom_effect.ccbi", kDefaultTimeline, this,
                                           &GlobalEffectComponent::AnimationCallBackFunction, done);
-  if (!boom) {
-    AnimationCallBackFunction(done);
-    return;
-  }
+  if (!boom) return;
   boom->setPosition(at);
   boom->setZOrder(kTopZ);
   nodes->addObject(boom);
@@ -344,10 +344,7 @@ void GlobalEffectComponent::playCross(engine::Dictionary* payload, engine::Objec
   }
   engine::Node* column = playWithCompletion("pkz_laser_cross_effect_hard.ccbi", "mainAnimate", this,
                                             &GlobalEffectComponent::AnimationCallBackFunction, data);
-  if (!column) {
-    AnimationCallBackFunction(data);
-    return;
-  }
+  if (!column) return;
   column->setScaleX(kBeamWidth);
   column->setScaleY(kColumnBeamScale);
   column->setAnchorPoint({0.5f, 0.5f});
@@ -386,10 +383,7 @@ void GlobalEffectComponent::playCross3(engine::Dictionary* payload, engine::Obje
   engine::Dictionary* data = completion(sender, nodes.get());
   engine::Node* eddy = playWithCompletion("pkz_eddy_3cross_effect.ccbi", AnimationHelper::kDefaultTimeline,
                                           this, &GlobalEffectComponent::AnimationCallBackFunction, data);
-  if (!eddy) {
-    AnimationCallBackFunction(data);
-    return;
-  }
+  if (!eddy) return;
   eddy->setScale(2.0f);
   eddy->setPosition(cellCentre(payload));
   nodes->addObject(eddy);
@@ -402,10 +396,7 @@ void GlobalEffectComponent::playFireExplode(engine::Dictionary* payload, engine:
   if (sender) data->setObject(sender, "tile");
   engine::Node* boom = playWithCompletion("pkz_fire_boom_effect.ccbi", AnimationHelper::kDefaultTimeline,
                                           this, &GlobalEffectComponent::makeTileBlack, data);
-  if (!boom) {
-    makeTileBlack(data);
-    return;
-  }
+  if (!boom) return;
   boom->setZOrder(kFireStepZ);
   boom->setPosition(cellCentre(payload));
   boom->setScale(0.6f);

@@ -69,6 +69,7 @@ class GlobalEffectComponent : public Component {
  private:
   engine::Node* layer() const;
   // Reads an effect from "ccb/Effects/", adds it to the layer and has its end call the callback with data.
+  // When the effect cannot be read, calls the callback at once and returns null.
   engine::Node* playWithCompletion(const char* file, const char* timeline, engine::Object* owner,
                                    void (GlobalEffectComponent::*callback)(engine::Object*),
                                    engine::Dictionary* data);

@@ -1,6 +1,6 @@
 #pragma once
-// The ladder final, won or lost: the winner's or the runner-up's mark and text; the share button for the
-// winner.
+// The ladder final, won or lost: the winner's or the runner-up's mark, ribbon and text; the share button for
+// the winner.
 // Owned like its base, by the battle screen's popup container.
 
 #include "Classes/Layers/Battle/GameEndDialogLayerLadder.h"
@@ -13,6 +13,9 @@ class GameEndDialogLayerLadderFinalBattle : public GameEndDialogLayerLadder {
   static constexpr int kWinnerMark = 1;
   static constexpr int kRunnerUpMark = 2;
   static constexpr int kTitleLabel = 5;
+  static constexpr int kRibbon = 6;
+  static constexpr int kOkButton = 103;
+  static constexpr const char* kRunnerUpRibbon = "Picture/PNG/UI/EndRunnerUpRibbon.png";
   void setWin(bool won) override;
 };
 

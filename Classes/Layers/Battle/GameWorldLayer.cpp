@@ -6,6 +6,7 @@
 
 #include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/Entities/MoveComponent.h"
 #include "Classes/Components/GameWorld/ActiveGroupComponent.h"
 #include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/ComboComponent.h"
@@ -397,6 +398,9 @@ void GameWorldLayer::downCurrentTileTo(int column, int row) {
   GameEntity* tile = currentTile_.get();
   tile->setScale(1.0f);
   getGameWorldContent()->moveTileToGameWorld(tile, column, row);
+  // The tap came between frames: the fall takes its first step (which elapses nothing) now instead of in
+  // the next frame, so that the next frame drawn already shows the fruit on its way.
+  if (engine::Action* fall = tile->getActionByTag(MoveComponent::kMoveActionTag)) fall->step(0);
   if (isCurse()) postCrushLook(kMsgAddEffect, this, tile);
   prepareNextStep();
 }

@@ -21,7 +21,7 @@ class RewardTableViewCell : public engine::TableViewCell,
  public:
   static constexpr const char* kLoaderName = "RewardTableViewCell";
 
-  bool init() { return true; }
+  bool init() override { return true; }
   // A reward {"Type", "Value", "Number"}: its icon and "%d" of its number. Null changes nothing.
   void updateContent(engine::Dictionary* reward);
 

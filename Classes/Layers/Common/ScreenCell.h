@@ -21,7 +21,7 @@ class ScreenCell : public engine::TableViewCell,
                    public engine::SelectorResolver,
                    public engine::NodeLoadedListener {
  public:
-  bool init() { return true; }
+  bool init() override { return true; }
   // A new row of class Cell read from its cell layout ("ccb/UI/" + file, translated) with the loader under
   // its name, in a library that also knows the level badge; null when the file gives no such row. Rows
   // are built anew each time, never taken from the table's recycled cells.

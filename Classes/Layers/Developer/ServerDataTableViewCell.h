@@ -18,7 +18,7 @@ class ServerDataTableViewCell : public engine::TableViewCell {
   static constexpr float kFontSize = 24;
 
   static ServerDataTableViewCell* create(const std::string& server, const std::string& port);
-  bool init();
+  bool init() override;
   void updateContent(const std::string& server, const std::string& port);
 
   const std::string& getServer() const { return server_; }

@@ -19,7 +19,7 @@ class ItemTableViewCell : public engine::TableViewCell,
   static constexpr const char* kLoaderName = "ItemTableViewCell";
   static constexpr const char* kLayout = "ItemListCell.ccbi";
 
-  bool init() { return true; }
+  bool init() override { return true; }
 
   void setSelected(bool selected);
   void setHover(bool hover);

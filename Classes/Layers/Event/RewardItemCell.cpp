@@ -71,10 +71,16 @@ void RewardItemCell::setRewardIcon(const char* file) {
 
 void RewardItemCell::onGetEventReward(CCMessage* message) {
   auto* claimed = message ? dynamic_cast<engine::Integer*>(message->getData()) : nullptr;
-  if (claimed && claimed->getValue() == rewardId_) setState(kTaken);
+  if (!claimed || claimed->getValue() != rewardId_) return;
+  claiming_ = false;
+  setState(kTaken);
 }
 
 void RewardItemCell::buttonGetRewardCallback(engine::Object*) {
+  // A second press before the answer would claim again, and the server's refusal of it would show as an
+  // error. A refusal leaves the row as it was: the server would refuse a second claim all the same.
+  if (claiming_) return;
+  claiming_ = true;
   EventRequest::sharedEventRequest()->sendGetEventReward(eventId_, rewardId_);
 }
 

@@ -58,6 +58,8 @@ class RewardItemCell : public ScreenCell {
   engine::Ref<engine::Scale9Sprite> mCover;
   int state_ = kNone;
   int rewardId_ = 0;
+  // This row's claim is out: its button waits for the answer.
+  bool claiming_ = false;
   int eventId_ = 0;
 };
 

@@ -114,8 +114,10 @@ void LadderResultShowLayer::showCard(engine::Node* card, TreeNode* node) {
   }
   show(card, kCardEmpty, false);
   const bool own = static_cast<uint64_t>(valueOf<CCLongInteger>(data, "UserId")) == modle<UserModle>().userId;
-  show(card, kCardOwn, own);
   const bool decided = raceLevel_ == kFinalLevel || (raceLevel_ == kSemiFinalLevel && !won_);
+  // The crown and the lost stamp sit where the own tag does: on a half's winner they take its place, and the
+  // player's cards lower down keep the tag.
+  show(card, kCardOwn, own && !(decided && !node->parent));
   if (!node->parent && decided) {
     const bool crowned = own ? won_ : !won_;
     show(card, kCardCrown, crowned);

@@ -29,6 +29,8 @@ void SkillListCell::set(int skillId) {
 void SkillListCell::setLock(bool locked) {
   locked_ = locked;
   show(getChildByTag(kLock), locked);
+  // The lock covers the card; a level peeking out from under it would be half a text.
+  show(getChildByTag(kLevel), !locked);
 }
 
 void SkillListCell::setBackgroundvisable(bool visible) { show(getChildByTag(kHighlight), visible); }

@@ -33,7 +33,7 @@ class PveIntroCell : public engine::TableViewCell,
   static constexpr int kSecondHighlightTag = 4;
   static constexpr int kButtonTag = 5;
 
-  bool init() { return true; }
+  bool init() override { return true; }
   ~PveIntroCell() override;
 
   void setPveLayer(PveLayer* layer) { layer_ = layer; }
@@ -76,7 +76,7 @@ class PveMessageCell : public engine::TableViewCell {
  public:
   static constexpr const char* kLoaderName = "PveMessageCell";
   static constexpr const char* kLayout = "pvelockCell.ccbi";
-  bool init() { return true; }
+  bool init() override { return true; }
 };
 
 class PveMessageCellLoader : public engine::LoaderOf<PveMessageCell, engine::TableViewCellLoader> {};

@@ -5,7 +5,9 @@
 #include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/PveModle.h"
 #include "Classes/Utils/AnimationHelper.h"
+#include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/ScrollNumber.h"
 #include "Engine/Layout/AnimationManager.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
@@ -15,6 +17,12 @@ namespace kz {
 namespace {
 const bool kSceneRegistered = [] {
   LobbyHooks::shared().scenes["PveScene"] = [](int) -> BaseScene* { return PveScene::create(); };
+  // The splash of a newly opened floor, which this screen raises, shows the floor's monster.
+  FrameHooks::shared().towerFloorMonsterIcon = [](int floor) -> std::string {
+    const DictionaryData* monster =
+        ModleFactory::shardModleFactory()->modle<PveModle>()->getTowerFloorMonsterData(floor);
+    return monster ? monster->getStdString("Icon") : std::string();
+  };
   return true;
 }();
 }  // namespace

@@ -21,6 +21,8 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelProtocol.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture2D.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
@@ -122,10 +124,19 @@ TEST_F(EndDialogTest, TheVariantsFillInTheirTexts) {
   EXPECT_EQ(dynamic_cast<engine::LabelProtocol*>(tower->getChildByTag(105)->getChildByTag(201))->getString(),
             "7");
 
-  GameEndDialogLayer* runnerUp = EndDialogTable::create(kGameModeLadderBattle, false, 2, nullptr, nullptr);
-  engine::Node* marks = runnerUp->getChildByTag(102);
-  EXPECT_FALSE(shows(marks->getChildByTag(1)));
-  EXPECT_TRUE(shows(marks->getChildByTag(2)));
+  // The final's two: each his medal and ribbon.
+  for (const bool won : {true, false}) {
+    GameEndDialogLayer* final =
+        EndDialogTable::create(kGameModeLadderBattle, won, won ? 3 : 2, nullptr, nullptr);
+    engine::Node* marks = final->getChildByTag(102);
+    EXPECT_EQ(shows(marks->getChildByTag(1)), won);
+    EXPECT_EQ(shows(marks->getChildByTag(2)), !won);
+    auto* ribbon = dynamic_cast<engine::Sprite*>(final->getContent()->getChildByTag(6));
+    ASSERT_TRUE(ribbon && ribbon->getTexture());
+    EXPECT_EQ(ribbon->getTexture()->getPath().ends_with("EndRunnerUpRibbon.png"), !won) << won;
+    // OK stands in the middle unless the share button is beside it.
+    EXPECT_EQ(final->getContent()->getChildByTag(103)->getPositionX() == 0, !won) << won;
+  }
 }
 
 TEST_F(EndDialogTest, TheRewardsAreListedAndAppliedOnceOnOk) {
@@ -338,6 +349,12 @@ TEST_F(EndDialogTest, PicturesOfAWinAndALoss) {
   ASSERT_NE(show(kGameModePve, false, rewards.get()), nullptr);
   runFor(0.6f);
   writeScreenshot(offscreen, "end-lost.png");
+
+  ScreenScene::showNow(ScreenScene::create<test::StandInScene>());
+  step();
+  ASSERT_NE(show(kGameModeLadderBattle, false, rewards.get(), 2), nullptr);
+  runFor(0.6f);
+  writeScreenshot(offscreen, "end-runner-up.png");
 }
 
 }  // namespace

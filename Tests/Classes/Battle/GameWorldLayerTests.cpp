@@ -15,13 +15,10 @@
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/UserModle.h"
-#include "Classes/Systems/RandomSystem.h"
 #include "Engine/Files/FileUtils.h"
-#include "Engine/Input/TouchDispatcher.h"
-#include "Engine/Scene/Director.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
-#include "Tests/Classes/Battle/ShippedBattle.h"
+#include "Tests/Classes/Battle/PlayerBoardTest.h"
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Support/Classes/BoardText.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
@@ -29,73 +26,22 @@
 namespace kz {
 namespace {
 
-constexpr float kCell = GameWorldContentComponent::kCellSize;
-// The board container's place on the battle screen.
-const engine::Point kBoardOrigin{75, 75};
-constexpr uint32_t kSeedBase = 20250401;
-
-class GameWorldLayerTest : public test::ShippedBattleTest {
- protected:
-  void SetUp() override {
-    ShippedBattleTest::SetUp();
-    // The shipped tables: the board draws its fruits from the player's fruit list, which the Fruit tables
-    // give, as the battle screen's set-up does before it builds the board.
-    copyShippedResources();
-    test::installStandIns();
-    makeShippedModles();
-    auto& battle = modle<BattleModle>();
-    battle.networked = false;
-    battle.gameMode = kGameModeLocal;
-    battle.setFruitgrounp(true);
-    // Fixed seeds, as a battle's set-up stores them; a stream seeded with 0 draws only zeros.
-    auto& seeds = RandomSystem::sharedRandomSystem()->seeds;
-    for (size_t slot = 0; slot < seeds.size(); ++slot) seeds[slot] = static_cast<uint32_t>(kSeedBase + slot);
-    container = engine::Node::create();
-    container->setPosition(kBoardOrigin);
-    scene()->addChild(container);
-    layer = GameWorldLayer::create();
-    layer->setCurrentTilePlace({600, 500});
-    layer->setNextTilePlace({600, 400});
-    container->addChild(layer);
-    layer->setup();
-    runFor(GameWorldLayer::kStartCountdown + 0.1f);
-  }
-  void TearDown() override {
-    if (layer) layer->cleanupGameWorld();
-    if (container) container->removeFromParent();
-    layer.reset();
-    container.reset();
-    ModleTest::TearDown();
-  }
-  engine::Point screenPoint(int column, int row) const {
-    return {kBoardOrigin.x + (column + 0.5f) * kCell, kBoardOrigin.y + (row + 0.5f) * kCell};
-  }
-  void tap(const engine::Point& at) {
-    auto* touches = engine::Director::getInstance()->getTouchDispatcher();
-    touches->touchBegan(1, at);
-    touches->touchEnded(1, at);
-  }
-  void clearBoard() {
-    for (int column = 0; column < 7; ++column) {
-      for (int row = 0; row < 8; ++row) {
-        if (board()->tileAt(column, row)) board()->removeTileAt(column, row, true);
-      }
-    }
-  }
-  GameWorldContentComponent* board() const { return layer->getGameWorldContent(); }
-
-  engine::Ref<engine::Node> container;
-  engine::Ref<GameWorldLayer> layer;
-};
+class GameWorldLayerTest : public test::PlayerBoardTest {};
 
 TEST_F(GameWorldLayerTest, ATapOnAColumnDropsTheWaitingFruitWhereItLands) {
   ASSERT_EQ(layer->getState(), kGameWorldStateRunning);
+  // No group of the starting board clears under the fruit while it falls.
+  clearBoard();
   GameEntity* fruit = layer->getCurrentTile();
   ASSERT_NE(fruit, nullptr);
   const int landing = board()->getTopEmptyRowOfColumn(2);
   ASSERT_GE(landing, 0);
   GameEntity* next = layer->getNextTile();
+  const engine::Point waiting = fruit->getPosition();
   tap(screenPoint(2, 6));
+  // The tap came between frames: the very next frame shows the fruit on its way.
+  step();
+  EXPECT_NE(fruit->getPosition(), waiting);
   runFor(1.0f);
   EXPECT_EQ(board()->tileAt(2, landing), fruit);
   EXPECT_EQ(layer->getCurrentTile(), next);

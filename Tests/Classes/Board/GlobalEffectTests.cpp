@@ -11,6 +11,7 @@
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/DispatcherTest.h"
 #include "Tests/Support/Classes/BusRecorder.h"
+#include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz {
 namespace {
@@ -62,6 +63,20 @@ TEST_F(GlobalEffect, UnknownIdsAreNotCountedAndAPieceThatAsksForTheOlderTilesLoo
   EXPECT_EQ(dispatcher->getSpecialEffectCount(), 0);
   EXPECT_EQ(soil->count(kMsgGlobalEffectEmpty), 0);
   request(3);  // effect 3 from a live piece's functional: nothing drawn, answered at once
+  EXPECT_EQ(answers->count(kMsgPlaySpecialEffectComplete), 1);
+  EXPECT_EQ(soil->count(kMsgGlobalEffectEmpty), 1);
+  EXPECT_EQ(dispatcher->getSpecialEffectCount(), 0);
+  answers->stop();
+  soil->stop();
+}
+
+TEST_F(GlobalEffect, AnEffectThatCannotBeReadIsAnsweredAtOnce) {
+  auto answers = test::BusRecorder::listen({kMsgPlaySpecialEffectComplete}, functional.get());
+  auto soil = test::BusRecorder::listen({kMsgGlobalEffectEmpty});
+  {
+    engine::test::ExpectLogged missing("pkz_laser_cross_effect_hard");
+    request(4);  // the cross's beams are not in this fixture's files
+  }
   EXPECT_EQ(answers->count(kMsgPlaySpecialEffectComplete), 1);
   EXPECT_EQ(soil->count(kMsgGlobalEffectEmpty), 1);
   EXPECT_EQ(dispatcher->getSpecialEffectCount(), 0);

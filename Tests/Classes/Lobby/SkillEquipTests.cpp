@@ -1,7 +1,9 @@
 // The skill screen: the slots filled from the carried skills, the focus, the list's columns, taking and
 // dropping skills, the unlock text, learning, the level-up with gold (a double press, the answer, a
-// refusal) and with crystal (too little), leaving with the slots, and the screen drawn.
+// refusal) and with crystal (too little), leaving with the slots, the tutorials that point into the screen,
+// and the screen drawn.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,7 @@ TEST_F(SkillEquipTest, OnlyTheFirstThreeCarriedSkillsFillTheSlots) {
   EXPECT_TRUE(layer->getList()->cellOf(21)->getChildByTag(SkillListCell::kSelection)->isVisible());
   EXPECT_TRUE(layer->getList()->cellOf(41)->getChildByTag(SkillListCell::kHighlight)->isVisible());
   EXPECT_FALSE(layer->getList()->cellOf(31)->getChildByTag(SkillListCell::kHighlight)->isVisible());
+  EXPECT_TRUE(layer->getList()->cellOf(31)->getChildByTag(SkillListCell::kLevel)->isVisible());
 }
 
 TEST_F(SkillEquipTest, TheListStandsInColumnsOfTwoWithTheOddOneOnTop) {
@@ -64,6 +67,8 @@ TEST_F(SkillEquipTest, TheListStandsInColumnsOfTwoWithTheOddOneOnTop) {
   EXPECT_EQ(cells[3]->getPosition(), engine::Point(115, 0));
   EXPECT_EQ(cells[10]->getPosition(), engine::Point(575, 130));
   EXPECT_TRUE(cells[0]->isLocked());
+  // The lock covers the card, its level too.
+  EXPECT_FALSE(cells[0]->getChildByTag(SkillListCell::kLevel)->isVisible());
   EXPECT_EQ(layer->getFocus(), cells[0]->getSkillId());  // the first visible skill
   EXPECT_EQ(slots(layer), (std::vector<int>{0, 0, 0}));
   EXPECT_TRUE(shown(layer, SkillEquipLayer::kUnlockButton));
@@ -228,6 +233,43 @@ TEST_F(SkillEquipTest, TheLevelUpLessonPointsAtTheFirstNewSkillAndEndsWithTheLev
   layer->buttonlevelupCallBack(nullptr);
   auto* clientData = ModleFactory::shardModleFactory()->modle<ClientDataModle>();
   EXPECT_GE(clientData->getDataValue(kClientDataSkillGuide), 998);
+}
+
+TEST_F(SkillEquipTest, TheGameModeTutorialCutsItsHolesOverTheFirstSkillAndTheReturn) {
+  for (const char* table : {"GuideSteps", "GuideOperates"})
+    copyBuilt(std::string("Document/Datas/") + table + ".plist");
+  DataFactory::sharedDataFactory()->setup();
+  ModleFactory::shardModleFactory()->modle<GuideModle>()->buildGuideData();
+  ModleFactory::shardModleFactory()->modle<ClientDataModle>()->changeClientData(kClientDataGameModeGuide, 1);
+  learn({11}, {11});
+  engine::Ref<Guider> tutorial = Guider::getGuiderById(kGuiderGameMode);
+  tutorial->setGuideProgressSlot(kClientDataGameModeGuide);
+  tutorial->setCurrentStep(3);
+  SkillEquipLayer* layer = openEquip();
+  ASSERT_NE(layer, nullptr);
+  const auto centre = [](engine::Node* node) {
+    return node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
+  };
+  // Opened from the equipment screen's step: the first skill's step, whose hole holds only that cell.
+  ASSERT_EQ(tutorial->getCurrentStep(), 4);
+  SkillListCell* first = layer->getList()->cellOf(11);
+  ASSERT_NE(first, nullptr);
+  const engine::Rect hole = tutorial->getOperater()->getHoleRect();
+  EXPECT_TRUE(hole.containsPoint(centre(first)));
+  EXPECT_LE(hole.size.width, skillList::kColumnWidth);
+  first->buttonSellectCallBack(nullptr);
+  ASSERT_EQ(tutorial->getCurrentStep(), 5);
+  std::function<engine::ControlButton*(engine::Node*)> returnButton = [&](engine::Node* node) {
+    auto* button = dynamic_cast<engine::ControlButton*>(node);
+    if (button && button->getTitleForState(engine::Control::kStateNormal) == "もどる") return button;
+    for (engine::Node* child : node->getChildren()) {
+      if (engine::ControlButton* found = returnButton(child)) return found;
+    }
+    return static_cast<engine::ControlButton*>(nullptr);
+  };
+  engine::ControlButton* back = returnButton(layer);
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(tutorial->getOperater()->getHoleRect().containsPoint(centre(back)));
 }
 
 TEST_F(SkillEquipTest, TheSkillScreenIsDrawn) {

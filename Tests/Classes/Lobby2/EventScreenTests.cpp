@@ -129,7 +129,9 @@ TEST_F(EventScreen, AClaimTurnsOnlyItsOwnRowTaken) {
   user()->gold = 0;
   EventLayer* screen = open();
   ASSERT_NE(screen, nullptr);
-  row(screen, 1)->buttonGetRewardCallback(nullptr);
+  // Pressed twice before the answer: one claim.
+  tap(row(screen, 1)->getButton());
+  tap(row(screen, 1)->getButton());
   EXPECT_EQ(takeSent(), (std::vector<std::pair<int, std::string>>{
                             {kClaimReward, test::bytes<proto::CSMsgActivityRewardReq>([](auto& b) {
                                b.set_activityid(12);

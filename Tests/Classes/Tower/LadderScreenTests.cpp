@@ -2,6 +2,8 @@
 // drawn from a stage's result as the battle model builds it, and its roads on to the next stage, to a new
 // paid run, or home.
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "Classes/Layers/Ladder/LadderJoinInfoDialog.h"
@@ -36,11 +38,14 @@ class LadderScreenTest : public test::TowerTest {
   UserModle& user() { return modle<UserModle>(); }
   // A stage's result as the server reports it, each pair winner first: a winner's half comes first and he
   // won every match of it; a loser's comes last and he lost to B in the second stage.
+  using Seats = std::array<const char*, 8>;
   void finishStage(int level, bool won) {
+    finishStage(
+        level, won,
+        won ? Seats{"P", "A", "B", "C", "E", "F", "G", "H"} : Seats{"E", "F", "G", "H", "B", "A", "P", "C"});
+  }
+  void finishStage(int level, bool won, const Seats& names) {
     auto* results = engine::Array::create();
-    const char* winning[] = {"P", "A", "B", "C", "E", "F", "G", "H"};
-    const char* losing[] = {"E", "F", "G", "H", "B", "A", "P", "C"};
-    const char* const* names = won ? winning : losing;
     for (int i = 0; i < 8; ++i) {
       auto* seat = engine::Dictionary::create();
       const bool player = std::string(names[i]) == "P";
@@ -172,6 +177,27 @@ TEST_F(LadderScreenTest, TheBracketShowsTheStageWinnersAndTheHalfsWinner) {
   EXPECT_EQ(user().gold, 0);
   EXPECT_TRUE(modle<RaceModle>().joined);
   EXPECT_EQ(modle<BattleModle>().gameMode, kGameModeLadder);
+}
+
+TEST_F(LadderScreenTest, AfterTheFinalThePlayersHalfWinnerCardWearsItsMarkInPlaceOfTheOwnTag) {
+  // Won: the player tops the first half; lost: the second half, whose winner lost the final to E.
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won);
+    finishStage(
+        3, won,
+        won ? Seats{"P", "A", "B", "C", "E", "F", "G", "H"} : Seats{"E", "F", "G", "H", "P", "A", "B", "C"});
+    auto* bracket = show<LadderResultShowLayer>("LadderResultShowScene");
+    ASSERT_NE(bracket, nullptr);
+    const auto& cards = bracket->getCards();
+    ASSERT_EQ(cards.size(), 14u);
+    engine::Node* top = cards[LadderResultShowLayer::kNodesPerTree - 1];
+    ASSERT_EQ(childByTag<engine::LabelProtocol>(top, 2)->getString(), "わたし");
+    EXPECT_EQ(shown(top, LadderResultShowLayer::kCardCrown), won);
+    EXPECT_EQ(shown(top, LadderResultShowLayer::kCardLost), !won);
+    EXPECT_FALSE(shown(top, LadderResultShowLayer::kCardOwn));
+    EXPECT_TRUE(shown(cards[0], LadderResultShowLayer::kCardOwn));
+    if (!won) picture("ladder_runner_up.png");
+  }
 }
 
 TEST_F(LadderScreenTest, AWonStageGoesOnFreeAndAWonFinalPaysForTheNextRun) {

@@ -1,6 +1,7 @@
 // The tower screen on the shipped floors: the list with the picked and the locked floors, tower mode
 // whoever opened it, the roads of Start (level too low, a free or continued try, a paid one with too few
-// crystals), the floor-detail panel reused across floors, and the clock to the next free try.
+// crystals), the floor-detail panel reused across floors, the clock to the next free try, and the splash
+// of a newly opened floor.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,11 @@
 #include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Modles/PveModle.h"
 #include "Classes/Scenes/MainScene.h"
+#include "Classes/Systems/EffectSystem.h"
 #include "Classes/Widgets/KZTableView.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture2D.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Tests/Classes/Tower/TowerTest.h"
 
@@ -195,6 +199,22 @@ TEST_F(TowerScreenTest, DuringTheTowerTutorialTheOpeningHandsItsStepTheStartButt
   hooks.registerGuideNode = nullptr;
   hooks.guiderNextStep = nullptr;
   hooks.unregisterGuideNode = nullptr;
+}
+
+TEST_F(TowerScreenTest, ANewlyOpenedFloorsSplashShowsTheFloorsMonster) {
+  modle<UserModle>().unlockedFloor = 2;
+  modle<PveModle>().newlyUnlockedFloor = 2;
+  EffectSystem::sharedEffectSystem()->registerMessages();
+  ASSERT_NE(open(), nullptr);
+  EffectSystem::sharedEffectSystem()->cleanupMessages();
+  engine::Sprite* icon = nullptr;
+  for (engine::Node* child : dynamic_cast<BaseScene*>(scene())->getContentLayer()->getChildren()) {
+    if (engine::Node* content = child->getChildByTag(EffectSystem::kSplashContent))
+      icon = dynamic_cast<engine::Sprite*>(content->getChildByTag(EffectSystem::kSplashIcon));
+  }
+  ASSERT_NE(icon, nullptr) << "no splash";
+  const std::string monster = modle<PveModle>().getTowerFloorMonsterData(2)->getStdString("Icon");
+  EXPECT_EQ(icon->getTexture(), engine::TextureCache::getInstance()->addImage("Picture/PNG/" + monster));
 }
 
 TEST_F(TowerScreenTest, TheMenusTowerButtonOpensTheTowerWhoseStartLeadsToTheEquipment) {

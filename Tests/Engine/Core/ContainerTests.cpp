@@ -1,4 +1,6 @@
+#include <random>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -6,6 +8,7 @@
 
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
+#include "Engine/Core/IntegerIndex.h"
 #include "Engine/Core/Set.h"
 #include "Engine/Core/Values.h"
 #include "Tests/Support/Engine/LogGuard.h"
@@ -109,6 +112,67 @@ TEST(Dictionary, WalkingASnapshotOfKeysSurvivesRemovals) {
   EXPECT_EQ(called, (std::vector<intptr_t>{1, 2, 3, 5, 6}));
   EXPECT_EQ(receivers->keys(),
             (std::vector<Dictionary::Key>{intptr_t{2}, intptr_t{3}, intptr_t{5}, intptr_t{6}, intptr_t{9}}));
+}
+
+// Removals leave holes that are closed later: through many of them, order, count and lookups stay right.
+TEST(Dictionary, ManyRemovalsFromTheMiddleKeepOrderAndLookups) {
+  Ref<Dictionary> dictionary = Dictionary::create();
+  constexpr intptr_t kKeys = 100;
+  for (intptr_t key = 0; key < kKeys; ++key) dictionary->setObject(Integer::create(int(key)), key);
+  std::vector<Dictionary::Key> left;
+  for (intptr_t key = 0; key < kKeys; ++key) {
+    if (key % 3 != 0) {
+      dictionary->removeObjectForKey(key);
+    } else {
+      left.emplace_back(key);
+    }
+    // Looked up between removals, before and after the holes are closed.
+    if (key % 3 == 0) {
+      EXPECT_EQ(static_cast<Integer*>(dictionary->objectForKey(key))->getValue(), key);
+    }
+  }
+  dictionary->setObject(Integer::create(1), intptr_t{1});  // set again: last
+  left.emplace_back(intptr_t{1});
+  EXPECT_EQ(dictionary->count(), left.size());
+  EXPECT_EQ(dictionary->keys(), left);
+  ASSERT_EQ(dictionary->entries().size(), left.size());
+  EXPECT_EQ(dictionary->entries().back().key, Dictionary::Key(intptr_t{1}));
+  for (intptr_t key = 0; key < kKeys; ++key) {
+    EXPECT_EQ(dictionary->objectForKey(key) != nullptr, key % 3 == 0 || key == 1) << key;
+  }
+  for (const Dictionary::Key& key : left) dictionary->removeObjectForKey(std::get<intptr_t>(key));
+  EXPECT_EQ(dictionary->count(), 0u);
+  // Emptied, the next key decides the kind again.
+  dictionary->setObject(String::create("x"), "text");
+  EXPECT_FALSE(dictionary->isIntegerKeyed());
+}
+
+// The integer index against a map of the standard library, through runs of neighbouring ids (as object ids
+// come), erasures from the middle of probe runs and growth.
+TEST(IntegerIndex, AgreesWithAMapThroughInsertsAndErasures) {
+  IntegerIndex index;
+  std::unordered_map<intptr_t, size_t> expected;
+  std::mt19937 random(7);
+  for (int round = 0; round < 20'000; ++round) {
+    const intptr_t key = intptr_t(random() % 512) - 16;
+    if (random() % 3 == 0) {
+      EXPECT_EQ(index.erase(key), expected.erase(key) == 1) << key;
+    } else {
+      const size_t position = size_t(round);
+      EXPECT_EQ(index.emplace(key, position), expected.try_emplace(key, position).first->second) << key;
+    }
+    ASSERT_EQ(index.size(), expected.size());
+  }
+  for (intptr_t key = -16; key < 512; ++key) {
+    const auto found = expected.find(key);
+    const size_t* position = index.find(key);
+    ASSERT_EQ(position != nullptr, found != expected.end()) << key;
+    if (position) {
+      EXPECT_EQ(*position, found->second) << key;
+    }
+  }
+  index.clear();
+  EXPECT_EQ(index.find(0), nullptr);
 }
 
 TEST(Array, RetainsWhatItHoldsAndSnapshotsKeepObjectsAlive) {

@@ -246,5 +246,29 @@ TEST_F(LayoutReaderTest, ALayoutReadAgainIsTheSameUnlessItsFileChanged) {
   EXPECT_EQ(changed->getTag(), 22);
 }
 
+// Keys parsed once are built from again, but a percentage stays one of each read's own parent, and a damaged
+// key is reported at every read.
+TEST_F(LayoutReaderTest, TracksReadAgainKeepTheirParentsSizeAndTheirComplaints) {
+  write("moving.ccbi", R"(<layout>
+    <timeline name="Move" length="1" autoplay="true"/>
+    <Layer size="100%,100%">
+      <Node tag="1"><animate timeline="Move" property="position"><key time="0" value="50%,10%"/></animate></Node>
+      <Node tag="2"><animate timeline="Move" property="position"><key time="2" value="1,1"/></animate></Node>
+    </Layer>
+  </layout>)");
+  const struct {
+    Size parent;
+    Point start;
+  } reads[] = {{{200, 100}, {100, 10}}, {{400, 300}, {200, 30}}, {{200, 100}, {100, 10}}};
+  for (const auto& [parent, start] : reads) {
+    const ExpectLogged late("beyond the end of its timeline");
+    reader_ = LayoutReader::create(testLibrary());
+    Ref<Node> root = reader_->readNodeGraphFromFile("moving.ccbi", nullptr, parent);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getChildByTag(1)->getPosition(), start);
+    EXPECT_EQ(late.count(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace engine::test

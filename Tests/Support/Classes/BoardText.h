@@ -1,7 +1,7 @@
 #pragma once
 // Boards drawn in text, for the board rules' tests: `fill` lays the pieces of a drawing onto a board, `print`
-// draws a board back in the same notation, and `expectBoard` compares the two cell by cell. Header-only, for
-// the game's test programs.
+// draws a board back in the same notation, and `expectBoard` compares the two cell by cell; `pieces` draws
+// only what a mirror must repeat. Header-only, for the game's test programs.
 //
 // A drawing has up to 8 lines of 7 cells, the top row first; missing top rows are empty. Cells are separated
 // by spaces:
@@ -301,6 +301,27 @@ inline std::string print(const GameWorldContentComponent* board) {
     drawing += "\n";
   }
   return drawing;
+}
+
+// What a mirror must show of the board it follows, the top row first: each piece as its category and entity
+// id, with the inner piece of a wrap as its category and id in brackets ("2:101(1:3)"); "." for an empty
+// cell.
+inline std::string pieces(const GameWorldContentComponent* board) {
+  std::string text;
+  for (int row = boardtext::kRows - 1; row >= 0; --row) {
+    for (int column = 0; column < boardtext::kColumns; ++column) {
+      const GameEntity* piece = board->tileAt(column, row);
+      std::string cell = ".";
+      if (piece) {
+        cell = std::to_string(int(piece->category)) + ":" + std::to_string(piece->entityId);
+        if (const GameEntity* inner = boardtext::innerOf(piece, "WrapComponent"))
+          cell += "(" + std::to_string(int(inner->category)) + ":" + std::to_string(inner->entityId) + ")";
+      }
+      text += (column ? " " : "") + cell;
+    }
+    text += "\n";
+  }
+  return text;
 }
 
 // A drawing in the printer's form: 8 rows, single spaces.

@@ -1,0 +1,144 @@
+#pragma once
+// What the lobby journeys share: the journeys' real server program on a loopback address of the test's own,
+// players written into its database beforehand and read back afterwards, and one game process played by taps
+// and typed text through the real application. A journey runs each game process in a forked child (one driver
+// per process), so that a second start of the same home is a start of its own.
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <sys/types.h>
+
+#include "Classes/AppDelegate.h"
+#include "Engine/Core/Geometry.h"
+#include "Server/Store/Player.h"
+#include "Tests/Support/Driver/GameDriver.h"
+#include "Tests/Support/Journey/GameProcess.h"
+#include "Tests/Support/Journey/ServerProcess.h"
+
+namespace engine {
+class ControlButton;
+class EditBox;
+class Node;
+class ScrollView;
+class TableView;
+class TableViewCell;
+}  // namespace engine
+
+namespace kz {
+
+class Dialog;
+
+namespace journey {
+
+// The folder, the server and the device's home of every journey.
+using test::Folder;
+using LobbyServer = test::ServerProcess;
+using test::homeWithDevice;
+
+// A player written into the database before the server starts, with the tutorials behind it, the sounds on,
+// today's login already counted and an invitation code: the game goes from the login to the main menu with
+// nothing in between but the announcements.
+server::Player namedPlayer(const std::string& device, const std::string& name);
+void writePlayer(const std::filesystem::path& database, server::Player player);
+// A player the server made at a first login (loginAsNewPlayer) is given the name and everything
+// namedPlayer gives but the money and the mailbox the server gave it.
+server::Player settleNewPlayer(const std::filesystem::path& database, const std::string& device,
+                               const std::string& name);
+// The stored record of a device, read while the server runs.
+std::optional<server::Player> readPlayer(const std::filesystem::path& database, const std::string& device);
+// The stored days of the player's counters and last login moved one back, so that the next login is the first
+// of a new day. Only while the player is not logged in.
+void moveToNextDay(const std::filesystem::path& database, const std::string& device);
+
+// A mail put into the player's mailbox as the server keeps it; attachments as "type:param:count" triples
+// joined by commas. Its id.
+int64_t addMail(const std::filesystem::path& database, int64_t account, const std::string& title,
+                const std::string& content, const std::string& attachments);
+// The mails the player has not deleted.
+int mailCount(const std::filesystem::path& database, int64_t account);
+
+// Runs `play` in a forked child whose log lines go to `log`; the child's exit status, 0 when it passed.
+int inChild(const std::filesystem::path& log, const std::function<void()>& play);
+
+// One game process against the server: the application, its driver and the taps a player makes.
+class LobbyGame {
+ public:
+  static constexpr float kScreenTimeout = 20;
+  // Screens take taps once their opening has played.
+  static constexpr float kOpening = 1.0f;
+
+  // `name` names the screenshot that a failed journey leaves of its last frame.
+  LobbyGame(const LobbyServer& server, const std::filesystem::path& home, std::string name);
+  ~LobbyGame();
+  LobbyGame(const LobbyGame&) = delete;
+  LobbyGame& operator=(const LobbyGame&) = delete;
+
+  // Frames of the stepped clock, each given a moment of the wall clock so that the server's answers come,
+  // until the condition holds; false when the frames of the timeout and half of it on the wall clock have
+  // passed.
+  bool runUntil(const std::function<bool()>& condition, float timeoutSeconds = kScreenTimeout);
+  void runFor(float seconds);
+
+  template <typename T>
+  T* shown() const {
+    return driver->find<T>([](T* node) { return node->isRunning() && node->isVisibleInTree(); });
+  }
+  static engine::Node* child(engine::Node* node, std::initializer_list<int> tags);
+  // The shown button whose normal title is `title`.
+  engine::ControlButton* button(const std::string& title) const;
+
+  // Waits for the node to show, lets its screen open, then taps it.
+  bool tapWhenShown(const std::function<engine::Node*()>& target, float timeout = kScreenTimeout);
+  // Two taps on where the node is drawn, as a player's double press: the first may well take the node away.
+  bool pressTwice(engine::Node* node);
+  // The box tapped, its text taken back with the backspace key, the text typed and the return key pressed.
+  bool replaceText(engine::EditBox* box, const std::string& text);
+  // A tap on a point of the 640 x 960 design, where the layouts place their buttons.
+  void tapAt(engine::Point point);
+  // The table's cell of the index, dragged wholly into the table's view; null when no drag brings it there.
+  engine::TableViewCell* rowInView(engine::TableView* table, unsigned index);
+  // The scroll view dragged along its direction until the node lies wholly inside it.
+  bool bringIntoView(engine::ScrollView* view, engine::Node* node);
+  // The first button in the node's tree, in drawing order.
+  static engine::ControlButton* firstButton(engine::Node* node);
+
+  // The front dialog and its text; its answer by the sure (202) or the cancel (201) button.
+  Dialog* dialog() const;
+  std::string dialogText() const;
+  bool answerDialog(bool sure = true);
+
+  // From the logo through the login button to whatever comes after it.
+  bool login();
+  // A first login of a new device, which the server answers with a new player and its welcome mail; the
+  // game stops at the player creation.
+  bool loginAsNewPlayer();
+  // The main menu with nothing over it: the popups that open by themselves (the daily reward, before the
+  // menu or over it, and the announcements) are closed as they come.
+  bool reachQuietMenu();
+
+  // A screenshot in the journeys' picture folder; spaces in the name become dashes.
+  void picture(std::string name);
+  // The store's own purchase sheet, which the game never draws, is left with its cancel for the next
+  // purchase: the store reports the cancellation instead of selling.
+  void backOutOfNextPurchase();
+
+  AppDelegate app;
+  std::unique_ptr<engine::test::GameDriver> driver;
+
+ private:
+  class StoreSheet;
+  StoreSheet* store_ = nullptr;  // owned by the Java bridge
+  std::string name_;
+};
+
+// The text of a key of the game's string table, formatted with the arguments.
+std::string text(const std::string& key);
+
+}  // namespace journey
+}  // namespace kz

@@ -1,0 +1,307 @@
+#include "Tests/Support/Journey/GameProcess.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Classes/Entities/GameEntity.h"
+#include "Classes/InterfaceAndroid.h"
+#include "Classes/Layers/Battle/BattleMain.h"
+#include "Classes/Layers/Battle/GameEndDialogLayer.h"
+#include "Classes/Layers/Battle/GameWorldLayer.h"
+#include "Classes/Layers/Battle/SmallGameWorldLayer.h"
+#include "Classes/Layers/Creation/CreationLayer.h"
+#include "Classes/Layers/Equip/ItemEquipLayer.h"
+#include "Classes/Layers/Ladder/LadderJoinInfoDialog.h"
+#include "Classes/Layers/Login/LoginGameLayer.h"
+#include "Classes/Layers/Main/StartLayer.h"
+#include "Classes/Layers/Match/MatchPlayerLayer.h"
+#include "Classes/Layers/Notice/AnnouncementLayer.h"
+#include "Classes/Modles/GuideModle.h"
+#include "Classes/Scenes/BattleScene.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Ui/ControlButton.h"
+#include "Engine/Ui/EditBox.h"
+#include "Platform/Desktop/DesktopJavaPart.h"
+#include "Platform/Desktop/DeviceId.h"
+#include "Server/Core/Clock.h"
+#include "Server/Store/Database.h"
+#include "Server/Store/PlayerStore.h"
+#include "Tests/Support/Classes/BoardText.h"
+#include "Tests/Support/Journey/OfflineGame.h"
+#include "Tests/Support/Journey/ServerProcess.h"
+
+namespace kz::test {
+
+using engine::test::GameDriver;
+using Wall = std::chrono::steady_clock;
+
+namespace {
+// The client data of a player who has been through every tutorial, with the sounds on.
+constexpr int kDone = GuideModle::kGuideFinished;
+constexpr int kOn = 1;
+constexpr int kRows = GameWorldContentComponent::kRows;
+constexpr int kFreeFloors = 3;
+}  // namespace
+
+void seedPlayer(const std::filesystem::path& db, const std::string& device) {
+  server::Database database(db);
+  server::PlayerStore store(database);
+  server::Player player;
+  player.device = device;
+  player.level = SeededPlayer::kLevel;
+  player.power = SeededPlayer::kEnergy;
+  player.gold = SeededPlayer::kGold;
+  player.raceCount = SeededPlayer::kLadderEntries;
+  player.pveFree = kFreeFloors;
+  player.pveUnlock = SeededPlayer::kFloor;
+  player.pveLast = SeededPlayer::kFloor;
+  player.clientData = {kDone, kDone, 0, 0, kOn, kOn, 1, kDone, kDone, kDone, kDone};
+  const int64_t today = server::dayOf(std::time(nullptr));
+  player.day = today;
+  player.loginDay = today;
+  player.loginStreak = 1;
+  player.created = std::time(nullptr);
+  store.create(player);
+}
+
+std::string deviceOf(int number) {
+  char id[desktop::DeviceId::kLength + 1];
+  std::snprintf(id, sizeof id, "%032x", number);
+  return id;
+}
+
+std::string homeWithDevice(const std::filesystem::path& home, int number) {
+  std::filesystem::create_directories(home);
+  const std::string id = deviceOf(number);
+  std::ofstream(home / desktop::DeviceId::kFileName) << id << "\n";
+  return id;
+}
+
+pid_t forkGame(const std::filesystem::path& log, const std::function<void()>& play) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // The game's own log lines go to a file of the player's; test failures stay on the test's output.
+    std::freopen(log.c_str(), "w", stderr);
+    play();
+    std::fflush(nullptr);
+    ::_exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  return child;
+}
+
+bool passed(pid_t child) {
+  int status = 1;
+  ::waitpid(child, &status, 0);
+  return status == 0;
+}
+
+GameProcess::GameProcess(const ServerProcess& server, const std::filesystem::path& home) {
+  server.pointTheGameAt();
+  GameDriver::Options options;
+  options.home = home;
+  options.drawing = true;
+  driver = std::make_unique<GameDriver>(app, options);
+  engine::Director::getInstance()->setDrawingEnabled(false);
+  InterfaceAndroid::setJavaPart(std::make_unique<desktop::DesktopJavaPart>(home.string()));
+}
+
+GameProcess::~GameProcess() {
+  driver.reset();
+  InterfaceAndroid::setJavaPart(nullptr);
+}
+
+bool GameProcess::runUntil(const std::function<bool()>& condition, float timeoutSeconds) {
+  const auto start = Wall::now();
+  const int frames = int(timeoutSeconds * GameDriver::kFramesPerSecond);
+  for (int frame = 0; frame < frames; ++frame) {
+    if (condition()) return true;
+    driver->step();
+    if (trace && battleScreen() && battleScreen()->getGameWorldLayer()) {
+      const std::string own = pieces(battleScreen()->getGameWorldLayer()->getGameWorldContent());
+      const std::string mirror = pieces(battleScreen()->getSmallGameWorldLayer()->getGameWorldContent());
+      if (own != lastOwn_) *trace << "OWN " << driver->framesRun() << "\n" << own;
+      if (mirror != lastMirror_) *trace << "MIRROR " << driver->framesRun() << "\n" << mirror;
+      lastOwn_ = own;
+      lastMirror_ = mirror;
+    }
+    std::this_thread::sleep_until(
+        start + std::chrono::microseconds(int64_t(frame + 1) * 1'000'000 / GameDriver::kFramesPerSecond));
+  }
+  return condition();
+}
+
+void GameProcess::runFor(float seconds) {
+  runUntil([] { return false; }, seconds);
+}
+
+engine::Node* GameProcess::child(engine::Node* node, std::initializer_list<int> tags) const {
+  for (int tag : tags) node = node ? node->getChildByTag(tag) : nullptr;
+  return node;
+}
+
+bool GameProcess::tapWhenShown(const std::function<engine::Node*()>& target, float timeout) {
+  const auto found = [&] {
+    engine::Node* node = target();
+    return node && node->isRunning() && node->isVisibleInTree();
+  };
+  if (!runUntil(found, timeout)) return false;
+  runFor(kOpening);
+  return found() && driver->tap(target());
+}
+
+engine::ControlButton* GameProcess::button(const std::string& title) const {
+  return driver->find<engine::ControlButton>([&](engine::ControlButton* button) {
+    return button->isVisibleInTree() && button->getTitleForState(engine::Control::kStateNormal) == title;
+  });
+}
+
+BattleMain* GameProcess::battleScreen() const {
+  auto* scene = dynamic_cast<BattleScene*>(driver->runningScene());
+  return scene ? scene->getBattleMain() : nullptr;
+}
+
+GameWorldLayer* GameProcess::playerBoard() const {
+  BattleMain* screen = battleScreen();
+  return screen ? screen->getGameWorldLayer() : nullptr;
+}
+
+GameEndDialogLayer* GameProcess::endDialog() const { return driver->find<GameEndDialogLayer>(); }
+
+void GameProcess::reachMainMenu(const std::string& name, int pet, const std::filesystem::path& pictures) {
+  ASSERT_TRUE(driver->launch());
+  ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+    auto* login = shown<LoginGameLayer>();
+    return login && LoginGameLayer::isSetUp()
+               ? child(login, {LoginGameLayer::kButtonPanel, LoginGameLayer::kLoginButton})
+               : nullptr;
+  })) << "no login button";
+  ASSERT_TRUE(runUntil([&] { return shown<CreationLayer>() && shown<CreationLayer>()->getEditBox(); },
+                       kScreenTimeout))
+      << "no player creation";
+  CreationLayer* creation = shown<CreationLayer>();
+  ASSERT_TRUE(driver->tap(creation->getEditBox()));
+  ASSERT_TRUE(driver->type(name));
+  driver->pressReturn();
+  ASSERT_TRUE(driver->tap(child(creation, {CreationLayer::kContainer, CreationLayer::kPetButtonBase + pet})));
+  driver->saveScreenshot(pictures / (name + "-creation.png"));
+  ASSERT_TRUE(tapWhenShown([&] { return button(kConfirm); })) << "no OK";
+  ASSERT_TRUE(runUntil([&] { return shown<StartLayer>() != nullptr; }, kScreenTimeout)) << "no main menu";
+  // The first main menu opens the server's announcements by itself; they are read and closed.
+  ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+    auto* notices = shown<AnnouncementLayer>();
+    return notices ? notices->getChildByTag(AnnouncementLayer::kCloseControl) : nullptr;
+  })) << "no announcements";
+  driver->saveScreenshot(pictures / (name + "-notices.png"));
+  ASSERT_TRUE(runUntil([&] { return !shown<AnnouncementLayer>(); }, kScreenTimeout));
+}
+
+void GameProcess::reachMatchScreen() {
+  ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+    auto* menu = shown<StartLayer>();
+    return menu ? menu->getButton(StartLayer::kPvpButton) : nullptr;
+  })) << "no PvP button";
+  startFromEquipment();
+}
+
+void GameProcess::reachLadderSearch() {
+  ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+    auto* menu = shown<StartLayer>();
+    return menu ? menu->getButton(StartLayer::kLadderButton) : nullptr;
+  })) << "no ladder button";
+  ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
+    return shown<LadderJoinInfoDialog>() ? button(kJoinLadder) : nullptr;
+  })) << "no ladder join screen";
+  startFromEquipment();
+}
+
+void GameProcess::startFromEquipment() {
+  ASSERT_TRUE(tapWhenShown([&] {
+    auto* equip = shown<ItemEquipLayer>();
+    return equip ? child(equip, {ItemEquipLayer::kPanelTag, kEquipStartTag}) : nullptr;
+  })) << "no equipment Start";
+  ASSERT_TRUE(runUntil([&] { return shown<MatchPlayerLayer>() != nullptr; }, kScreenTimeout)) << "no match";
+}
+
+void GameProcess::startPairedBattle(float timeout) {
+  // The opponent's card shows once the server has paired the two; then Start.
+  ASSERT_TRUE(tapWhenShown(
+      [&]() -> engine::Node* {
+        auto* match = shown<MatchPlayerLayer>();
+        return match && match->getRivalCard() && match->getStartButton() &&
+                       match->getStartButton()->isEnabled()
+                   ? match->getStartButton()
+                   : nullptr;
+      },
+      timeout))
+      << "nobody paired";
+  ASSERT_TRUE(runUntil([&] { return playerBoard() && playerBoard()->getState() == kGameWorldStateRunning; },
+                       kMatchTimeout))
+      << "no battle";
+}
+
+bool GameProcess::fruitReady() const {
+  GameWorldLayer* board = playerBoard();
+  GameEntity* fruit = board ? board->getCurrentTile() : nullptr;
+  return board && board->getState() == kGameWorldStateRunning && fruit &&
+         fruit->state == kEntityStateEntering;
+}
+
+std::array<int, GameProcess::kColumns> GameProcess::columnScores() const {
+  return test::columnScores(playerBoard());
+}
+
+std::array<int, GameProcess::kColumns> GameProcess::scoresBelow(std::array<int, kColumns> scores,
+                                                                int freeRows) const {
+  for (int column = 0; column < kColumns; ++column) {
+    if (playerBoard()->getGameWorldContent()->getTopEmptyRowOfColumn(column) >= kRows - freeRows)
+      scores[column] = -1;
+  }
+  return scores;
+}
+
+void GameProcess::tapColumn(int column) {
+  const engine::Point origin = playerBoard()->getWorldOrigin();
+  driver->tapAt({origin.x + (column + 0.5f) * kCell, origin.y + kTapRow * kCell});
+}
+
+GameEndDialogLayer* GameProcess::play(const std::function<int(const std::array<int, kColumns>&)>& choose,
+                                      float seconds) {
+  runUntil(
+      [&] {
+        if (endDialog()) return true;
+        if (fruitReady()) {
+          const int column = choose(columnScores());
+          if (column >= 0) tapColumn(column);
+        }
+        return false;
+      },
+      seconds);
+  return endDialog();
+}
+
+bool GameProcess::waitForRest() {
+  std::string last;
+  int still = 0;
+  return runUntil(
+      [&] {
+        const std::string now = print(playerBoard()->getGameWorldContent());
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return still > kRestFrames;
+      },
+      kScreenTimeout);
+}
+
+std::string GameProcess::boards() const {
+  BattleMain* screen = battleScreen();
+  return "own:\n" + pieces(screen->getGameWorldLayer()->getGameWorldContent()) + "mirror:\n" +
+         pieces(screen->getSmallGameWorldLayer()->getGameWorldContent());
+}
+
+}  // namespace kz::test
