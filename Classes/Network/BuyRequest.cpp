@@ -68,26 +68,51 @@ void BuyRequest::sendUnlockItem(int itemId) {
 }
 
 void BuyRequest::sendBuyCrystal(const std::string& purchaseData, const std::string& signature) {
-  if (KZNetwork::sharedKZNetwork()->getState() == kNetworkConnected) {
+  KZNetwork* network = KZNetwork::sharedKZNetwork();
+  if (network->getState() == kNetworkConnected) {
     engine::log("sendBuyCrystal  没有断网 发送购买 hello");
     sendPurchase(purchaseData, signature);
+    unanswered_ = Unanswered{purchaseData, signature, network->getConnectionCount()};
+    listenForLogin();
     return;
   }
   engine::log("sendBuyCrystal 网络断开 注册登录通知 hello");
   m_js = purchaseData;
   m_signature = signature;
   // One registration however many purchases wait: the last one is sent, once.
-  if (!waitingForLogin_) {
-    waitingForLogin_ = true;
-    getClient()->registerMessage(proto::SCMsgLoginRspEx::kId, this, &BuyRequest::onLoginRsp);
-  }
+  waitingForLogin_ = true;
+  listenForLogin();
+  // The login it waits for must come: with no connection under way the player is asked to log in again.
+  KZNetwork::sharedKZNetwork()->reportRequestWithoutConnection();
 }
 
 void BuyRequest::onLoginRsp(IProtoMessage*) {
+  // A purchase sent on this connection may still be answered on it.
+  const int connection = KZNetwork::sharedKZNetwork()->getConnectionCount();
+  if (unanswered_ && unanswered_->connection != connection) {
+    engine::log("sendBuyCrystal 重登陆 再发送购买 hello");
+    sendPurchase(unanswered_->purchaseData, unanswered_->signature);
+    unanswered_->connection = connection;
+  }
+  if (waitingForLogin_) {
+    waitingForLogin_ = false;
+    engine::log("sendBuyCrystal   登录成功 发送购买 hello");
+    sendPurchase(m_js, m_signature);
+    unanswered_ = Unanswered{m_js, m_signature, connection};
+  }
+  if (!unanswered_) stopListeningForLogin();
+}
+
+void BuyRequest::listenForLogin() {
+  if (listeningForLogin_) return;
+  listeningForLogin_ = true;
+  getClient()->registerMessage(proto::SCMsgLoginRspEx::kId, this, &BuyRequest::onLoginRsp);
+}
+
+void BuyRequest::stopListeningForLogin() {
+  if (!listeningForLogin_) return;
+  listeningForLogin_ = false;
   getClient()->unregisterMessage(proto::SCMsgLoginRspEx::kId, this, &BuyRequest::onLoginRsp);
-  waitingForLogin_ = false;
-  engine::log("sendBuyCrystal   登录成功 发送购买 hello");
-  sendPurchase(m_js, m_signature);
 }
 
 void BuyRequest::sendPurchase(const std::string& purchaseData, const std::string& signature) {
@@ -113,6 +138,8 @@ void BuyRequest::onBuyCrytalRsp(IProtoMessage* message) {
   }
   // Refused or not, the order is settled: the store must not offer it again.
   InterfaceAndroid::getInstance()->consumeOrder(answer.orderid());
+  unanswered_.reset();
+  if (!waitingForLogin_) stopListeningForLogin();
   post(kMsgBuyCrystalResult, this, request::boxedBool(passed));
 }
 

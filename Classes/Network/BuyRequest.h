@@ -5,8 +5,11 @@
 // as booleans for the shop screen and the item list.
 //
 // A singleton made on first use (BaseRequest::getRequest) and kept for the process. A store purchase that
-// arrives while the game connection is down waits for the next game login reply.
+// arrives while the game connection is down waits for the next game login reply; one sent whose connection
+// went before its answer came goes again after a login on a later connection (the server credits an order
+// once), since the shop waits for its answer with the spinner up.
 
+#include <optional>
 #include <string>
 
 #include "Classes/Network/BaseRequest.h"
@@ -35,13 +38,23 @@ class BuyRequest : public BaseRequest {
   void onBuyEnergyRsp(Oro::Game::Protocol::IProtoMessage* message);
   void onBuyCrytalRsp(Oro::Game::Protocol::IProtoMessage* message);
   void onUnlockItemRsp(Oro::Game::Protocol::IProtoMessage* message);
-  // One-shot, for any game login reply while a purchase waits: sends it.
+  // For any game login reply while a purchase waits, or one sent on an earlier connection is unanswered:
+  // sends them.
   void onLoginRsp(Oro::Game::Protocol::IProtoMessage* message);
 
  private:
   void sendPurchase(const std::string& purchaseData, const std::string& signature);
+  void listenForLogin();
+  void stopListeningForLogin();
 
   bool waitingForLogin_ = false;
+  bool listeningForLogin_ = false;
+  // The purchase sent and not answered yet, and the connection it went on.
+  struct Unanswered {
+    std::string purchaseData, signature;
+    int connection = 0;
+  };
+  std::optional<Unanswered> unanswered_;
 };
 
 }  // namespace kz

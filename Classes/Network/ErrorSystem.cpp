@@ -99,6 +99,8 @@ void ErrorSystem::onNetworkConnectBreak(CCMessage* message) {
 
 void ErrorSystem::onNetworkConnectFail(CCMessage*) { showConnectionDialog(); }
 
+bool ErrorSystem::isAskingToReconnect() const { return connectionDialog_ && connectionDialog_->isRunning(); }
+
 void ErrorSystem::onNetworkTimeout(CCMessage*) {
   engine::log("onNetworkTimeout");
   if (gShareState) {
@@ -135,6 +137,7 @@ void ErrorSystem::onRequestCallbackWarning(CCMessage* message) {
 void ErrorSystem::onNetworkConnectFailDialog(CCMessage* message) {
   // The first answer decides for every connection dialog still open.
   bus()->removeReceiver(this, kMsgDialogResult, &ErrorSystem::onNetworkConnectFailDialog);
+  connectionDialog_ = nullptr;
   if (answeredSure(message)) {
     awaitLogin();
     autoConnectNetwork();
@@ -160,6 +163,7 @@ void ErrorSystem::onLoginSucess(CCMessage*) {
 
 void ErrorSystem::showConnectionDialog() {
   Dialog* dialog = Dialog::showDialog(localized(kErrorTitle), localized(kConnectionText), 2, nullptr);
+  connectionDialog_ = dialog;
   dialog->setAnswerTarget(this);
   bus()->registerReceiver(this, kMsgDialogResult, dialog, &ErrorSystem::onNetworkConnectFailDialog);
 }

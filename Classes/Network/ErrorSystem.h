@@ -9,6 +9,8 @@
 
 namespace kz {
 
+class Dialog;
+
 class ErrorSystem : public engine::Object {
  public:
   static ErrorSystem* sharedErrorSystem();
@@ -19,6 +21,8 @@ class ErrorSystem : public engine::Object {
   void cleanupMessages();
   // Logs in again from the agent server with the device alone.
   void autoConnectNetwork();
+  // A connection dialog of this system is on the screen now (a change of screen takes one away unanswered).
+  bool isAskingToReconnect() const;
 
   // While set (from the agent's acceptance to the game server's connect), a break with code 0 is ignored.
   void setIgnoreQuietBreak(bool ignore) { ignoreQuietBreak_ = ignore; }
@@ -40,6 +44,8 @@ class ErrorSystem : public engine::Object {
   void awaitLogin();
   void resetModles();
 
+  // The newest connection dialog, until it is answered.
+  engine::Ref<Dialog> connectionDialog_;
   bool ignoreQuietBreak_ = false;
   // A break would reconnect without a dialog; nothing sets it.
   bool silentReconnect_ = false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Network/ConnectionEvents.h"
+#include "Classes/Network/ErrorSystem.h"
 #include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
@@ -90,6 +92,7 @@ bool KZNetwork::init() {
 void KZNetwork::connectServer() {
   if (connected_) return;
   connected_ = true;
+  ++connections_;
   scheduler()->scheduleUpdate(this, kUpdatePriority);
   connection_.reset();
   connection_ = std::make_unique<Oro::Game::Protocol::Connection>(provider_);
@@ -106,6 +109,13 @@ void KZNetwork::closeServer() {
   connected_ = false;
   scheduler()->unscheduleAllForTarget(this);
   connection_.reset();
+}
+
+void KZNetwork::reportRequestWithoutConnection() {
+  if (this != gShared || !gLoginState || connected_ ||
+      ErrorSystem::sharedErrorSystem()->isAskingToReconnect())
+    return;
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgConnectionFailure, this, nullptr);
 }
 
 void KZNetwork::update(float) {
@@ -148,6 +158,7 @@ void KZNetwork::sendMessage(std::unique_ptr<IProtoMessage> message) {
   engine::log("sendMessage:%d", message->getId());
   if (state_ != kNetworkConnected || !connection_) {
     engine::log("KZNetwork::sendMessage:fall with state=%d", state_);
+    reportRequestWithoutConnection();
     return;
   }
   connection_->SendMessage(std::move(message));

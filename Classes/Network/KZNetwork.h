@@ -51,6 +51,11 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   void connectServer();
   // Destroys the connection (its queued messages with it) and goes idle. Handlers stay registered.
   void closeServer();
+  // A request of a logged-in game found the game connection gone and none under way: it would never be
+  // answered, and whoever waits for it (a spinner over the screen) would wait for good. Unless the error
+  // system is already asking to log in again, the loss is reported as a failed connect (bus 57), for which
+  // it asks and the spinner goes. Only the shared instance reports.
+  void reportRequestWithoutConnection();
 
   void setAuthToken(const std::string& token) { authToken_ = token; }
   const std::string& getAuthToken() const { return authToken_; }
@@ -60,6 +65,8 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   int getPort() const { return port_; }
   NetworkState getState() const { return state_; }
   bool isConnected() const { return connected_; }
+  // How many connections this object has made: a message sent on one is lost with it.
+  int getConnectionCount() const { return connections_; }
   const std::string& getDeviceId() const { return deviceId_; }
 
   // Drains the connection.
@@ -101,6 +108,7 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   Oro::Game::Protocol::PlayProtoProvider provider_;  // stateless; outlives every connection of this object
   std::unique_ptr<Oro::Game::Protocol::Connection> connection_;
   bool connected_ = false;
+  int connections_ = 0;
   std::string authToken_;
   NetworkState state_ = kNetworkIdle;
   std::string host_;

@@ -129,6 +129,48 @@ TEST_F(Purchases, APurchaseMadeOnceConnectedDoesNotTakeThePlaceOfTheOneThatWaits
   EXPECT_EQ(takeSent(), (std::vector<std::pair<int, std::string>>{{1124, purchaseBody("waiting", "s1")}}));
 }
 
+// The shop waits for the answer with its spinner up: a purchase whose connection went before the answer
+// goes again once a later connection has logged in, and not after it is answered.
+TEST_F(Purchases, APurchaseWhoseConnectionWentUnansweredGoesAgainAfterTheNextLogin) {
+  KZNetwork* network = KZNetwork::sharedKZNetwork();
+  const auto frames = [this] { step(); };
+  std::optional<test::ScriptedPeer> peer;
+  // A new connection to a new peer, the old one gone with whatever it carried.
+  const auto reconnect = [&] {
+    network->closeServer();
+    peer.emplace();
+    network->setHost("127.0.0.1");
+    network->setPort(peer->port());
+    network->connectServer();
+    return test::waitUntil([&] { return peer->accept(); }, frames) &&
+           test::waitUntil([&] { return network->getState() == kNetworkConnected; }, frames);
+  };
+  const auto nothingSent = [&] {
+    test::waitUntil([] { return false; }, frames, 50);
+    return !peer->readFrame().has_value();
+  };
+  ASSERT_TRUE(reconnect());
+  BuyRequest::getInstance()->sendBuyCrystal("order", "s1");
+  ASSERT_TRUE(test::waitUntil([&] { return peer->readFrame().has_value(); }, frames));
+  loginReply();
+  EXPECT_TRUE(nothingSent()) << "the same connection may still answer";
+
+  ASSERT_TRUE(reconnect());
+  loginReply();
+  std::optional<test::Frame> frame;
+  ASSERT_TRUE(test::waitUntil([&] { return (frame = peer->readFrame()).has_value(); }, frames));
+  EXPECT_EQ(frame->id, 1124);
+  EXPECT_EQ(frame->body, purchaseBody("order", "s1"));
+
+  proto::SCMsgBuyAppItemRsp answer;
+  answer.set_result(0);
+  answer.set_orderid("order");
+  deliver<proto::SCMsgBuyAppItemRspEx>(answer);
+  ASSERT_TRUE(reconnect());
+  loginReply();
+  EXPECT_TRUE(nothingSent()) << "answered";
+}
+
 TEST_F(Purchases, AFailedStorePurchaseIsAnnouncedAsFalse) {
   bind(BuyRequest::getInstance());
   AppHooks::shared().buyCrystalFial();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/GameGlobals.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Engine/Core/Array.h"
@@ -131,6 +132,27 @@ TEST_F(KZNetworkTest, SendsOnlyWhileConnectedAndDropsTheRestWithALogLine) {
   EXPECT_EQ(body.attackparam(), 3);
   settle();
   EXPECT_FALSE(peer.readFrame().has_value());
+}
+
+// A logged-in game whose connection went learns of it at its next request, rather than waiting for an answer
+// that never comes; a request before the login or while a connection is under way is dropped as before.
+TEST_F(KZNetworkTest, ADroppedRequestOfALoggedInGameReportsTheLostConnection) {
+  const auto dropped = [&] { network()->sendMessage(std::make_unique<SCMsgAttackNotEx>(attack(1))); };
+  dropped();
+  EXPECT_EQ(bus->count(kMsgConnectionFailure), 0) << "not logged in yet";
+
+  gLoginState = true;
+  connect();
+  peer.close();
+  ASSERT_TRUE(frameUntil([&] { return bus->count(kMsgConnectionBreak) == 1; }));
+  dropped();
+  EXPECT_EQ(bus->count(kMsgConnectionFailure), 1);
+  EXPECT_EQ(bus->last(kMsgConnectionFailure)->getSender(), network());
+
+  network()->connectServer();
+  dropped();
+  EXPECT_EQ(bus->count(kMsgConnectionFailure), 1) << "connecting";
+  gLoginState = false;
 }
 
 TEST_F(KZNetworkTest, ConnectingTwiceMakesOneConnection) {

@@ -9,6 +9,7 @@
 #include "Classes/Modles/InviteModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/BuyRequest.h"
 #include "Classes/Network/ErrorSystem.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/LoginModle.h"
@@ -105,6 +106,31 @@ TEST_F(ReconnectionTest, ALostConnectionAsksAndAConfirmationLogsInAgainOnce) {
   settle();
   EXPECT_EQ(agent.accepted(), 2) << "one reconnection for both answers";
   EXPECT_EQ(homeScenes, 0);
+}
+
+// The connection dialog can go unanswered with its screen (a tap already under way when it came changes the
+// screen). The next request, or store purchase, on the lost connection asks again, once.
+TEST_F(ReconnectionTest, ARequestOnALostConnectionAsksAgainWhenTheDialogHasGone) {
+  logIn();
+  gameServer.close();
+  ASSERT_TRUE(frameUntil([&] { return dialogs().size() == 1; }));
+  BuyRequest::getInstance()->sendBuyPower(1);
+  EXPECT_EQ(dialogs().size(), 1u) << "already asking";
+
+  dialogs()[0]->removeFromParent();
+  LoadingWidget::showLoadingWidget();
+  BuyRequest::getInstance()->sendBuyPower(1);
+  EXPECT_EQ(dialogs().size(), 1u);
+  EXPECT_FALSE(spinnerShown());
+
+  dialogs()[0]->removeFromParent();
+  InterfaceAndroid::getInstance()->setPurchaseInProgress(true);
+  LoadingWidget::showLoadingWidget();
+  BuyRequest::getInstance()->sendBuyCrystal("order", "signature");
+  EXPECT_EQ(dialogs().size(), 1u);
+  EXPECT_TRUE(spinnerShown()) << "a purchase keeps its spinner through the dialog";
+  dialogs()[0]->buttonSureCallBack(nullptr);
+  serveReconnection();
 }
 
 TEST_F(ReconnectionTest, CancellingTheConnectionDialogGoesToTheLoginScreen) {

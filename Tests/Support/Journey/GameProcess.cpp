@@ -23,7 +23,6 @@
 #include "Classes/Layers/Match/MatchPlayerLayer.h"
 #include "Classes/Layers/Notice/AnnouncementLayer.h"
 #include "Classes/Modles/GuideModle.h"
-#include "Classes/Network/NetworkSettings.h"
 #include "Classes/Scenes/BattleScene.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
@@ -103,13 +102,7 @@ bool passed(pid_t child) {
 }
 
 GameProcess::GameProcess(const ServerProcess& server, const std::filesystem::path& home) {
-  NetworkSettings& settings = NetworkSettings::shared();
-  settings.serverHost = server.address();
-  settings.agentPort = server.port("agent");
-  settings.loginPort = server.port("login");
-  settings.gameHost = server.address();
-  settings.gamePort = server.port("game");
-  settings.updateUrl = "http://" + server.address() + ":" + std::to_string(server.port("http"));
+  server.pointTheGameAt();
   GameDriver::Options options;
   options.home = home;
   options.drawing = true;

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Classes/Network/NetworkSettings.h"
+
 namespace kz::test {
 
 namespace {
@@ -50,51 +52,109 @@ Folder::~Folder() {
 }
 
 ServerProcess::ServerProcess(const std::filesystem::path& folder, std::string address, const Options& options)
-    : address_(std::move(address)), database_(folder / "players.db") {
-  const std::string resources = serverResources(folder, options.data).string();
-  const std::filesystem::path line = folder / "server-line";
-  const std::filesystem::path errors = folder / "server-errors";
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    std::freopen(line.c_str(), "w", stdout);
-    std::freopen(errors.c_str(), "w", stderr);
-    const std::string program = POMUPIKU_SERVER_PROGRAM;
-    const std::string db = database_.string();
-    std::vector<const char*> arguments{program.c_str(),
-                                       "--db",
-                                       db.c_str(),
-                                       "--resources",
-                                       resources.c_str(),
-                                       "--bind",
-                                       address_.c_str(),
-                                       "--agent-port",
-                                       "0",
-                                       "--login-port",
-                                       "0",
-                                       "--game-port",
-                                       "0",
-                                       "--http-port",
-                                       "0"};
-    if (options.developer) arguments.push_back("--developer");
-    arguments.push_back(nullptr);
-    ::execv(program.c_str(), const_cast<char* const*>(arguments.data()));
-    ::_exit(127);
-  }
-  // The server writes one line per port once it listens.
-  for (int tenth = 0; tenth < kStartTenths && !started(); ++tenth) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::ifstream in(line);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    const std::regex entry("(agent|login|game|http) [0-9.]+:([0-9]+)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
-      ports_[(*it)[1]] = std::stoi((*it)[2]);
-  }
+    : folder_(folder),
+      address_(std::move(address)),
+      database_(folder / "players.db"),
+      resources_(serverResources(folder, options.data).string()),
+      developer_(options.developer) {
+  launch();
 }
 
 ServerProcess::~ServerProcess() {
   if (pid_ <= 0) return;
+  if (stalled_) ::kill(pid_, SIGCONT);
   ::kill(pid_, SIGTERM);
   ::waitpid(pid_, nullptr, 0);
+}
+
+namespace {
+
+std::filesystem::path startFile(const std::filesystem::path& folder, const char* name, int start) {
+  return folder / (start == 0 ? std::string(name) : std::string(name) + "-" + std::to_string(start));
+}
+
+std::string textOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+}  // namespace
+
+bool ServerProcess::launch() {
+  // Each start writes files of its own.
+  const std::filesystem::path line = startFile(folder_, "server-line", starts_);
+  const std::filesystem::path errors = startFile(folder_, "server-errors", starts_);
+  ++starts_;
+  std::vector<std::string> arguments{
+      POMUPIKU_SERVER_PROGRAM, "--db", database_.string(), "--resources", resources_, "--bind", address_};
+  for (const char* name : {"agent", "login", "game", "http"}) {
+    arguments.push_back(std::string("--") + name + "-port");
+    arguments.push_back(started() ? std::to_string(ports_.at(name)) : "0");
+  }
+  if (developer_) arguments.emplace_back("--developer");
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    std::freopen(line.c_str(), "w", stdout);
+    std::freopen(errors.c_str(), "w", stderr);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  // The server writes one line per port once it listens.
+  std::map<std::string, int> named;
+  const std::regex entry("(agent|login|game|http) [0-9.]+:([0-9]+)");
+  for (int tenth = 0; tenth < kStartTenths && named.size() < kPortCount; ++tenth) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string text = textOf(line);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
+      named[(*it)[1]] = std::stoi((*it)[2]);
+  }
+  if (named.size() < kPortCount) return false;
+  ports_ = std::move(named);
+  return true;
+}
+
+void ServerProcess::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+  stalled_ = false;
+}
+
+bool ServerProcess::restart() {
+  kill();
+  return launch();
+}
+
+void ServerProcess::stall() {
+  if (pid_ <= 0 || stalled_) return;
+  ::kill(pid_, SIGSTOP);
+  stalled_ = true;
+}
+
+void ServerProcess::resume() {
+  if (pid_ <= 0 || !stalled_) return;
+  ::kill(pid_, SIGCONT);
+  stalled_ = false;
+}
+
+std::string ServerProcess::errors() const {
+  std::string text;
+  for (int start = 0; start < starts_; ++start) text += textOf(startFile(folder_, "server-errors", start));
+  return text;
+}
+
+void ServerProcess::pointTheGameAt() const {
+  NetworkSettings& settings = NetworkSettings::shared();
+  settings.serverHost = address_;
+  settings.agentPort = port("agent");
+  settings.loginPort = port("login");
+  settings.gameHost = address_;
+  settings.gamePort = port("game");
+  settings.updateUrl = "http://" + address_ + ":" + std::to_string(port("http"));
 }
 
 }  // namespace kz::test

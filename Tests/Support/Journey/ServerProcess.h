@@ -1,7 +1,8 @@
 #pragma once
-// The real server program for the journeys: started on a loopback address given by the test, on ports of the
-// system's choice, with its player store in a folder of the test's; stopped when the object goes. Also the
-// folder itself.
+// The real server program for the journeys and the tap soak: started on a loopback address given by the test,
+// on ports of the system's choice, with its player store in a folder of the test's; stopped when the object
+// goes. A soak can kill it and start it again on the same ports (the store outlasts the kill), or stall it
+// and let it go on. Also the folder itself.
 
 #include <filesystem>
 #include <map>
@@ -45,13 +46,32 @@ class ServerProcess {
   int port(const std::string& name) const { return ports_.at(name); }
   const std::filesystem::path& database() const { return database_; }
 
+  // SIGKILL, and the child reaped.
+  void kill();
+  // Starts the program again on the ports it had; false when it did not name them in time.
+  bool restart();
+  // SIGSTOP and SIGCONT.
+  void stall();
+  void resume();
+  // What the program wrote on its standard error, over every start.
+  std::string errors() const;
+  // Points the game's network settings at this server.
+  void pointTheGameAt() const;
+
  private:
   static constexpr size_t kPortCount = 4;
   static constexpr int kStartTenths = 100;
 
+  bool launch();
+
+  std::filesystem::path folder_;
   std::string address_;
   std::filesystem::path database_;
+  std::string resources_;
+  bool developer_ = false;
   pid_t pid_ = -1;
+  bool stalled_ = false;
+  int starts_ = 0;
   std::map<std::string, int> ports_;
 };
 
