@@ -15,6 +15,7 @@ namespace {
 
 // "RandCreate": the system places the wrap by itself; "InsideElem": it holds a fruit.
 constexpr int kPlacedBySystem = 1;
+constexpr int kHoldsNothing = 0;
 constexpr int kHoldsFruit = 1;
 
 int playerLevel() {
@@ -47,7 +48,9 @@ void EntityModle::buildSoils() {
   // Of several rows that qualify, the last one read stands.
   forEachRow(DataTable::kWrap, [this](DictionaryData& row) {
     if (row.getInt("RandCreate") != kPlacedBySystem) return;
-    (row.getInt("InsideElem") == kHoldsFruit ? soilWithFruitWrapId_ : soilWrapId_) = row.getInt("Id");
+    const int inside = row.getInt("InsideElem");
+    if (inside == kHoldsNothing) soilWrapId_ = row.getInt("Id");
+    if (inside == kHoldsFruit) soilWithFruitWrapId_ = row.getInt("Id");
   });
 }
 

@@ -57,9 +57,10 @@ TEST_F(EntityTables, SoilWrapsAreTheRowsThatTheSystemPlaces) {
                        {"102", row({{"Id", "102"}, {"RandCreate", "0"}, {"InsideElem", "1"}})},
                        {"104", row({{"Id", "104"}, {"RandCreate", "1"}, {"InsideElem", "1"}})},
                        {"105", row({{"Id", "105"}, {"RandCreate", "1"}, {"InsideElem", "1"}})},
+                       {"106", row({{"Id", "106"}, {"RandCreate", "1"}, {"InsideElem", "2"}})},
                    }));
   makeModles();
-  EXPECT_EQ(entities().getSoilWrapId(), 101);
+  EXPECT_EQ(entities().getSoilWrapId(), 101);           // 106 is neither empty nor holds one fruit
   EXPECT_EQ(entities().getSoilWithFruitWrapId(), 105);  // the last that qualifies
 }
 
