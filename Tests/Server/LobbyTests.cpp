@@ -264,18 +264,18 @@ TEST(Lobby, TasksAreOfferedCountedByBattlesAndRewardedOnce) {
   player.game.send<CSMsgTaskRefreshReqEx>(refresh);
   const auto offered = player.game.expect<SCMsgTaskRefreshRspEx>();
   EXPECT_EQ(offered.result(), 0);
-  EXPECT_EQ(offered.taskid_size(), 2) << "the guide task and the daily task";
+  EXPECT_EQ(offered.taskid_size(), 5) << "the four guide tasks and the daily task";
   // The free refresh is answered with the same list while it is not due.
   player.game.send<CSMsgTaskRefreshReqEx>(refresh);
-  EXPECT_EQ(player.game.expect<SCMsgTaskRefreshRspEx>().taskid_size(), 2);
+  EXPECT_EQ(player.game.expect<SCMsgTaskRefreshRspEx>().taskid_size(), 5);
   CSMsgTaskAcceptReq accept;
-  accept.set_taskid(1);  // a daily task that counts wins
+  accept.set_taskid(101);  // a daily task that counts tower wins
   player.game.send<CSMsgTaskAcceptReqEx>(accept);
   EXPECT_EQ(player.game.expect<SCMsgTaskAcceptRspEx>().result(), 0);
   player.game.send<CSMsgTaskAcceptReqEx>(accept);
   EXPECT_EQ(player.game.expect<SCMsgTaskAcceptRspEx>().result(), -8001);
   CSMsgTaskRewardReq claim;
-  claim.set_taskid(1);
+  claim.set_taskid(101);
   player.game.send<CSMsgTaskRewardReqEx>(claim);
   EXPECT_EQ(player.game.expect<SCMsgTaskRewardRspEx>().result(), -8007);
 
@@ -296,6 +296,40 @@ TEST(Lobby, TasksAreOfferedCountedByBattlesAndRewardedOnce) {
   EXPECT_EQ(back.answer.money(0), kGold + 100 + 70);
   EXPECT_EQ(back.answer.exp(), 10u + 5);
   EXPECT_EQ(back.push<SCMsgTaskInfoNotEx>().completetaskcount(), 1);
+}
+
+// Wins the tower floors `first` to `last`, each answered.
+void climbTower(ScriptClient& game, int first, int last) {
+  for (int floor = first; floor <= last; ++floor) {
+    carryNothing(game);
+    game.sendRaw(1089, std::string{'\x08', static_cast<char>(floor)});
+    game.sendRaw(1091, std::string("\x08\x01", 2));
+    ASSERT_EQ(game.waitFor<SCMsgPveGameEndRspEx>().ret(), 0) << floor;
+  }
+}
+
+TEST(Lobby, AFloorTaskIsReachedByClearingItsFloorOrAtOnceWhenAlreadyCleared) {
+  TestServer server;
+  LoggedIn climber = newNamedPlayer(server, "device-a", "のぼる");
+  acceptTasks(climber.game, {1});  // clear floor 3
+  climbTower(climber.game, 1, 2);
+  LoggedIn halfway = login(server, "device-a");
+  const auto held = halfway.push<SCMsgTaskInfoNotEx>();
+  ASSERT_EQ(held.tasks_size(), 1);
+  EXPECT_EQ(held.tasks(0).iscomplete(), 0) << "floors below the mark do not count";
+  climbTower(halfway.game, 3, 3);
+  const auto update = halfway.game.waitFor<SCMsgTaskUpdateNotEx>();
+  ASSERT_EQ(update.tasks_size(), 1);
+  EXPECT_EQ(update.tasks(0).taskid(), 1);
+  EXPECT_EQ(update.tasks(0).iscomplete(), 1);
+
+  // A player who cleared the floor before accepting has the task done on accepting it.
+  LoggedIn ahead = newNamedPlayer(server, "device-b", "さきに");
+  climbTower(ahead.game, 1, 3);
+  acceptTasks(ahead.game, {1});
+  const auto reached = ahead.game.expect<SCMsgTaskUpdateNotEx>();
+  ASSERT_EQ(reached.tasks_size(), 1);
+  EXPECT_EQ(reached.tasks(0).iscomplete(), 1);
 }
 
 TEST(Lobby, RankingsAnswerEveryPageAndTheEventAndInvitationsRewardOnce) {
