@@ -78,6 +78,16 @@ int carry(LoggedIn& player, std::initializer_list<int> itemsBySlot) {
   return player.game.expect<SCMsgCarryItemRspEx>().result();
 }
 
+// A versus battle that `winner` fights with the items carried (the helpers' start empties the slots);
+// `loser` fills his board.
+void battleKeepingItems(LoggedIn& winner, LoggedIn& loser) {
+  for (LoggedIn* side : {&winner, &loser}) side->game.sendRaw(1003, "");
+  for (LoggedIn* side : {&winner, &loser}) side->game.waitFor<SCMsgMatchResultNotEx>();
+  for (LoggedIn* side : {&winner, &loser}) side->game.sendRaw(1006, "");
+  loser.game.waitFor<SCMsgGameStartNotEx>();
+  loser.game.sendRaw(1016, "");
+}
+
 TEST(Lobby, ItemsArePaidPerPurchaseRefundedWhenUnusedAndUsedUpByBattles) {
   TestServer server;
   LoggedIn player = newNamedPlayer(server, "device-a", "もの");
@@ -98,11 +108,7 @@ TEST(Lobby, ItemsArePaidPerPurchaseRefundedWhenUnusedAndUsedUpByBattles) {
   EXPECT_EQ(carry(refunded, {1, 1, 1}), 0);
   // A battle takes one use of each; the slots still hold uses, so the next battle costs nothing more.
   LoggedIn opponent = newNamedPlayer(server, "device-b", "あいて");
-  for (LoggedIn* side : {&refunded, &opponent}) side->game.sendRaw(1003, "");
-  for (LoggedIn* side : {&refunded, &opponent}) side->game.waitFor<SCMsgMatchResultNotEx>();
-  for (LoggedIn* side : {&refunded, &opponent}) side->game.sendRaw(1006, "");
-  opponent.game.waitFor<SCMsgGameStartNotEx>();
-  opponent.game.sendRaw(1016, "");
+  battleKeepingItems(refunded, opponent);
   EXPECT_EQ(refunded.game.waitFor<SCMsgGameEndNotEx>().iswinner(), 1);
   refunded.game.drain();
   const LoggedIn poorer = login(server, "device-a");
@@ -188,6 +194,41 @@ SCMsgBuyAppItemRsp buyCrystals(LoggedIn& player, const std::pair<std::string, st
   return player.game.expect<SCMsgBuyAppItemRspEx>();
 }
 
+TEST(Lobby, LearningLevellingAndBattlingWithAnItemCountForTheirTasks) {
+  TestServer server;
+  LoggedIn player = newNamedPlayer(server, "device-a", "まなぶ");
+  acceptTasks(player.game, {2, 3, 5});  // learn a skill, battle with an item, level a skill up
+  const auto completes = [&](int task) {
+    const auto update = player.game.expect<SCMsgTaskUpdateNotEx>();
+    ASSERT_EQ(update.tasks_size(), 1) << task;
+    EXPECT_EQ(update.tasks(0).taskid(), task);
+    EXPECT_EQ(update.tasks(0).iscomplete(), 1) << task;
+  };
+  CSMsgLearnSkillReq learn;
+  learn.set_skillid(11);
+  player.game.send<CSMsgLearnSkillReqEx>(learn);
+  EXPECT_EQ(player.game.expect<SCMsgLearnSkillRspEx>().result(), 0);
+  completes(2);
+  CSMsgUpdateSkillReq update;
+  update.set_skillid(11);
+  update.set_isautousejewel(0);  // refused for want of books: nothing counts
+  player.game.send<CSMsgUpdateSkillReqEx>(update);
+  EXPECT_EQ(player.game.expect<SCMsgUpdateSkillRspEx>().result(), -4010);
+  EXPECT_FALSE(player.game.next(std::chrono::milliseconds(200)));
+  update.set_isautousejewel(1);
+  player.game.send<CSMsgUpdateSkillReqEx>(update);
+  EXPECT_EQ(player.game.expect<SCMsgUpdateSkillRspEx>().result(), 0);
+  completes(5);
+  // A battle fought carrying an item.
+  EXPECT_EQ(carry(player, {1, -1, -1}), 0);
+  LoggedIn opponent = newNamedPlayer(server, "device-b", "あいて");
+  battleKeepingItems(player, opponent);
+  const auto battled = player.game.waitFor<SCMsgTaskUpdateNotEx>();
+  ASSERT_EQ(battled.tasks_size(), 1);
+  EXPECT_EQ(battled.tasks(0).taskid(), 3);
+  EXPECT_EQ(battled.tasks(0).iscomplete(), 1);
+}
+
 TEST(Lobby, TheShopSellsForCrystalsAndTheStoreCreditsEachSandboxOrderOnce) {
   TestServer server;
   LoggedIn player = newNamedPlayer(server, "device-a", "かう");
@@ -264,10 +305,10 @@ TEST(Lobby, TasksAreOfferedCountedByBattlesAndRewardedOnce) {
   player.game.send<CSMsgTaskRefreshReqEx>(refresh);
   const auto offered = player.game.expect<SCMsgTaskRefreshRspEx>();
   EXPECT_EQ(offered.result(), 0);
-  EXPECT_EQ(offered.taskid_size(), 5) << "the four guide tasks and the daily task";
+  EXPECT_EQ(offered.taskid_size(), 9) << "the eight guide tasks and the daily task";
   // The free refresh is answered with the same list while it is not due.
   player.game.send<CSMsgTaskRefreshReqEx>(refresh);
-  EXPECT_EQ(player.game.expect<SCMsgTaskRefreshRspEx>().taskid_size(), 5);
+  EXPECT_EQ(player.game.expect<SCMsgTaskRefreshRspEx>().taskid_size(), 9);
   CSMsgTaskAcceptReq accept;
   accept.set_taskid(101);  // a daily task that counts tower wins
   player.game.send<CSMsgTaskAcceptReqEx>(accept);
