@@ -41,6 +41,7 @@
 #include "Libs/Protocol/Message/SCMsgGetTopListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgHeatBeatRspEx.h"
 #include "Libs/Protocol/Message/SCMsgLearnSkillRspEx.h"
+#include "Libs/Protocol/Message/SCMsgLevelUpNotEx.h"
 #include "Libs/Protocol/Message/SCMsgMailInfoNotEx.h"
 #include "Libs/Protocol/Message/SCMsgMailListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgMatchResultNotEx.h"
@@ -305,10 +306,10 @@ TEST(Lobby, TasksAreOfferedCountedByBattlesAndRewardedOnce) {
   player.game.send<CSMsgTaskRefreshReqEx>(refresh);
   const auto offered = player.game.expect<SCMsgTaskRefreshRspEx>();
   EXPECT_EQ(offered.result(), 0);
-  EXPECT_EQ(offered.taskid_size(), 9) << "the eight guide tasks and the daily task";
+  EXPECT_EQ(offered.taskid_size(), 10) << "the nine guide tasks and the daily task";
   // The free refresh is answered with the same list while it is not due.
   player.game.send<CSMsgTaskRefreshReqEx>(refresh);
-  EXPECT_EQ(player.game.expect<SCMsgTaskRefreshRspEx>().taskid_size(), 9);
+  EXPECT_EQ(player.game.expect<SCMsgTaskRefreshRspEx>().taskid_size(), 10);
   CSMsgTaskAcceptReq accept;
   accept.set_taskid(101);  // a daily task that counts tower wins
   player.game.send<CSMsgTaskAcceptReqEx>(accept);
@@ -371,6 +372,23 @@ TEST(Lobby, AFloorTaskIsReachedByClearingItsFloorOrAtOnceWhenAlreadyCleared) {
   const auto reached = ahead.game.expect<SCMsgTaskUpdateNotEx>();
   ASSERT_EQ(reached.tasks_size(), 1);
   EXPECT_EQ(reached.tasks(0).iscomplete(), 1);
+}
+
+TEST(Lobby, ALevelTaskIsReachedWithTheLevel) {
+  TestServer server([](ServerOptions& options) { options.developer = true; });
+  LoggedIn player = newNamedPlayer(server, "device-a", "そだつ");
+  acceptTasks(player.game, {7});  // reach level 10
+  // Level 10 takes 2250 experience; the first floor gives the last 10.
+  CSMsgDebugValAddReq experience;
+  experience.set_type(5);
+  experience.set_val(2240);
+  player.game.send<CSMsgDebugValAddReqEx>(experience);
+  climbTower(player.game, 1, 1);
+  const auto update = player.game.waitFor<SCMsgTaskUpdateNotEx>();
+  ASSERT_EQ(update.tasks_size(), 1);
+  EXPECT_EQ(update.tasks(0).taskid(), 7);
+  EXPECT_EQ(update.tasks(0).iscomplete(), 1);
+  EXPECT_EQ(player.game.waitFor<SCMsgLevelUpNotEx>().curlevel(), 10u);
 }
 
 TEST(Lobby, RankingsAnswerEveryPageAndTheEventAndInvitationsRewardOnce) {
