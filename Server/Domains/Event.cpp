@@ -111,11 +111,13 @@ void Event::routes(Router& router) {
         }
         std::vector<Reward> rewards;
         std::optional<SCMsgLevelUpNot> levelUp;
+        std::vector<int> reached;
         if (result == 0) {
           rewards.push_back(rewardOf(*reward));
           game_.progress.credit(next, rewards);
           levelUp = game_.progress.levelUp(next);
           next.eventClaimed.push_back(reward->id);
+          reached = game_.progress.reached(next);
           if (!game_.commit(session, next)) result = kUnknownError;
         }
         SCMsgActivityRewardRsp answer;
@@ -124,6 +126,7 @@ void Event::routes(Router& router) {
         answer.set_rewardid(request.rewardid());
         if (result == 0) addRewards(answer.mutable_rewards(), rewards);
         session.send<SCMsgActivityRewardRspEx>(answer);
+        if (result == 0) game_.tasks.pushUpdates(session, reached);
         if (result == 0 && levelUp) session.send<SCMsgLevelUpNotEx>(*levelUp);
       },
       [](SCMsgActivityRewardRsp& answer, int code) {

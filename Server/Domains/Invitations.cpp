@@ -66,17 +66,20 @@ void Invitations::routes(Router& router) {
           result = kAlreadyRewarded;
         std::vector<Reward> rewards;
         std::optional<SCMsgLevelUpNot> levelUp;
+        std::vector<int> reached;
         if (result == 0) {
           if (const auto* row = game_.tables.inviteReward()) rewards = game_.progress.rewardsOf(*row);
           game_.progress.credit(next, rewards);
           levelUp = game_.progress.levelUp(next);
           next.inviteUsed = 1;
+          reached = game_.progress.reached(next);
           if (!game_.commit(session, next)) result = kUnknownError;
         }
         SCMsgZhaoDaiHaoRsp answer;
         answer.set_result(result);
         if (result == 0) addRewards(answer.mutable_rewards(), rewards);
         session.send<SCMsgZhaoDaiHaoRspEx>(answer);
+        if (result == 0) game_.tasks.pushUpdates(session, reached);
         if (result == 0 && levelUp) session.send<SCMsgLevelUpNotEx>(*levelUp);
       },
       [](SCMsgZhaoDaiHaoRsp& answer, int code) { answer.set_result(code); });

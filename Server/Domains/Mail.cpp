@@ -190,10 +190,12 @@ void Mail::routes(Router& router) {
         }
         find.reset();
         std::optional<SCMsgLevelUpNot> levelUp;
+        std::vector<int> reached;
         if (result == 0) {
           Player next = *session.player;
           game_.progress.credit(next, rewards);
           levelUp = game_.progress.levelUp(next);
+          reached = game_.progress.reached(next);
           try {
             game_.db.transaction([&] {
               game_.db.prepare("UPDATE mails SET taken = 1, unread = 0 WHERE id = ?1").bind(1, id).run();
@@ -210,6 +212,7 @@ void Mail::routes(Router& router) {
         answer.set_mailid(request.mailid());
         if (result == 0) addRewards(answer.mutable_atts(), rewards);
         session.send<SCMsgGetMailAttachmentsRspEx>(answer);
+        if (result == 0) game_.tasks.pushUpdates(session, reached);
         if (result == 0 && levelUp) session.send<SCMsgLevelUpNotEx>(*levelUp);
       },
       [](SCMsgGetMailAttachmentsRsp& answer, int code) {

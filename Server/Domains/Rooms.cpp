@@ -22,6 +22,7 @@
 #include "Libs/Protocol/Message/CSMsgUseItemReqEx.h"
 #include "Libs/Protocol/Message/CSMsgUseSkillReqEx.h"
 #include "Libs/Protocol/Message/CSMsgWaitMatchReqEx.h"
+#include "Libs/Protocol/Message/PublicDefine.pb.h"
 #include "Libs/Protocol/Message/SCMsgAddElementNotEx.h"
 #include "Libs/Protocol/Message/SCMsgAddElementsNotEx.h"
 #include "Libs/Protocol/Message/SCMsgAskRobotInfoRspEx.h"
@@ -57,6 +58,9 @@ namespace {
 constexpr int kNoEnergy = -3001;
 constexpr int kStartedAlready = -13001;
 constexpr const char* kRobotAuthId = "robot";
+// An attack's packed word carries its count in bits 8-15.
+constexpr int kAttackCountShift = 8;
+constexpr int kAttackCountMask = 0xFF;
 
 }  // namespace
 
@@ -185,6 +189,12 @@ void Rooms::routes(Router& router) {
     finishRobot(session, request.iswin() != 0);
   });
 
+  // What a battle's messages count for the tasks and the event: only while the sender's battle runs.
+  const auto counted = [](Session& session) -> BattleCounts* {
+    const bool inBattle = (session.room && session.room->started && !session.room->ended) ||
+                          (session.tower && !session.tower->answered);
+    return inBattle ? &session.counts : nullptr;
+  };
   // Moves of the board go to the opponent's mirror, in order; the sender gets nothing back.
   router.on<CSMsgAddElementReqEx>([this](Session& session, const CSMsgAddElementReq& move) {
     if (Session* other = opponentInBattle(session)) {
@@ -200,31 +210,40 @@ void Rooms::routes(Router& router) {
       other->send<SCMsgAddElementsNotEx>(out);
     }
   });
-  router.on<CSMsgDelElementsReqEx>([this](Session& session, const CSMsgDelElementsReq& move) {
+  router.on<CSMsgDelElementsReqEx>([this, counted](Session& session, const CSMsgDelElementsReq& move) {
+    // The fruits that the player's own clears took off: a matched group and what its blast or fever swept.
+    const bool cleared = move.deltype() == DelElementOpType_DelElemOpType_DelOpType_NormalDelete ||
+                         move.deltype() == DelElementOpType_DelElemOpType_DelOpType_SpecialFruitBomb;
+    if (auto* counts = counted(session); counts && cleared) counts->fruits += move.position_size();
     if (Session* other = opponentInBattle(session)) {
       SCMsgDelElementsNot out;
       *out.mutable_position() = move.position();
       other->send<SCMsgDelElementsNotEx>(out);
     }
   });
-  const auto forward = [this]<typename From, typename To>(Router& table) {
-    table.on<From>([this](Session& session, const typename From::Message& move) {
+  const auto forward = [this]<typename From, typename To>(Router& table, auto count) {
+    table.on<From>([this, count](Session& session, const typename From::Message& move) {
+      count(session, move);
       if (Session* other = opponentInBattle(session))
         other->connection->sendRaw(To::kId, move.SerializeAsString());
     });
   };
-  forward.template operator()<CSMsgUpdateElementsReqEx, SCMsgUpdateElementsNotEx>(router);
-  forward.template operator()<CSMsgDoAffectElementsReqEx, SCMsgDoAffectElementsNotEx>(router);
-  forward.template operator()<CSMsgUndoAffectElementsReqEx, SCMsgUndoAffectElementsNotEx>(router);
-  forward.template operator()<CSMsgRiseSoilReqEx, SCMsgEnemySoilRiseNotEx>(router);
-  forward.template operator()<CSMsgAttackReqEx, SCMsgAttackNotEx>(router);
-  forward.template operator()<CSMsgUseSkillReqEx, SCMsgUseSkillNotEx>(router);
+  const auto nothing = [](Session&, const auto&) {};
+  forward.template operator()<CSMsgUpdateElementsReqEx, SCMsgUpdateElementsNotEx>(router, nothing);
+  forward.template operator()<CSMsgDoAffectElementsReqEx, SCMsgDoAffectElementsNotEx>(router, nothing);
+  forward.template operator()<CSMsgUndoAffectElementsReqEx, SCMsgUndoAffectElementsNotEx>(router, nothing);
+  forward.template operator()<CSMsgRiseSoilReqEx, SCMsgEnemySoilRiseNotEx>(router, nothing);
+  forward.template operator()<CSMsgAttackReqEx, SCMsgAttackNotEx>(
+      router, [counted](Session& session, const CSMsgAttackReq& attack) {
+        // A group too weak to attack still reports, with a count of 0: that sent nothing.
+        const int strength = (attack.attackparam() >> kAttackCountShift) & kAttackCountMask;
+        if (auto* counts = counted(session); counts && strength > 0) ++counts->attacks;
+      });
+  forward.template operator()<CSMsgUseSkillReqEx, SCMsgUseSkillNotEx>(
+      router, [counted](Session& session, const CSMsgUseSkillReq&) {
+        if (auto* counts = counted(session)) ++counts->skills;
+      });
   // Reports that only count for the tasks and the event.
-  const auto counted = [](Session& session) -> BattleCounts* {
-    const bool inBattle = (session.room && session.room->started && !session.room->ended) ||
-                          (session.tower && !session.tower->answered);
-    return inBattle ? &session.counts : nullptr;
-  };
   router.on<CSMsgUseItemReqEx>([counted](Session& session, const CSMsgUseItemReq&) {
     if (auto* counts = counted(session)) ++counts->items;
   });
@@ -234,9 +253,8 @@ void Rooms::routes(Router& router) {
   router.on<CSMsgFeverEndEx>([counted](Session& session, const CSMsgFeverEndReq&) {
     if (auto* counts = counted(session)) ++counts->fevers;
   });
-  router.on<CSMsgCreateSkillReqEx>([counted](Session& session, const CSMsgCreateSkillReq&) {
-    if (auto* counts = counted(session)) ++counts->skills;
-  });
+  // A skill tile made on the board is no use of a skill: the use comes with the skill's own message.
+  router.on<CSMsgCreateSkillReqEx>([](Session&, const CSMsgCreateSkillReq&) {});
 }
 
 std::shared_ptr<Room> Rooms::open(Room::Kind kind, Session& first, Session& second) {
@@ -291,12 +309,15 @@ void Rooms::start(Room& room) {
   for (auto& seat : room.seats) {
     if (seat.session == nullptr) continue;
     Player next = *seat.session->player;
+    // The run's first battle takes the fee: that is the player's joining of the ladder.
+    const bool joinsLadder = room.kind == Room::Kind::Ladder && next.raceLevel == 0;
     if (room.kind == Room::Kind::Ladder)
       game_.ladder.charge(next);
     else
       game_.progress.spendEnergy(next, now);
     game_.commit(*seat.session, next);
     seat.session->counts = {};
+    if (joinsLadder) seat.session->counts.ladderJoins = 1;
   }
   room.started = true;
   for (auto& seat : room.seats) {
@@ -328,6 +349,7 @@ Rooms::Outcome Rooms::record(Session& session, const char* mode, Tally tally, bo
   outcome.changedTasks = game_.progress.recordBattle(next, tally, won, session.counts, game_.now());
   session.counts = {};
   outcome.levelUp = game_.progress.levelUp(next);
+  mergeTasks(outcome.changedTasks, game_.progress.reached(next));
   game_.commit(session, next);
   return outcome;
 }

@@ -57,16 +57,19 @@ void Skills::routes(Router& router) {
         // A first level is always paid in crystals, whatever its money kind says: the client takes crystals.
         else if (player.crystal < skill->needMoney)
           result = kNoEnoughMoney;
+        std::vector<int> changedTasks;
         if (result == 0) {
           Player next = player;
           next.crystal -= skill->needMoney;
           next.skills.push_back(skill->id);
+          changedTasks = game_.progress.tally(next, Tally::SkillsLearned, 1, game_.now());
           if (!game_.commit(session, next)) result = kUnknownError;
         }
         SCMsgLearnSkillRsp answer;
         answer.set_result(result);
         answer.set_skillid(result == 0 ? request.skillid() : 0);
         session.send<SCMsgLearnSkillRspEx>(answer);
+        if (result == 0) game_.tasks.pushUpdates(session, changedTasks);
       },
       [](SCMsgLearnSkillRsp& answer, int code) {
         answer.set_result(code);
@@ -110,6 +113,7 @@ void Skills::routes(Router& router) {
         else if (player.level < next->requireLevel)
           result = kLevelTooLow;
         Player changed = player;
+        std::vector<int> changedTasks;
         if (result == 0) {
           // The price of the next level is gold, and books; with the switch on, missing books cost their
           // "Money" in crystals each, and missing gold shortfall / rate + 1 crystals, the change kept as
@@ -143,6 +147,7 @@ void Skills::routes(Router& router) {
             changed.crystal -= crystalDue;
             std::replace(changed.skills.begin(), changed.skills.end(), request.skillid(), next->id);
             std::replace(changed.carry.begin(), changed.carry.end(), request.skillid(), next->id);
+            changedTasks = game_.progress.tally(changed, Tally::SkillLevelUps, 1, game_.now());
             if (!game_.commit(session, changed)) result = kUnknownError;
           }
         }
@@ -150,6 +155,7 @@ void Skills::routes(Router& router) {
         answer.set_result(result);
         if (result == 0) answer.set_skillid(next->id);
         session.send<SCMsgUpdateSkillRspEx>(answer);
+        if (result == 0) game_.tasks.pushUpdates(session, changedTasks);
       },
       [](SCMsgUpdateSkillRsp& answer, int code) { answer.set_result(code); });
 }

@@ -111,16 +111,20 @@ void Tasks::routes(Router& router) {
         else if (task->type == GameTables::kDailyTask &&
                  next.dailyTaken >= game_.tables.taskCommon().maxDaily)
           result = kDailyLimit;
+        std::vector<int> reached;
         if (result == 0) {
           next.offered.erase(std::find(next.offered.begin(), next.offered.end(), task->id));
           next.tasks.push_back({task->id, 0, false});
           if (task->type == GameTables::kDailyTask) ++next.dailyTaken;
+          // A milestone the player already stands at is reached at once (the client shows 0 until told).
+          reached = game_.progress.reached(next);
           if (!game_.commit(session, next)) result = kUnknownError;
         }
         SCMsgTaskAcceptRsp answer;
         answer.set_taskid(request.taskid());
         answer.set_result(result);
         session.send<SCMsgTaskAcceptRspEx>(answer);
+        if (result == 0) pushUpdates(session, reached);
       },
       [](SCMsgTaskAcceptRsp& answer, int code) {
         answer.set_taskid(0);
@@ -164,12 +168,14 @@ void Tasks::routes(Router& router) {
           result = kNotCompleted;
         std::vector<Reward> rewards;
         std::optional<SCMsgLevelUpNot> levelUp;
+        std::vector<int> reached;
         if (result == 0) {
           rewards = game_.progress.rewardsOf(row->rewards);
           game_.progress.credit(next, rewards);
           levelUp = game_.progress.levelUp(next);
           if (row->type == GameTables::kGuideTask) next.guideDone.push_back(row->id);
           next.tasks.erase(task);
+          reached = game_.progress.reached(next);
           if (!game_.commit(session, next)) result = kUnknownError;
         }
         SCMsgTaskRewardRsp answer;
@@ -177,6 +183,7 @@ void Tasks::routes(Router& router) {
         answer.set_result(result);
         if (result == 0) addRewards(answer.mutable_rewards(), rewards);
         session.send<SCMsgTaskRewardRspEx>(answer);
+        if (result == 0) pushUpdates(session, reached);
         if (result == 0 && levelUp) session.send<SCMsgLevelUpNotEx>(*levelUp);
       },
       [](SCMsgTaskRewardRsp& answer, int code) {

@@ -90,10 +90,11 @@ void Tower::finish(Session& session, bool won) {
     next.pveContinue = 0;
   }
   game_.progress.credit(next, rewards);
-  const std::vector<int> changed =
+  std::vector<int> changed =
       game_.progress.recordBattle(next, Tally::TowerWins, won, session.counts, game_.now());
   session.counts = {};
   const auto levelUp = game_.progress.levelUp(next);
+  mergeTasks(changed, game_.progress.reached(next));
   if (!game_.commit(session, next)) {
     answer.set_ret(kUnknownError);
     session.send<SCMsgPveGameEndRspEx>(answer);

@@ -171,20 +171,35 @@ std::vector<int> Progress::tally(Player& player, Tally what, int count, int64_t 
   return changed;
 }
 
+std::vector<int> Progress::reached(Player& player) const {
+  std::vector<int> changed;
+  for (Player::Task& task : player.tasks) {
+    const GameTables::Task* row = tables_.task(task.id);
+    const int mark = data_.taskMark(task.id);
+    if (task.done || row == nullptr || mark < 1) continue;
+    const int standing = data_.taskTally(task.id) == Tally::TowerFloor ? player.pveCleared : player.level;
+    if (standing < mark) continue;
+    task.progress = std::max(row->reach, 1);
+    task.done = true;
+    changed.push_back(task.id);
+  }
+  return changed;
+}
+
 std::vector<int> Progress::recordBattle(Player& player, Tally mode, bool won, const BattleCounts& counts,
                                         int64_t now) const {
+  bool equipped = false;
   for (Player::Slot& slot : player.slots) {
-    if (slot.item != 0 && slot.uses > 0) --slot.uses;
+    if (slot.item == 0 || slot.uses < 1) continue;
+    equipped = true;
+    --slot.uses;
   }
   ++player.battles;
   if (won) ++player.wins;
   std::vector<int> changed;
-  const auto count = [&](Tally what, int n) {
-    for (int id : tally(player, what, n, now)) {
-      if (std::find(changed.begin(), changed.end(), id) == changed.end()) changed.push_back(id);
-    }
-  };
+  const auto count = [&](Tally what, int n) { mergeTasks(changed, tally(player, what, n, now)); };
   count(Tally::Battles, 1);
+  if (equipped) count(Tally::ItemBattles, 1);
   if (won) {
     count(Tally::Wins, 1);
     count(mode, 1);
@@ -193,7 +208,16 @@ std::vector<int> Progress::recordBattle(Player& player, Tally mode, bool won, co
   count(Tally::Items, counts.items);
   count(Tally::Fevers, counts.fevers);
   count(Tally::Skills, counts.skills);
+  count(Tally::Fruits, counts.fruits);
+  count(Tally::Attacks, counts.attacks);
+  count(Tally::LadderJoins, counts.ladderJoins);
   return changed;
+}
+
+void mergeTasks(std::vector<int>& into, const std::vector<int>& more) {
+  for (int id : more) {
+    if (std::find(into.begin(), into.end(), id) == into.end()) into.push_back(id);
+  }
 }
 
 }  // namespace server

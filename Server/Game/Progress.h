@@ -13,7 +13,9 @@ namespace server {
 
 // What a battle's own messages counted, for the tasks and the event; credited when the battle ends.
 struct BattleCounts {
-  int combos = 0, items = 0, fevers = 0, skills = 0;
+  int combos = 0, items = 0, fevers = 0, skills = 0, fruits = 0, attacks = 0;
+  // 1 in the first battle of a ladder run: the one that took its fee.
+  int ladderJoins = 0;
 };
 
 // The arithmetic of a player's record that several domains share, done as the client does it so that its own
@@ -43,6 +45,9 @@ class Progress {
   std::optional<Oro::DiraduvER::Protocol::SCMsgLevelUpNot> levelUp(Player& player) const;
   // Counts a deed for the accepted tasks and the running event; gives the tasks whose progress changed.
   std::vector<int> tally(Player& player, Tally what, int count, int64_t now) const;
+  // Completes the accepted tasks whose milestone the record now stands at (the highest floor cleared, the
+  // level); gives the tasks completed. Called wherever these move, and when a task is accepted.
+  std::vector<int> reached(Player& player) const;
   // A finished battle of the kind `mode` counts (the wins of that kind): one use off every item slot, the
   // counts, the tasks and the event. Gives the tasks whose progress changed.
   std::vector<int> recordBattle(Player& player, Tally mode, bool won, const BattleCounts& counts,
@@ -52,6 +57,9 @@ class Progress {
   const GameTables& tables_;
   const ServerData& data_;
 };
+
+// Adds the task ids of `more` that `into` does not yet hold.
+void mergeTasks(std::vector<int>& into, const std::vector<int>& more);
 
 // Puts rewards into a protocol reward list.
 template <typename Repeated>

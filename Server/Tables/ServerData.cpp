@@ -14,12 +14,24 @@ constexpr size_t kMaxMailContent = 480;
 constexpr size_t kMaxNoticeText = 300;
 constexpr size_t kMaxNotices = 8;
 
-const std::map<std::string, Tally> kTallyNames = {
-    {"battles", Tally::Battles},      {"wins", Tally::Wins},
-    {"pvp-wins", Tally::PvpWins},     {"robot-wins", Tally::RobotWins},
-    {"tower-wins", Tally::TowerWins}, {"ladder-wins", Tally::LadderWins},
-    {"combos", Tally::Combos},        {"items", Tally::Items},
-    {"fevers", Tally::Fevers},        {"skills", Tally::Skills}};
+const std::map<std::string, Tally> kTallyNames = {{"battles", Tally::Battles},
+                                                  {"wins", Tally::Wins},
+                                                  {"pvp-wins", Tally::PvpWins},
+                                                  {"robot-wins", Tally::RobotWins},
+                                                  {"tower-wins", Tally::TowerWins},
+                                                  {"ladder-wins", Tally::LadderWins},
+                                                  {"combos", Tally::Combos},
+                                                  {"items", Tally::Items},
+                                                  {"fevers", Tally::Fevers},
+                                                  {"skills", Tally::Skills},
+                                                  {"fruits", Tally::Fruits},
+                                                  {"attacks", Tally::Attacks},
+                                                  {"ladder-joins", Tally::LadderJoins},
+                                                  {"skills-learned", Tally::SkillsLearned},
+                                                  {"skill-levels", Tally::SkillLevelUps},
+                                                  {"item-battles", Tally::ItemBattles},
+                                                  {"tower-floor", Tally::TowerFloor},
+                                                  {"level", Tally::Level}};
 
 pugi::xml_node rootOf(pugi::xml_document& document, const std::filesystem::path& path, const char* root) {
   const pugi::xml_parse_result result = document.load_file(path.c_str());
@@ -76,7 +88,15 @@ ServerData::ServerData(const std::filesystem::path& folder) {
   defaultTally_ = tallyNamed(rulesPath, tasks.attribute("default").as_string("battles"));
   dailyOffered_ = tasks.attribute("offered").as_int(3);
   for (const pugi::xml_node task : tasks.children("task")) {
-    taskTallies_[task.attribute("id").as_int()] = tallyNamed(rulesPath, task.attribute("counts").as_string());
+    const int id = task.attribute("id").as_int();
+    const Tally tally = tallyNamed(rulesPath, task.attribute("counts").as_string());
+    taskTallies_[id] = tally;
+    const bool milestone = tally == Tally::TowerFloor || tally == Tally::Level;
+    const int mark = task.attribute("at").as_int();
+    if (milestone != (mark > 0))
+      throw std::runtime_error(rulesPath.string() + ": task " + std::to_string(id) +
+                               (milestone ? " needs a mark (at)" : " counts deeds and takes no mark (at)"));
+    if (milestone) taskMarks_[id] = mark;
   }
 
   pugi::xml_document mail;
@@ -123,6 +143,8 @@ ServerData::ServerData(const std::filesystem::path& folder) {
   event_.start = eventNode.attribute("start").as_llong();
   event_.end = eventNode.attribute("end").as_llong();
   event_.counts = tallyNamed(eventPath, eventNode.attribute("counts").as_string("wins"));
+  if (event_.counts == Tally::TowerFloor || event_.counts == Tally::Level)
+    throw std::runtime_error(eventPath.string() + ": an event counts deeds, not a milestone");
   for (const pugi::xml_node reward : eventNode.children("reward")) {
     EventReward entry{reward.attribute("id").as_int(), reward.attribute("condition").as_int(),
                       reward.attribute("kind").as_int(), reward.attribute("value").as_int(),
@@ -159,6 +181,11 @@ ServerData::ServerData(const std::filesystem::path& folder) {
 ServerData::BattleRewards ServerData::battle(const std::string& mode, bool won) const {
   const auto found = battles_.find({mode, won});
   return found == battles_.end() ? BattleRewards{} : found->second;
+}
+
+int ServerData::taskMark(int taskId) const {
+  const auto found = taskMarks_.find(taskId);
+  return found == taskMarks_.end() ? 0 : found->second;
 }
 
 Tally ServerData::taskTally(int taskId) const {

@@ -8,8 +8,29 @@
 
 namespace server {
 
-// What a player's deeds count towards: the progress rule of a task, or the points of the event.
-enum class Tally { Battles, Wins, PvpWins, RobotWins, TowerWins, LadderWins, Combos, Items, Fevers, Skills };
+// What a player's deeds count towards: the progress rule of a task, or the points of the event. Most count
+// deeds one by one; TowerFloor and Level are milestones of the record (the highest floor cleared, the level),
+// reached once they stand at the task's mark.
+enum class Tally {
+  Battles,
+  Wins,
+  PvpWins,
+  RobotWins,
+  TowerWins,
+  LadderWins,
+  Combos,
+  Items,
+  Fevers,
+  Skills,
+  Fruits,
+  Attacks,
+  LadderJoins,
+  SkillsLearned,
+  SkillLevelUps,
+  ItemBattles,
+  TowerFloor,
+  Level
+};
 
 // One reward as the protocol carries it (RewardInfo: type, value, count).
 struct Reward {
@@ -68,6 +89,8 @@ class ServerData {
   const std::vector<Reward>& levelUpRewards() const { return levelUp_; }
   const std::vector<std::string>& robotNames() const { return robotNames_; }
   Tally taskTally(int taskId) const;
+  // The mark of a milestone task (the floor or the level its text names); 0 for a counted task.
+  int taskMark(int taskId) const;
   int dailyTasksOffered() const { return dailyOffered_; }
   const Mail& welcomeMail() const { return welcome_; }
   const std::vector<Notice>& notices() const { return notices_; }
@@ -81,6 +104,7 @@ class ServerData {
   std::vector<Reward> levelUp_;
   std::vector<std::string> robotNames_;
   std::map<int, Tally> taskTallies_;
+  std::map<int, int> taskMarks_;
   Tally defaultTally_ = Tally::Battles;
   int dailyOffered_ = 3;
   Mail welcome_;

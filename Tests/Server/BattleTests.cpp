@@ -1,6 +1,8 @@
 // Battles against another player and against the robot: match-making, the start, the relay of the moves,
 // the verdict and what follows it, and a player who leaves or vanishes.
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "Libs/Protocol/Message/CSMsgAddElementReqEx.h"
@@ -30,6 +32,7 @@
 #include "Libs/Protocol/Message/SCMsgLeaveRoomEx.h"
 #include "Libs/Protocol/Message/SCMsgMatchResultNotEx.h"
 #include "Libs/Protocol/Message/SCMsgReadyNotEx.h"
+#include "Libs/Protocol/Message/SCMsgTaskUpdateNotEx.h"
 #include "Libs/Protocol/Message/SCMsgUpdateElementsNotEx.h"
 #include "Libs/Protocol/Message/SCMsgWaitMatchRspEx.h"
 #include "Tests/Server/Support/Battle.h"
@@ -143,6 +146,44 @@ TEST(Battle, TwoPlayersAreMatchedStartWithMatchingSeedsAndFightToAResult) {
   EXPECT_EQ(loser.answer.exp(), 15u);
   EXPECT_EQ(loser.answer.score(), 990);
   EXPECT_EQ(loser.answer.pvpcontinuewincount(), -1);
+}
+
+TEST(Battle, TheBoardsReportsCountFruitsClearedAttacksSentAndSkillsUsed) {
+  TestServer server;
+  LoggedIn a = newNamedPlayer(server, "device-a", "かぞえ");
+  LoggedIn b = newNamedPlayer(server, "device-b", "あいて");
+  acceptTasks(a.game,
+              {103, 105, 108});  // fruits cleared (goal 5), skills used (goal 2), attacks sent (goal 2)
+  match(a, b);
+  startBattle(a, b);
+  const auto removed = [&](int kind, int pieces) {
+    CSMsgDelElementsReq body;
+    body.set_deltype(kind);
+    for (int i = 0; i < pieces; ++i) body.add_position(i);
+    a.game.send<CSMsgDelElementsReqEx>(body);
+  };
+  removed(1, 3);  // a matched group
+  removed(2, 1);  // swept around it
+  removed(3, 4);  // a skill's effect is no clear of the player's
+  const auto attack = [&](int count) {
+    CSMsgAttackReq body;
+    body.set_attackparam((1 << 16) | (count << 8));
+    a.game.send<CSMsgAttackReqEx>(body);
+  };
+  attack(2);
+  attack(0);  // a group too weak to send anything
+  CSMsgUseSkillReq skill;
+  skill.set_skillid(21);
+  a.game.send<CSMsgUseSkillReqEx>(skill);
+  a.game.sendRaw(1097, std::string("\x08\x01\x10\x15", 4));  // a skill tile made, not used
+  b.game.send<CSMsgGameOverLostReqEx>(CSMsgGameOverLostReq());
+  const auto update = a.game.waitFor<SCMsgTaskUpdateNotEx>();
+  std::map<int, int> progress;
+  for (const auto& task : update.tasks()) {
+    progress[task.taskid()] = task.reachconncount();
+    EXPECT_EQ(task.iscomplete(), 0) << task.taskid();
+  }
+  EXPECT_EQ(progress, (std::map<int, int>{{103, 4}, {105, 1}, {108, 1}}));
 }
 
 TEST(Battle, APlayerWhoVanishesInBattleLosesAndTheOpponentGetsTheResult) {

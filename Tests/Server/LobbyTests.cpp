@@ -41,6 +41,7 @@
 #include "Libs/Protocol/Message/SCMsgGetTopListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgHeatBeatRspEx.h"
 #include "Libs/Protocol/Message/SCMsgLearnSkillRspEx.h"
+#include "Libs/Protocol/Message/SCMsgLevelUpNotEx.h"
 #include "Libs/Protocol/Message/SCMsgMailInfoNotEx.h"
 #include "Libs/Protocol/Message/SCMsgMailListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgMatchResultNotEx.h"
@@ -78,6 +79,16 @@ int carry(LoggedIn& player, std::initializer_list<int> itemsBySlot) {
   return player.game.expect<SCMsgCarryItemRspEx>().result();
 }
 
+// A versus battle that `winner` fights with the items carried (the helpers' start empties the slots);
+// `loser` fills his board.
+void battleKeepingItems(LoggedIn& winner, LoggedIn& loser) {
+  for (LoggedIn* side : {&winner, &loser}) side->game.sendRaw(1003, "");
+  for (LoggedIn* side : {&winner, &loser}) side->game.waitFor<SCMsgMatchResultNotEx>();
+  for (LoggedIn* side : {&winner, &loser}) side->game.sendRaw(1006, "");
+  loser.game.waitFor<SCMsgGameStartNotEx>();
+  loser.game.sendRaw(1016, "");
+}
+
 TEST(Lobby, ItemsArePaidPerPurchaseRefundedWhenUnusedAndUsedUpByBattles) {
   TestServer server;
   LoggedIn player = newNamedPlayer(server, "device-a", "もの");
@@ -98,11 +109,7 @@ TEST(Lobby, ItemsArePaidPerPurchaseRefundedWhenUnusedAndUsedUpByBattles) {
   EXPECT_EQ(carry(refunded, {1, 1, 1}), 0);
   // A battle takes one use of each; the slots still hold uses, so the next battle costs nothing more.
   LoggedIn opponent = newNamedPlayer(server, "device-b", "あいて");
-  for (LoggedIn* side : {&refunded, &opponent}) side->game.sendRaw(1003, "");
-  for (LoggedIn* side : {&refunded, &opponent}) side->game.waitFor<SCMsgMatchResultNotEx>();
-  for (LoggedIn* side : {&refunded, &opponent}) side->game.sendRaw(1006, "");
-  opponent.game.waitFor<SCMsgGameStartNotEx>();
-  opponent.game.sendRaw(1016, "");
+  battleKeepingItems(refunded, opponent);
   EXPECT_EQ(refunded.game.waitFor<SCMsgGameEndNotEx>().iswinner(), 1);
   refunded.game.drain();
   const LoggedIn poorer = login(server, "device-a");
@@ -188,6 +195,41 @@ SCMsgBuyAppItemRsp buyCrystals(LoggedIn& player, const std::pair<std::string, st
   return player.game.expect<SCMsgBuyAppItemRspEx>();
 }
 
+TEST(Lobby, LearningLevellingAndBattlingWithAnItemCountForTheirTasks) {
+  TestServer server;
+  LoggedIn player = newNamedPlayer(server, "device-a", "まなぶ");
+  acceptTasks(player.game, {2, 3, 5});  // learn a skill, battle with an item, level a skill up
+  const auto completes = [&](int task) {
+    const auto update = player.game.expect<SCMsgTaskUpdateNotEx>();
+    ASSERT_EQ(update.tasks_size(), 1) << task;
+    EXPECT_EQ(update.tasks(0).taskid(), task);
+    EXPECT_EQ(update.tasks(0).iscomplete(), 1) << task;
+  };
+  CSMsgLearnSkillReq learn;
+  learn.set_skillid(11);
+  player.game.send<CSMsgLearnSkillReqEx>(learn);
+  EXPECT_EQ(player.game.expect<SCMsgLearnSkillRspEx>().result(), 0);
+  completes(2);
+  CSMsgUpdateSkillReq update;
+  update.set_skillid(11);
+  update.set_isautousejewel(0);  // refused for want of books: nothing counts
+  player.game.send<CSMsgUpdateSkillReqEx>(update);
+  EXPECT_EQ(player.game.expect<SCMsgUpdateSkillRspEx>().result(), -4010);
+  EXPECT_FALSE(player.game.next(std::chrono::milliseconds(200)));
+  update.set_isautousejewel(1);
+  player.game.send<CSMsgUpdateSkillReqEx>(update);
+  EXPECT_EQ(player.game.expect<SCMsgUpdateSkillRspEx>().result(), 0);
+  completes(5);
+  // A battle fought carrying an item.
+  EXPECT_EQ(carry(player, {1, -1, -1}), 0);
+  LoggedIn opponent = newNamedPlayer(server, "device-b", "あいて");
+  battleKeepingItems(player, opponent);
+  const auto battled = player.game.waitFor<SCMsgTaskUpdateNotEx>();
+  ASSERT_EQ(battled.tasks_size(), 1);
+  EXPECT_EQ(battled.tasks(0).taskid(), 3);
+  EXPECT_EQ(battled.tasks(0).iscomplete(), 1);
+}
+
 TEST(Lobby, TheShopSellsForCrystalsAndTheStoreCreditsEachSandboxOrderOnce) {
   TestServer server;
   LoggedIn player = newNamedPlayer(server, "device-a", "かう");
@@ -264,18 +306,18 @@ TEST(Lobby, TasksAreOfferedCountedByBattlesAndRewardedOnce) {
   player.game.send<CSMsgTaskRefreshReqEx>(refresh);
   const auto offered = player.game.expect<SCMsgTaskRefreshRspEx>();
   EXPECT_EQ(offered.result(), 0);
-  EXPECT_EQ(offered.taskid_size(), 2) << "the guide task and the daily task";
+  EXPECT_EQ(offered.taskid_size(), 10) << "the nine guide tasks and the daily task";
   // The free refresh is answered with the same list while it is not due.
   player.game.send<CSMsgTaskRefreshReqEx>(refresh);
-  EXPECT_EQ(player.game.expect<SCMsgTaskRefreshRspEx>().taskid_size(), 2);
+  EXPECT_EQ(player.game.expect<SCMsgTaskRefreshRspEx>().taskid_size(), 10);
   CSMsgTaskAcceptReq accept;
-  accept.set_taskid(1);  // a daily task that counts wins
+  accept.set_taskid(101);  // a daily task that counts tower wins
   player.game.send<CSMsgTaskAcceptReqEx>(accept);
   EXPECT_EQ(player.game.expect<SCMsgTaskAcceptRspEx>().result(), 0);
   player.game.send<CSMsgTaskAcceptReqEx>(accept);
   EXPECT_EQ(player.game.expect<SCMsgTaskAcceptRspEx>().result(), -8001);
   CSMsgTaskRewardReq claim;
-  claim.set_taskid(1);
+  claim.set_taskid(101);
   player.game.send<CSMsgTaskRewardReqEx>(claim);
   EXPECT_EQ(player.game.expect<SCMsgTaskRewardRspEx>().result(), -8007);
 
@@ -296,6 +338,57 @@ TEST(Lobby, TasksAreOfferedCountedByBattlesAndRewardedOnce) {
   EXPECT_EQ(back.answer.money(0), kGold + 100 + 70);
   EXPECT_EQ(back.answer.exp(), 10u + 5);
   EXPECT_EQ(back.push<SCMsgTaskInfoNotEx>().completetaskcount(), 1);
+}
+
+// Wins the tower floors `first` to `last`, each answered.
+void climbTower(ScriptClient& game, int first, int last) {
+  for (int floor = first; floor <= last; ++floor) {
+    carryNothing(game);
+    game.sendRaw(1089, std::string{'\x08', static_cast<char>(floor)});
+    game.sendRaw(1091, std::string("\x08\x01", 2));
+    ASSERT_EQ(game.waitFor<SCMsgPveGameEndRspEx>().ret(), 0) << floor;
+  }
+}
+
+TEST(Lobby, AFloorTaskIsReachedByClearingItsFloorOrAtOnceWhenAlreadyCleared) {
+  TestServer server;
+  LoggedIn climber = newNamedPlayer(server, "device-a", "のぼる");
+  acceptTasks(climber.game, {1});  // clear floor 3
+  climbTower(climber.game, 1, 2);
+  LoggedIn halfway = login(server, "device-a");
+  const auto held = halfway.push<SCMsgTaskInfoNotEx>();
+  ASSERT_EQ(held.tasks_size(), 1);
+  EXPECT_EQ(held.tasks(0).iscomplete(), 0) << "floors below the mark do not count";
+  climbTower(halfway.game, 3, 3);
+  const auto update = halfway.game.waitFor<SCMsgTaskUpdateNotEx>();
+  ASSERT_EQ(update.tasks_size(), 1);
+  EXPECT_EQ(update.tasks(0).taskid(), 1);
+  EXPECT_EQ(update.tasks(0).iscomplete(), 1);
+
+  // A player who cleared the floor before accepting has the task done on accepting it.
+  LoggedIn ahead = newNamedPlayer(server, "device-b", "さきに");
+  climbTower(ahead.game, 1, 3);
+  acceptTasks(ahead.game, {1});
+  const auto reached = ahead.game.expect<SCMsgTaskUpdateNotEx>();
+  ASSERT_EQ(reached.tasks_size(), 1);
+  EXPECT_EQ(reached.tasks(0).iscomplete(), 1);
+}
+
+TEST(Lobby, ALevelTaskIsReachedWithTheLevel) {
+  TestServer server([](ServerOptions& options) { options.developer = true; });
+  LoggedIn player = newNamedPlayer(server, "device-a", "そだつ");
+  acceptTasks(player.game, {7});  // reach level 10
+  // Level 10 takes 2250 experience; the first floor gives the last 10.
+  CSMsgDebugValAddReq experience;
+  experience.set_type(5);
+  experience.set_val(2240);
+  player.game.send<CSMsgDebugValAddReqEx>(experience);
+  climbTower(player.game, 1, 1);
+  const auto update = player.game.waitFor<SCMsgTaskUpdateNotEx>();
+  ASSERT_EQ(update.tasks_size(), 1);
+  EXPECT_EQ(update.tasks(0).taskid(), 7);
+  EXPECT_EQ(update.tasks(0).iscomplete(), 1);
+  EXPECT_EQ(player.game.waitFor<SCMsgLevelUpNotEx>().curlevel(), 10u);
 }
 
 TEST(Lobby, RankingsAnswerEveryPageAndTheEventAndInvitationsRewardOnce) {

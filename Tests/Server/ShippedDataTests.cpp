@@ -35,13 +35,39 @@ TEST(ShippedData, TheServersOwnDataFilesLoad) {
   EXPECT_FALSE(data.welcomeMail().attachments.empty());
 }
 
-TEST(ShippedData, DailyTasksCountWhatTheirTextsAskFor) {
+TEST(ShippedData, TasksCountWhatTheirTextsAskFor) {
   const ServerData data(POMUPIKU_SERVER_DATA);
-  // Win on the tower three times, win a versus battle, use skills, items, fevers; play versus battles.
-  const std::pair<int, Tally> counted[] = {{101, Tally::TowerWins}, {102, Tally::PvpWins},
-                                           {105, Tally::Skills},    {106, Tally::Items},
-                                           {107, Tally::Fevers},    {109, Tally::Battles}};
-  for (const auto& [task, tally] : counted) EXPECT_EQ(data.taskTally(task), tally) << task;
+  const struct {
+    int task;
+    Tally tally;
+    int mark;
+  } counted[] = {
+      // The guide: clear floor 3, learn a skill, battle with an item, clear floor 5, level a skill up,
+      // win a versus battle, reach level 10, clear floor 10.
+      {1, Tally::TowerFloor, 3},
+      {2, Tally::SkillsLearned, 0},
+      {3, Tally::ItemBattles, 0},
+      {4, Tally::TowerFloor, 5},
+      {5, Tally::SkillLevelUps, 0},
+      {6, Tally::PvpWins, 0},
+      {7, Tally::Level, 10},
+      {8, Tally::TowerFloor, 10},
+      // The daily tasks: tower wins, a versus win, fruits cleared, skills, items, fevers, attacks sent,
+      // versus battles played, the ladder joined.
+      {101, Tally::TowerWins, 0},
+      {102, Tally::PvpWins, 0},
+      {103, Tally::Fruits, 0},
+      {105, Tally::Skills, 0},
+      {106, Tally::Items, 0},
+      {107, Tally::Fevers, 0},
+      {108, Tally::Attacks, 0},
+      {109, Tally::Battles, 0},
+      {110, Tally::LadderJoins, 0},
+  };
+  for (const auto& [task, tally, mark] : counted) {
+    EXPECT_EQ(data.taskTally(task), tally) << task;
+    EXPECT_EQ(data.taskMark(task), mark) << task;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Libs/Protocol/Message/SCMsgPveGameEndRspEx.h"
 #include "Libs/Protocol/Message/SCMsgRaceGameEndNotEx.h"
 #include "Libs/Protocol/Message/SCMsgSkillInfoEx.h"
+#include "Libs/Protocol/Message/SCMsgTaskInfoNotEx.h"
 #include "Tests/Server/Support/Battle.h"
 
 namespace server::testing {
@@ -86,6 +87,25 @@ Stage ladderBattle(LoggedIn& winner, LoggedIn& loser) {
     player->game.drain();
   }
   return stage;
+}
+
+TEST(Ladder, JoiningARunCountsOnceForItsTask) {
+  TestServer server;
+  LoggedIn a = newNamedPlayer(server, "device-a", "えー");
+  LoggedIn b = newNamedPlayer(server, "device-b", "びー");
+  LoggedIn c = newNamedPlayer(server, "device-c", "しー");
+  LoggedIn d = newNamedPlayer(server, "device-d", "でぃー");
+  acceptTasks(a.game, {110});  // join the ladder (goal 2)
+  const auto progress = [&] {
+    const auto tasks = login(server, "device-a").push<SCMsgTaskInfoNotEx>();
+    return tasks.tasks_size() == 1 ? tasks.tasks(0).reachconncount() : -1;
+  };
+  ladderBattle(a, b);
+  ladderBattle(c, d);
+  EXPECT_EQ(progress(), 1) << "the run's first battle joins it";
+  LoggedIn again = login(server, "device-a");
+  ladderBattle(again, c);
+  EXPECT_EQ(progress(), 1) << "the run's next stage is no new joining";
 }
 
 TEST(Ladder, StagesPairEqualRunsAndTheBracketGrowsWinnerFirst) {

@@ -9,11 +9,15 @@
 #include "Libs/Protocol/Message/CSMsgChoosePetReqEx.h"
 #include "Libs/Protocol/Message/CSMsgLoginReqEx.h"
 #include "Libs/Protocol/Message/CSMsgSetNickNameReqEx.h"
+#include "Libs/Protocol/Message/CSMsgTaskAcceptReqEx.h"
+#include "Libs/Protocol/Message/CSMsgTaskRefreshReqEx.h"
 #include "Libs/Protocol/Message/LoginByAuthTokenAckEx.h"
 #include "Libs/Protocol/Message/LoginByAuthTokenReqEx.h"
 #include "Libs/Protocol/Message/SCMsgLoginRspEx.h"
 #include "Libs/Protocol/Message/SCMsgSetNickNameRspEx.h"
+#include "Libs/Protocol/Message/SCMsgTaskAcceptRspEx.h"
 #include "Libs/Protocol/Message/SCMsgTaskInfoNotEx.h"
+#include "Libs/Protocol/Message/SCMsgTaskRefreshRspEx.h"
 
 namespace server::testing {
 
@@ -145,6 +149,19 @@ LoggedIn newNamedPlayer(TestServer& server, const std::string& device, const std
   pet.set_petid(2);
   player.game.send<CSMsgChoosePetReqEx>(pet);
   return player;
+}
+
+void acceptTasks(ScriptClient& game, const std::vector<int>& tasks) {
+  CSMsgTaskRefreshReq refresh;
+  refresh.set_refreshtype(0);
+  game.send<CSMsgTaskRefreshReqEx>(refresh);
+  EXPECT_EQ(game.waitFor<SCMsgTaskRefreshRspEx>().result(), 0);
+  for (int task : tasks) {
+    CSMsgTaskAcceptReq accept;
+    accept.set_taskid(task);
+    game.send<CSMsgTaskAcceptReqEx>(accept);
+    EXPECT_EQ(game.waitFor<SCMsgTaskAcceptRspEx>().result(), 0) << task;
+  }
 }
 
 }  // namespace server::testing

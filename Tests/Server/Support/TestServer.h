@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Libs/Protocol/Message/SCMsgLoginRsp.pb.h"
 #include "Server/App/ServerApp.h"
@@ -70,5 +71,7 @@ std::string sessionToken(TestServer& server, const std::string& device, const st
 LoggedIn login(TestServer& server, const std::string& device);
 // Logs in and names the player, choosing the pet too.
 LoggedIn newNamedPlayer(TestServer& server, const std::string& device, const std::string& name);
+// Opens the task screen (the free refresh) and accepts the given tasks, each answered with 0.
+void acceptTasks(ScriptClient& game, const std::vector<int>& tasks);
 
 }  // namespace server::testing
