@@ -49,6 +49,11 @@ Folder::~Folder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 ServerProcess::ServerProcess(const std::filesystem::path& folder, std::string address, const Options& options)
     : address_(std::move(address)), database_(folder / "players.db") {
   const std::string resources = serverResources(folder, options.data).string();
@@ -83,8 +88,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& folder, std::string ad
   // The server writes one line per port once it listens.
   for (int tenth = 0; tenth < kStartTenths && !started(); ++tenth) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::ifstream in(line);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string text = readText(line);
     const std::regex entry("(agent|login|game|http) [0-9.]+:([0-9]+)");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
       ports_[(*it)[1]] = std::stoi((*it)[2]);

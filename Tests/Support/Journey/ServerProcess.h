@@ -1,7 +1,7 @@
 #pragma once
 // The real server program for the journeys: started on a loopback address given by the test, on ports of the
 // system's choice, with its player store in a folder of the test's; stopped when the object goes. Also the
-// folder itself.
+// folder itself, and the files that the server and the forked games leave in it.
 
 #include <filesystem>
 #include <map>
@@ -23,6 +23,9 @@ class Folder {
  private:
   std::filesystem::path path_;
 };
+
+// The whole text of a file; empty when there is none.
+std::string readText(const std::filesystem::path& file);
 
 class ServerProcess {
  public:
