@@ -166,11 +166,6 @@ void playLadder(const ServerProcess& server, const std::filesystem::path& folder
   std::ofstream(folder / (name + ".totals")) << user().gold << " " << user().ladderCount;
 }
 
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(Ladder, EightPlayersPlayARunToOneChampionWithTheBracketDrawnAfterEachStage) {
   Folder folder;
   for (int player = 0; player < kPlayers; ++player) {
@@ -194,7 +189,7 @@ TEST(Ladder, EightPlayersPlayARunToOneChampionWithTheBracketDrawnAfterEachStage)
   for (const char* name : kNames) {
     for (int stage = 0; stage < kStages; ++stage) {
       const std::string opponent =
-          readFile(folder.path() / (std::string(name) + ".pair" + std::to_string(stage)));
+          test::readText(folder.path() / (std::string(name) + ".pair" + std::to_string(stage)));
       if (opponent.empty()) break;
       opponents[name].push_back(opponent);
     }
@@ -261,7 +256,7 @@ TEST(Ladder, EightPlayersPlayARunToOneChampionWithTheBracketDrawnAfterEachStage)
     EXPECT_EQ(stored->gold, SeededPlayer::kGold - kFee + prize) << name;
     EXPECT_EQ(stored->raceCount, SeededPlayer::kLadderEntries - 1) << name;
     EXPECT_EQ(stored->raceLevel, 0) << name;
-    EXPECT_EQ(readFile(folder.path() / (name + ".totals")),
+    EXPECT_EQ(test::readText(folder.path() / (name + ".totals")),
               std::to_string(stored->gold) + " " + std::to_string(stored->raceCount))
         << name << ": the game shows other totals than the server keeps";
   }

@@ -120,11 +120,6 @@ void secondVisit(const journey::LobbyServer& server, const std::filesystem::path
   game.picture("developer-history");
 }
 
-std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(LobbyDeveloper, TheServerSettingKeepsItsHistoryAndTheCheatScreenAddsThroughTheServer) {
   journey::Folder folder;
   const std::filesystem::path home = folder.path() / "home";
@@ -133,18 +128,16 @@ TEST(LobbyDeveloper, TheServerSettingKeepsItsHistoryAndTheCheatScreenAddsThrough
   journey::LobbyServer server(folder.path(), kAddress, {.developer = true});
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
-  ASSERT_EQ(
-      journey::inChild(logs / "developer.log", [&] { firstVisit(server, home, folder.path() / "expected"); }),
-      0);
+  ASSERT_TRUE(journey::passedInChild(logs / "developer.log",
+                                     [&] { firstVisit(server, home, folder.path() / "expected"); }));
   const auto stored = journey::readPlayer(server.database(), player.device);
   ASSERT_TRUE(stored);
-  const std::string expected = readText(folder.path() / "expected");
+  const std::string expected = journey::readText(folder.path() / "expected");
   EXPECT_EQ(expected, std::to_string(stored->gold) + " " + std::to_string(stored->crystal) + " " +
                           std::to_string(stored->power));
-  ASSERT_EQ(journey::inChild(logs / "developer-again.log",
-                             [&] { secondVisit(server, home, folder.path() / "again"); }),
-            0);
-  EXPECT_EQ(readText(folder.path() / "again"), expected);
+  ASSERT_TRUE(journey::passedInChild(logs / "developer-again.log",
+                                     [&] { secondVisit(server, home, folder.path() / "again"); }));
+  EXPECT_EQ(journey::readText(folder.path() / "again"), expected);
 }
 
 }  // namespace

@@ -128,11 +128,11 @@ TEST(LobbyFirstStart, ANewPlayerIsNamedGreetedAndKeptAndTheNextStartGoesStraight
   const std::filesystem::path shown = folder.path() / "shown";
   const auto logs = engine::test::pictureFolder("lobby-journeys");
 
-  ASSERT_EQ(journey::inChild(logs / "first-start.log", [&] { firstStart(server, home); }), 0);
+  ASSERT_TRUE(journey::passedInChild(logs / "first-start.log", [&] { firstStart(server, home); }));
   const auto before = journey::readPlayer(server.database(), device);
   ASSERT_TRUE(before);
   journey::moveToNextDay(server.database(), device);
-  ASSERT_EQ(journey::inChild(logs / "second-start.log", [&] { secondStart(server, home, shown); }), 0);
+  ASSERT_TRUE(journey::passedInChild(logs / "second-start.log", [&] { secondStart(server, home, shown); }));
 
   const auto player = journey::readPlayer(server.database(), device);
   ASSERT_TRUE(player);

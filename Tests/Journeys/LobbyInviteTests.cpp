@@ -166,14 +166,6 @@ void guestSendsCodes(const journey::LobbyServer& server, const std::filesystem::
   std::ofstream(shown) << shownTotals();
 }
 
-void freshLogin(const journey::LobbyServer& server, const std::filesystem::path& home,
-                const std::filesystem::path& shown) {
-  LobbyGame game(server, home, "invite-login");
-  ASSERT_TRUE(game.login());
-  ASSERT_TRUE(game.reachQuietMenu());
-  std::ofstream(shown) << shownTotals();
-}
-
 TEST(LobbyInvite, AnInvitationCodeRewardsOnceAndEveryRefusalLosesNothing) {
   journey::Folder folder;
   const std::filesystem::path host = folder.path() / "host";
@@ -186,21 +178,21 @@ TEST(LobbyInvite, AnInvitationCodeRewardsOnceAndEveryRefusalLosesNothing) {
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
 
-  ASSERT_EQ(journey::inChild(logs / "invite-host.log",
-                             [&] { hostReadsItsCode(server, host, folder.path() / "code"); }),
-            0);
+  ASSERT_TRUE(journey::passedInChild(logs / "invite-host.log",
+                                     [&] { hostReadsItsCode(server, host, folder.path() / "code"); }));
   const std::string code = readText(folder.path() / "code");
   ASSERT_FALSE(code.empty());
-  ASSERT_EQ(journey::inChild(logs / "invite-guest.log",
-                             [&] { guestSendsCodes(server, guest, code, folder.path() / "guest-shown"); }),
-            0);
+  ASSERT_TRUE(journey::passedInChild(logs / "invite-guest.log", [&] {
+    guestSendsCodes(server, guest, code, folder.path() / "guest-shown");
+  }));
   const Totals computed = readTotals(folder.path() / "guest-shown");
   const auto stored = journey::readPlayer(server.database(), invited.device);
   ASSERT_TRUE(stored);
   EXPECT_EQ(computed, (Totals{stored->power, int(stored->gold), int(stored->crystal)}));
-  ASSERT_EQ(journey::inChild(logs / "invite-login.log",
-                             [&] { freshLogin(server, guest, folder.path() / "login"); }),
-            0);
+  ASSERT_TRUE(journey::passedInChild(logs / "invite-login.log", [&] {
+    journey::freshLogin(server, guest, "invite-login",
+                        [&] { std::ofstream(folder.path() / "login") << shownTotals(); });
+  }));
   EXPECT_EQ(readTotals(folder.path() / "login"), computed);
 }
 

@@ -2,39 +2,29 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/JavaCallbacks.h"
 #include "Classes/JavaPart.h"
 #include "Classes/Layers/Creation/CreationLayer.h"
-#include "Classes/Layers/Login/LoginGameLayer.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Notice/AnnouncementLayer.h"
 #include "Classes/Layers/Popups/LoginPopLayer.h"
-#include "Classes/Modles/GuideModle.h"
-#include "Classes/Network/NetworkSettings.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Input/TextInput.h"
 #include "Engine/Render/LabelProtocol.h"
-#include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/EditBox.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/TableView.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
-#include "Server/Core/Clock.h"
 #include "Server/Store/Database.h"
 #include "Server/Store/PlayerStore.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
@@ -48,33 +38,31 @@ namespace {
 // The wall-clock moment each frame is given: the server answers within a few of them, and the stepped clock
 // still runs well ahead of the wall clock.
 constexpr auto kFrameBreath = std::chrono::milliseconds(2);
+constexpr float kUnpaced = 0;
 constexpr float kWallShareOfTimeout = 0.5f;
 // The menu is quiet once no popup has come for this long.
 constexpr float kQuietSeconds = 2.5f;
 constexpr float kQuietStep = GameDriver::kFrame * 6;
-constexpr int kDone = GuideModle::kGuideFinished;
-constexpr int kOn = 1;
 constexpr int kEnergy = 5;
 constexpr int kGold = 5000;
 constexpr int kCrystal = 100;
 constexpr int kInviteCodeLength = 8;
 constexpr std::string_view kInviteAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
+// A screenshot's file in the journeys' picture folder; spaces in the name become dashes.
+std::filesystem::path picturePath(std::string name) {
+  std::replace(name.begin(), name.end(), ' ', '-');
+  return engine::test::pictureFolder("lobby-journeys") / (name + ".png");
+}
+
 }  // namespace
 
 server::Player namedPlayer(const std::string& device, const std::string& name) {
-  server::Player player;
-  player.device = device;
+  server::Player player = test::settledPlayer(device);
   player.name = name;
   player.power = kEnergy;
   player.gold = kGold;
   player.crystal = kCrystal;
-  player.clientData = {kDone, kDone, 0, 0, kOn, kOn, 1, kDone, kDone, kDone, kDone};
-  const int64_t today = server::dayOf(std::time(nullptr));
-  player.day = today;
-  player.loginDay = today;
-  player.loginStreak = 1;
-  player.created = std::time(nullptr);
   // An invitation code as the server gives every new player one: eight letters of its alphabet.
   size_t bits = std::hash<std::string>()(device);
   for (int letter = 0; letter < kInviteCodeLength; ++letter, bits /= kInviteAlphabet.size())
@@ -146,20 +134,6 @@ void moveToNextDay(const std::filesystem::path& database, const std::string& dev
   store.save(*player);
 }
 
-int inChild(const std::filesystem::path& log, const std::function<void()>& play) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    // The game's own log lines go to the file; test failures stay on the test's output.
-    std::freopen(log.c_str(), "w", stderr);
-    play();
-    std::fflush(nullptr);
-    ::_exit(testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 1;
-  ::waitpid(child, &status, 0);
-  return status;
-}
-
 // The desktop's Java part, with the player's answer to the store's purchase sheet in front of its store.
 class LobbyGame::StoreSheet : public JavaPart {
  public:
@@ -182,73 +156,16 @@ class LobbyGame::StoreSheet : public JavaPart {
   desktop::DesktopJavaPart desktop_;
 };
 
-LobbyGame::LobbyGame(const LobbyServer& server, const std::filesystem::path& home, std::string name)
-    : name_(std::move(name)) {
-  NetworkSettings& settings = NetworkSettings::shared();
-  settings.serverHost = server.address();
-  settings.agentPort = server.port("agent");
-  settings.loginPort = server.port("login");
-  settings.gameHost = server.address();
-  settings.gamePort = server.port("game");
-  settings.updateUrl = "http://" + server.address() + ":" + std::to_string(server.port("http"));
-  GameDriver::Options options;
-  options.home = home;
-  options.drawing = true;
-  // The server counts days in real time; so does the game's clock.
-  options.startWallMicros = int64_t(std::time(nullptr)) * 1'000'000;
-  driver = std::make_unique<GameDriver>(app, options);
-  engine::Director::getInstance()->setDrawingEnabled(false);
+LobbyGame::LobbyGame(const LobbyServer& server, const std::filesystem::path& home, const std::string& name)
+    : GameProcess(server, home,
+                  {.speedUp = kUnpaced,
+                   .breath = kFrameBreath,
+                   .wallShareOfTimeout = kWallShareOfTimeout,
+                   .wallClockStart = true,
+                   .failurePicture = picturePath(name + "-failed")}) {
   auto store = std::make_unique<StoreSheet>(home.string());
   store_ = store.get();
   InterfaceAndroid::setJavaPart(std::move(store));
-}
-
-LobbyGame::~LobbyGame() {
-  if (testing::Test::HasFailure()) picture(name_ + "-failed");
-  driver.reset();
-  InterfaceAndroid::setJavaPart(nullptr);
-}
-
-bool LobbyGame::runUntil(const std::function<bool()>& condition, float timeoutSeconds) {
-  const int frames = int(timeoutSeconds * GameDriver::kFramesPerSecond);
-  // A loaded machine answers late: the wait lasts its frames, and a share of the time on the wall clock too.
-  const auto wallEnd =
-      std::chrono::steady_clock::now() + std::chrono::duration<float>(timeoutSeconds * kWallShareOfTimeout);
-  for (int frame = 0; frame < frames || std::chrono::steady_clock::now() < wallEnd; ++frame) {
-    if (condition()) return true;
-    driver->step();
-    std::this_thread::sleep_for(kFrameBreath);
-  }
-  return condition();
-}
-
-void LobbyGame::runFor(float seconds) {
-  const int frames = int(seconds * GameDriver::kFramesPerSecond);
-  for (int frame = 0; frame < frames; ++frame) {
-    driver->step();
-    std::this_thread::sleep_for(kFrameBreath);
-  }
-}
-
-engine::Node* LobbyGame::child(engine::Node* node, std::initializer_list<int> tags) {
-  for (int tag : tags) node = node ? node->getChildByTag(tag) : nullptr;
-  return node;
-}
-
-engine::ControlButton* LobbyGame::button(const std::string& title) const {
-  return driver->find<engine::ControlButton>([&](engine::ControlButton* button) {
-    return button->isVisibleInTree() && button->getTitleForState(engine::Control::kStateNormal) == title;
-  });
-}
-
-bool LobbyGame::tapWhenShown(const std::function<engine::Node*()>& target, float timeout) {
-  const auto found = [&] {
-    engine::Node* node = target();
-    return node && node->isRunning() && node->isVisibleInTree();
-  };
-  if (!runUntil(found, timeout)) return false;
-  runFor(kOpening);
-  return found() && driver->tap(target());
 }
 
 bool LobbyGame::pressTwice(engine::Node* node) {
@@ -363,16 +280,6 @@ bool LobbyGame::answerDialog(bool sure) {
   });
 }
 
-bool LobbyGame::login() {
-  if (!driver->launch()) return false;
-  return tapWhenShown([&]() -> engine::Node* {
-    auto* screen = shown<LoginGameLayer>();
-    return screen && LoginGameLayer::isSetUp()
-               ? child(screen, {LoginGameLayer::kButtonPanel, LoginGameLayer::kLoginButton})
-               : nullptr;
-  });
-}
-
 bool LobbyGame::loginAsNewPlayer() {
   return login() && runUntil([&] { return shown<CreationLayer>() != nullptr; });
 }
@@ -403,12 +310,17 @@ bool LobbyGame::reachQuietMenu() {
   return shown<StartLayer>() != nullptr;
 }
 
-void LobbyGame::picture(std::string name) {
-  std::replace(name.begin(), name.end(), ' ', '-');
-  driver->saveScreenshot(engine::test::pictureFolder("lobby-journeys") / (name + ".png"));
-}
+void LobbyGame::picture(std::string name) { driver->saveScreenshot(picturePath(std::move(name))); }
 
 void LobbyGame::backOutOfNextPurchase() { store_->backOut = true; }
+
+void freshLogin(const LobbyServer& server, const std::filesystem::path& home, const std::string& name,
+                const std::function<void()>& atMenu) {
+  LobbyGame game(server, home, name);
+  ASSERT_TRUE(game.login());
+  ASSERT_TRUE(game.reachQuietMenu());
+  atMenu();
+}
 
 std::string text(const std::string& key) { return LocalizeSystem::sharedLocalizeSystem()->getString(key); }
 

@@ -6,18 +6,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include <sys/types.h>
-
-#include "Classes/AppDelegate.h"
 #include "Engine/Core/Geometry.h"
 #include "Server/Store/Player.h"
-#include "Tests/Support/Driver/GameDriver.h"
 #include "Tests/Support/Journey/GameProcess.h"
 #include "Tests/Support/Journey/ServerProcess.h"
 
@@ -63,38 +56,17 @@ int64_t addMail(const std::filesystem::path& database, int64_t account, const st
 // The mails the player has not deleted.
 int mailCount(const std::filesystem::path& database, int64_t account);
 
-// Runs `play` in a forked child whose log lines go to `log`; the child's exit status, 0 when it passed.
-int inChild(const std::filesystem::path& log, const std::function<void()>& play);
+using test::passedInChild;
+using test::readText;
 
-// One game process against the server: the application, its driver and the taps a player makes.
-class LobbyGame {
+// One game process against the server, with the taps a player makes in the lobby. Its frames run ahead of the
+// wall clock, each given a moment of it so that the server's answers come; the game's clock starts at the
+// wall clock's present, as the server counts days in real time.
+class LobbyGame : public test::GameProcess {
  public:
-  static constexpr float kScreenTimeout = 20;
-  // Screens take taps once their opening has played.
-  static constexpr float kOpening = 1.0f;
-
   // `name` names the screenshot that a failed journey leaves of its last frame.
-  LobbyGame(const LobbyServer& server, const std::filesystem::path& home, std::string name);
-  ~LobbyGame();
-  LobbyGame(const LobbyGame&) = delete;
-  LobbyGame& operator=(const LobbyGame&) = delete;
+  LobbyGame(const LobbyServer& server, const std::filesystem::path& home, const std::string& name);
 
-  // Frames of the stepped clock, each given a moment of the wall clock so that the server's answers come,
-  // until the condition holds; false when the frames of the timeout and half of it on the wall clock have
-  // passed.
-  bool runUntil(const std::function<bool()>& condition, float timeoutSeconds = kScreenTimeout);
-  void runFor(float seconds);
-
-  template <typename T>
-  T* shown() const {
-    return driver->find<T>([](T* node) { return node->isRunning() && node->isVisibleInTree(); });
-  }
-  static engine::Node* child(engine::Node* node, std::initializer_list<int> tags);
-  // The shown button whose normal title is `title`.
-  engine::ControlButton* button(const std::string& title) const;
-
-  // Waits for the node to show, lets its screen open, then taps it.
-  bool tapWhenShown(const std::function<engine::Node*()>& target, float timeout = kScreenTimeout);
   // Two taps on where the node is drawn, as a player's double press: the first may well take the node away.
   bool pressTwice(engine::Node* node);
   // The box tapped, its text taken back with the backspace key, the text typed and the return key pressed.
@@ -113,8 +85,6 @@ class LobbyGame {
   std::string dialogText() const;
   bool answerDialog(bool sure = true);
 
-  // From the logo through the login button to whatever comes after it.
-  bool login();
   // A first login of a new device, which the server answers with a new player and its welcome mail; the
   // game stops at the player creation.
   bool loginAsNewPlayer();
@@ -128,14 +98,15 @@ class LobbyGame {
   // purchase: the store reports the cancellation instead of selling.
   void backOutOfNextPurchase();
 
-  AppDelegate app;
-  std::unique_ptr<engine::test::GameDriver> driver;
-
  private:
   class StoreSheet;
   StoreSheet* store_ = nullptr;  // owned by the Java bridge
-  std::string name_;
 };
+
+// A fresh login of the home's device to the quiet main menu, where `atMenu` reads what the client holds;
+// `name` names the screenshot that a failed login leaves.
+void freshLogin(const LobbyServer& server, const std::filesystem::path& home, const std::string& name,
+                const std::function<void()>& atMenu);
 
 // The text of a key of the game's string table, formatted with the arguments.
 std::string text(const std::string& key);

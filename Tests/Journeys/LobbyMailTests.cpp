@@ -174,19 +174,6 @@ void readMails(const journey::LobbyServer& server, const std::filesystem::path& 
   std::ofstream(shown) << user()->gold << " " << user()->crystal;
 }
 
-void freshLogin(const journey::LobbyServer& server, const std::filesystem::path& home,
-                const std::filesystem::path& shown) {
-  LobbyGame game(server, home, "mail-login");
-  ASSERT_TRUE(game.login());
-  ASSERT_TRUE(game.reachQuietMenu());
-  std::ofstream(shown) << user()->gold << " " << user()->crystal;
-}
-
-std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(LobbyMail, MailsAreReadTakenAndDeletedAcrossPagesAndTheMoneyStays) {
   journey::Folder folder;
   const std::filesystem::path home = folder.path() / "home";
@@ -194,12 +181,10 @@ TEST(LobbyMail, MailsAreReadTakenAndDeletedAcrossPagesAndTheMoneyStays) {
   journey::LobbyServer server(folder.path(), kAddress);
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
-  ASSERT_EQ(journey::inChild(logs / "mail-new.log",
-                             [&] {
-                               LobbyGame game(server, home, "mail-new");
-                               ASSERT_TRUE(game.loginAsNewPlayer());
-                             }),
-            0);
+  ASSERT_TRUE(journey::passedInChild(logs / "mail-new.log", [&] {
+    LobbyGame game(server, home, "mail-new");
+    ASSERT_TRUE(game.loginAsNewPlayer());
+  }));
   const server::Player player = journey::settleNewPlayer(server.database(), device, kName);
   Mails seeded;
   ASSERT_EQ(journey::mailCount(server.database(), player.id), 1) << "no welcome mail";
@@ -215,18 +200,19 @@ TEST(LobbyMail, MailsAreReadTakenAndDeletedAcrossPagesAndTheMoneyStays) {
   seeded.count = journey::mailCount(server.database(), player.id);
   ASSERT_GT(seeded.count, kServerPage);
 
-  ASSERT_EQ(
-      journey::inChild(logs / "mail.log", [&] { readMails(server, home, seeded, folder.path() / "mail"); }),
-      0);
+  ASSERT_TRUE(journey::passedInChild(logs / "mail.log",
+                                     [&] { readMails(server, home, seeded, folder.path() / "mail"); }));
   const auto stored = journey::readPlayer(server.database(), device);
   ASSERT_TRUE(stored);
-  EXPECT_EQ(readText(folder.path() / "mail"),
+  EXPECT_EQ(journey::readText(folder.path() / "mail"),
             std::to_string(stored->gold) + " " + std::to_string(stored->crystal));
   EXPECT_EQ(journey::mailCount(server.database(), player.id), seeded.count - 2);
-  ASSERT_EQ(
-      journey::inChild(logs / "mail-login.log", [&] { freshLogin(server, home, folder.path() / "login"); }),
-      0);
-  EXPECT_EQ(readText(folder.path() / "login"), readText(folder.path() / "mail"));
+  ASSERT_TRUE(journey::passedInChild(logs / "mail-login.log", [&] {
+    journey::freshLogin(server, home, "mail-login", [&] {
+      std::ofstream(folder.path() / "login") << user()->gold << " " << user()->crystal;
+    });
+  }));
+  EXPECT_EQ(journey::readText(folder.path() / "login"), journey::readText(folder.path() / "mail"));
 }
 
 }  // namespace

@@ -164,14 +164,6 @@ void shopping(const journey::LobbyServer& server, const std::filesystem::path& h
   ASSERT_TRUE(game.runUntil([&] { return game.shown<StartLayer>() != nullptr; }));
 }
 
-void freshLogin(const journey::LobbyServer& server, const std::filesystem::path& home,
-                const std::filesystem::path& shown) {
-  LobbyGame game(server, home, "shop-login");
-  ASSERT_TRUE(game.login());
-  ASSERT_TRUE(game.reachQuietMenu());
-  std::ofstream(shown) << shownTotals();
-}
-
 Totals readTotals(const std::filesystem::path& file) {
   Totals totals{-1, -1, -1};
   std::ifstream(file) >> totals.energy >> totals.gold >> totals.crystal;
@@ -190,7 +182,8 @@ TEST(LobbyShop, PurchasesCostAndGiveWhatTheShopShowsAndEveryRefusalLosesNothing)
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
 
-  ASSERT_EQ(journey::inChild(logs / "shop.log", [&] { shopping(server, home, folder.path() / "shop"); }), 0);
+  ASSERT_TRUE(
+      journey::passedInChild(logs / "shop.log", [&] { shopping(server, home, folder.path() / "shop"); }));
   const Totals computed = readTotals(folder.path() / "shop");
   Totals expected{kEnergy, kGold, kCrystal};
   for (const Purchase& purchase : kPurchases) {
@@ -203,9 +196,10 @@ TEST(LobbyShop, PurchasesCostAndGiveWhatTheShopShowsAndEveryRefusalLosesNothing)
   const auto stored = journey::readPlayer(server.database(), player.device);
   ASSERT_TRUE(stored);
   EXPECT_EQ(computed, (Totals{stored->power, int(stored->gold), int(stored->crystal)}));
-  ASSERT_EQ(
-      journey::inChild(logs / "shop-login.log", [&] { freshLogin(server, home, folder.path() / "login"); }),
-      0);
+  ASSERT_TRUE(journey::passedInChild(logs / "shop-login.log", [&] {
+    journey::freshLogin(server, home, "shop-login",
+                        [&] { std::ofstream(folder.path() / "login") << shownTotals(); });
+  }));
   EXPECT_EQ(readTotals(folder.path() / "login"), computed);
 }
 

@@ -178,19 +178,6 @@ void skills(const journey::LobbyServer& server, const std::filesystem::path& hom
   std::ofstream(shown) << user()->gold << " " << user()->crystal;
 }
 
-void freshLogin(const journey::LobbyServer& server, const std::filesystem::path& home,
-                const std::filesystem::path& shown) {
-  LobbyGame game(server, home, "skills-login");
-  ASSERT_TRUE(game.login());
-  ASSERT_TRUE(game.reachQuietMenu());
-  std::ofstream(shown) << user()->gold << " " << user()->crystal;
-}
-
-std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(LobbySkills, SkillsAreLearnedCarriedAndLevelledAndTheServerKeepsThem) {
   journey::Folder folder;
   const std::filesystem::path home = folder.path() / "home";
@@ -206,12 +193,12 @@ TEST(LobbySkills, SkillsAreLearnedCarriedAndLevelledAndTheServerKeepsThem) {
   journey::LobbyServer server(folder.path(), kAddress);
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
-  ASSERT_EQ(journey::inChild(logs / "skills.log", [&] { skills(server, home, folder.path() / "skills"); }),
-            0);
+  ASSERT_TRUE(
+      journey::passedInChild(logs / "skills.log", [&] { skills(server, home, folder.path() / "skills"); }));
 
   const auto stored = journey::readPlayer(server.database(), player.device);
   ASSERT_TRUE(stored);
-  EXPECT_EQ(readText(folder.path() / "skills"),
+  EXPECT_EQ(journey::readText(folder.path() / "skills"),
             std::to_string(stored->gold) + " " + std::to_string(stored->crystal));
   std::vector<int> learned = stored->skills, carried = stored->carry;
   std::sort(learned.begin(), learned.end());
@@ -219,10 +206,12 @@ TEST(LobbySkills, SkillsAreLearnedCarriedAndLevelledAndTheServerKeepsThem) {
   EXPECT_EQ(learned, (std::vector<int>{kFirstLevelTwo, kSecondLevelTwo, kLearned}));
   EXPECT_EQ(carried, (std::vector<int>{kFirstLevelTwo, kSecondLevelTwo, kLearned}));
   EXPECT_FALSE(stored->books.contains(kBook) && stored->books.at(kBook) > 0);
-  ASSERT_EQ(
-      journey::inChild(logs / "skills-login.log", [&] { freshLogin(server, home, folder.path() / "login"); }),
-      0);
-  EXPECT_EQ(readText(folder.path() / "login"), readText(folder.path() / "skills"));
+  ASSERT_TRUE(journey::passedInChild(logs / "skills-login.log", [&] {
+    journey::freshLogin(server, home, "skills-login", [&] {
+      std::ofstream(folder.path() / "login") << user()->gold << " " << user()->crystal;
+    });
+  }));
+  EXPECT_EQ(journey::readText(folder.path() / "login"), journey::readText(folder.path() / "skills"));
 }
 
 }  // namespace

@@ -251,14 +251,6 @@ void doTasks(const journey::LobbyServer& server, const std::filesystem::path& ho
   ASSERT_TRUE(game.runUntil([&] { return game.shown<StartLayer>() != nullptr; }));
 }
 
-void freshLogin(const journey::LobbyServer& server, const std::filesystem::path& home,
-                const std::filesystem::path& shown) {
-  LobbyGame game(server, home, "tasks-login");
-  ASSERT_TRUE(game.login());
-  ASSERT_TRUE(game.reachQuietMenu());
-  std::ofstream(shown) << shownTotals();
-}
-
 TEST(LobbyTasks, TasksAreTakenGivenUpRefreshedAndClaimedAndTheTotalsStay) {
   journey::Folder folder;
   const std::filesystem::path home = folder.path() / "home";
@@ -275,7 +267,8 @@ TEST(LobbyTasks, TasksAreTakenGivenUpRefreshedAndClaimedAndTheTotalsStay) {
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
 
-  ASSERT_EQ(journey::inChild(logs / "tasks.log", [&] { doTasks(server, home, folder.path() / "tasks"); }), 0);
+  ASSERT_TRUE(
+      journey::passedInChild(logs / "tasks.log", [&] { doTasks(server, home, folder.path() / "tasks"); }));
   const Totals computed = readTotals(folder.path() / "tasks");
   const auto stored = journey::readPlayer(server.database(), player.device);
   ASSERT_TRUE(stored);
@@ -283,9 +276,10 @@ TEST(LobbyTasks, TasksAreTakenGivenUpRefreshedAndClaimedAndTheTotalsStay) {
             (Totals{stored->level, stored->exp, int(stored->gold), int(stored->crystal), stored->power}));
   EXPECT_EQ(stored->dailyTaken, kMaxDaily);
   EXPECT_TRUE(stored->tasks.empty());
-  ASSERT_EQ(
-      journey::inChild(logs / "tasks-login.log", [&] { freshLogin(server, home, folder.path() / "login"); }),
-      0);
+  ASSERT_TRUE(journey::passedInChild(logs / "tasks-login.log", [&] {
+    journey::freshLogin(server, home, "tasks-login",
+                        [&] { std::ofstream(folder.path() / "login") << shownTotals(); });
+  }));
   EXPECT_EQ(readTotals(folder.path() / "login"), computed);
 }
 

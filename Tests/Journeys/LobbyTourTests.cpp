@@ -270,11 +270,6 @@ void nextLogin(const journey::LobbyServer& server, const std::filesystem::path& 
   std::ofstream(shown) << modles().modle<UserModle>()->gold;
 }
 
-std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(LobbyTour, EveryJumpTheEventTheRankingsTheSwitchesTheHelpAndTheCreditsPlay) {
   journey::Folder folder;
   const std::filesystem::path home = folder.path() / "home";
@@ -296,16 +291,15 @@ TEST(LobbyTour, EveryJumpTheEventTheRankingsTheSwitchesTheHelpAndTheCreditsPlay)
   journey::LobbyServer server(folder.path(), kAddress, {.data = {{"notices.xml", kNotices}}});
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
-  ASSERT_EQ(journey::inChild(logs / "tour.log", [&] { tour(server, home, folder.path() / "tour"); }), 0);
+  ASSERT_TRUE(journey::passedInChild(logs / "tour.log", [&] { tour(server, home, folder.path() / "tour"); }));
   // The event's reward is kept, and shown again at the next login.
   const auto stored = journey::readPlayer(server.database(), player.device);
   ASSERT_TRUE(stored);
-  EXPECT_EQ(readText(folder.path() / "tour"), std::to_string(stored->gold));
+  EXPECT_EQ(journey::readText(folder.path() / "tour"), std::to_string(stored->gold));
   EXPECT_EQ(stored->gold, player.gold + kReachedGold);
-  ASSERT_EQ(
-      journey::inChild(logs / "tour-login.log", [&] { nextLogin(server, home, folder.path() / "login"); }),
-      0);
-  EXPECT_EQ(readText(folder.path() / "login"), readText(folder.path() / "tour"));
+  ASSERT_TRUE(journey::passedInChild(logs / "tour-login.log",
+                                     [&] { nextLogin(server, home, folder.path() / "login"); }));
+  EXPECT_EQ(journey::readText(folder.path() / "login"), journey::readText(folder.path() / "tour"));
 }
 
 }  // namespace

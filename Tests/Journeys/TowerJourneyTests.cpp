@@ -5,41 +5,29 @@
 // splashes show. Afterwards a fresh login of the same device must give the totals the client had reached.
 // Pictures of every lesson, splash and tutorial step go to the test picture folder.
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "Classes/AppDelegate.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
-#include "Classes/InterfaceAndroid.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
-#include "Classes/Layers/Creation/CreationLayer.h"
 #include "Classes/Layers/Equip/ItemEquipLayer.h"
 #include "Classes/Layers/Equip/ItemTableViewCell.h"
 #include "Classes/Layers/Guide/GuideComponent.h"
 #include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Layers/Guide/GuideOperater.h"
 #include "Classes/Layers/Guide/Guider.h"
-#include "Classes/Layers/Login/LoginGameLayer.h"
 #include "Classes/Layers/Main/StartLayer.h"
-#include "Classes/Layers/Notice/AnnouncementLayer.h"
 #include "Classes/Layers/Skill/SkillEquipLayer.h"
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
@@ -51,40 +39,28 @@
 #include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
-#include "Classes/Network/NetworkSettings.h"
-#include "Classes/Scenes/BattleScene.h"
 #include "Classes/Systems/EffectSystem.h"
 #include "Classes/Widgets/CoverHole.h"
-#include "Engine/Scene/Director.h"
 #include "Engine/Ui/ControlButton.h"
-#include "Engine/Ui/EditBox.h"
-#include "Platform/Desktop/DesktopJavaPart.h"
-#include "Platform/Desktop/DeviceId.h"
-#include "Tests/Support/Driver/GameDriver.h"
+#include "Tests/Support/Journey/GameProcess.h"
 #include "Tests/Support/Journey/OfflineGame.h"
+#include "Tests/Support/Journey/ServerProcess.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
 
-using engine::test::GameDriver;
-
-constexpr float kCell = GameWorldContentComponent::kCellSize;
 constexpr int kColumns = GameWorldContentComponent::kColumns;
-constexpr float kTapRow = 4.5f;
-constexpr float kScreenTimeout = 20;
-// Screens take taps once their opening has played.
-constexpr float kOpening = 1.5f;
+constexpr float kScreenTimeout = test::GameProcess::kScreenTimeout;
+constexpr float kOpening = test::GameProcess::kOpening;
 // Long enough for any battle of the shipped data to end.
 constexpr float kBattleTimeout = 600;
 // Long enough for a guided drop to land and its group to shake, clear and fuse.
 constexpr float kSettle = 3;
-constexpr int kServerStartTenths = 100;
 constexpr int kSpeedUp = 8;
 constexpr int kLessons = 5;
 // The floor whose win opens the ladder.
 constexpr int kLadderFloor = 10;
-constexpr const char* kConfirm = "けってい";
 constexpr const char* kToTower = "タワーへ";
 constexpr const char* kLevelUpOk = "OK";
 constexpr const char* kReturn = "もどる";
@@ -102,71 +78,7 @@ constexpr int kSplashContentTag = EffectSystem::kSplashContent;
 // A loopback address of this program's own, apart from the other journeys'.
 std::string ownAddress() { return "127.0.0." + std::to_string(150 + ::getpid() % 10); }
 
-std::filesystem::path pictureFolder() {
-  const std::filesystem::path folder = engine::test::pictureFolder("tower-journey");
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pomupiku-tower-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder");
-    path_ = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// The real server program on the loopback address, on ports of the system's choice.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& folder) : address_(ownAddress()) {
-    const std::filesystem::path line = folder / "server-line";
-    const std::filesystem::path errors = folder / "server-errors";
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      std::freopen(line.c_str(), "w", stdout);
-      std::freopen(errors.c_str(), "w", stderr);
-      const std::string program = POMUPIKU_SERVER_PROGRAM;
-      const std::string db = (folder / "players.db").string();
-      const std::string resources = POMUPIKU_RESOURCE_DIR;
-      ::execl(program.c_str(), program.c_str(), "--db", db.c_str(), "--resources", resources.c_str(),
-              "--bind", address_.c_str(), "--agent-port", "0", "--login-port", "0", "--game-port", "0",
-              "--http-port", "0", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    for (int tenth = 0; tenth < kServerStartTenths && ports_.size() < 4; ++tenth) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      std::ifstream in(line);
-      const std::string text((std::istreambuf_iterator<char>(in)), {});
-      const std::regex entry("(agent|login|game|http) [0-9.]+:([0-9]+)");
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator();
-           ++it)
-        ports_[(*it)[1]] = std::stoi((*it)[2]);
-    }
-  }
-  ~ServerProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  bool started() const { return ports_.size() == 4; }
-  const std::string& address() const { return address_; }
-  int port(const std::string& name) const { return ports_.at(name); }
-
- private:
-  std::string address_;
-  pid_t pid_ = -1;
-  std::map<std::string, int> ports_;
-};
+std::filesystem::path pictureFolder() { return engine::test::pictureFolder("tower-journey"); }
 
 template <typename T>
 T& modle() {
@@ -206,115 +118,25 @@ std::string totals() {
   return out.str();
 }
 
-// The one game process of a test: the real application played by taps against the server.
-class Player {
+// The one game process of a test: the real application played by taps against the server, at most kSpeedUp
+// game seconds to a wall second, with the tower's lessons and tutorials to follow.
+class Player : public test::GameProcess {
  public:
-  Player(const ServerProcess& server, const std::filesystem::path& home) {
-    NetworkSettings& settings = NetworkSettings::shared();
-    settings.serverHost = server.address();
-    settings.agentPort = server.port("agent");
-    settings.loginPort = server.port("login");
-    settings.gameHost = server.address();
-    settings.gamePort = server.port("game");
-    settings.updateUrl = "http://" + server.address() + ":" + std::to_string(server.port("http"));
-    GameDriver::Options options;
-    options.home = home;
-    options.drawing = true;
-    // The server counts free games and energy on the wall clock: the game's starts with it.
-    options.startWallMicros = std::chrono::duration_cast<std::chrono::microseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
-    driver = std::make_unique<GameDriver>(app, options);
-    engine::Director::getInstance()->setDrawingEnabled(false);
-    InterfaceAndroid::setJavaPart(std::make_unique<desktop::DesktopJavaPart>(home.string()));
-  }
-  ~Player() {
-    if (testing::Test::HasFailure()) picture("failed");
-    driver.reset();
-    InterfaceAndroid::setJavaPart(nullptr);
-  }
+  Player(const test::ServerProcess& server, const std::filesystem::path& home)
+      : GameProcess(server, home,
+                    {.speedUp = kSpeedUp,
+                     // The server counts free games and energy on the wall clock.
+                     .wallClockStart = true,
+                     .failurePicture = pictureFolder() / "failed.png"}) {}
 
-  // Frames until the condition holds, at most kSpeedUp game seconds to a wall second: the server answers
-  // in real time, and the game's own time-outs must not run out before it can.
-  bool runUntil(const std::function<bool()>& condition, float seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    const int frames = int(seconds * GameDriver::kFramesPerSecond);
-    for (int frame = 0; frame < frames; ++frame) {
-      if (condition()) return true;
-      driver->step();
-      std::this_thread::sleep_until(start +
-                                    std::chrono::microseconds(int64_t(frame + 1) * 1'000'000 /
-                                                              (GameDriver::kFramesPerSecond * kSpeedUp)));
-    }
-    return condition();
-  }
-  void runFor(float seconds) {
-    runUntil([] { return false; }, seconds);
-  }
   void picture(const std::string& name) { driver->saveScreenshot(pictureFolder() / (name + ".png")); }
 
-  template <typename T>
-  T* shown() const {
-    return driver->find<T>([](T* node) { return node->isRunning() && node->isVisibleInTree(); });
-  }
-  static engine::Node* child(engine::Node* node, std::initializer_list<int> tags) {
-    for (int tag : tags) node = node ? node->getChildByTag(tag) : nullptr;
-    return node;
-  }
-  engine::ControlButton* button(const std::string& title) const {
-    return driver->find<engine::ControlButton>([&](engine::ControlButton* button) {
-      return button->isVisibleInTree() && button->getTitleForState(engine::Control::kStateNormal) == title;
-    });
-  }
-  bool tapWhenShown(const std::function<engine::Node*()>& target, float timeout = kScreenTimeout) {
-    const auto found = [&] {
-      engine::Node* node = target();
-      return node && node->isRunning() && node->isVisibleInTree();
-    };
-    if (!runUntil(found, timeout)) return false;
-    runFor(kOpening);
-    return found() && driver->tap(target());
-  }
-
-  BattleMain* battleScreen() const {
-    auto* scene = dynamic_cast<BattleScene*>(driver->runningScene());
-    return scene ? scene->getBattleMain() : nullptr;
-  }
-  GameWorldLayer* playerBoard() const {
-    BattleMain* screen = battleScreen();
-    return screen ? screen->getGameWorldLayer() : nullptr;
-  }
   GuideComponent* lesson() const {
     auto* board = dynamic_cast<GuideGameWorldLayer*>(playerBoard());
     return board ? board->getGuideComponent() : nullptr;
   }
-  GameEndDialogLayer* endDialog() const { return driver->find<GameEndDialogLayer>(); }
-  bool fruitReady() const {
-    GameWorldLayer* board = playerBoard();
-    GameEntity* fruit = board ? board->getCurrentTile() : nullptr;
-    return board && board->getState() == kGameWorldStateRunning && fruit &&
-           fruit->state == kEntityStateEntering;
-  }
   engine::Point cellCentre(int column, int row) const {
     return playerBoard()->convertToWorldSpace({(column + 0.5f) * kCell, (row + 0.5f) * kCell});
-  }
-  void tapColumn(int column) {
-    const engine::Point origin = playerBoard()->getWorldOrigin();
-    driver->tapAt({origin.x + (column + 0.5f) * kCell, origin.y + kTapRow * kCell});
-  }
-  // Drops every waiting fruit where `choose` says until the end dialog opens.
-  GameEndDialogLayer* play(const std::function<int(const test::ColumnScores&)>& choose) {
-    runUntil(
-        [&] {
-          if (endDialog()) return true;
-          if (fruitReady()) {
-            const int column = choose(test::columnScores(playerBoard()));
-            if (column >= 0) tapColumn(column);
-          }
-          return false;
-        },
-        kBattleTimeout);
-    return endDialog();
   }
 
   // The hand of the running menu tutorial, where it points in world coordinates; none when no hand shows.
@@ -343,38 +165,6 @@ class Player {
     picture("guide" + std::to_string(guide) + "-" + step);
     driver->tapAt(pointOf(hand));
   }
-
-  // From the logo through the login and the player creation to the main menu.
-  void reachMainMenu(const std::string& name) {
-    ASSERT_TRUE(driver->launch());
-    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
-      auto* login = shown<LoginGameLayer>();
-      return login && LoginGameLayer::isSetUp()
-                 ? child(login, {LoginGameLayer::kButtonPanel, LoginGameLayer::kLoginButton})
-                 : nullptr;
-    })) << "no login button";
-    if (!name.empty()) {
-      ASSERT_TRUE(runUntil([&] { return shown<CreationLayer>() && shown<CreationLayer>()->getEditBox(); },
-                           kScreenTimeout))
-          << "no player creation";
-      CreationLayer* creation = shown<CreationLayer>();
-      ASSERT_TRUE(driver->tap(creation->getEditBox()));
-      ASSERT_TRUE(driver->type(name));
-      driver->pressReturn();
-      ASSERT_TRUE(
-          driver->tap(child(creation, {CreationLayer::kContainer, CreationLayer::kPetButtonBase + 1})));
-      ASSERT_TRUE(tapWhenShown([&] { return button(kConfirm); })) << "no OK";
-    }
-    ASSERT_TRUE(runUntil([&] { return shown<StartLayer>() != nullptr; }, kScreenTimeout)) << "no main menu";
-    ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
-      auto* notices = shown<AnnouncementLayer>();
-      return notices ? notices->getChildByTag(AnnouncementLayer::kCloseControl) : nullptr;
-    })) << "no announcements";
-    ASSERT_TRUE(runUntil([&] { return !shown<AnnouncementLayer>(); }, kScreenTimeout));
-  }
-
-  AppDelegate app;
-  std::unique_ptr<GameDriver> driver;
 };
 
 // The hands of the five lessons, each on the cell where the tapped fruit lands; lesson 1 guides two drops.
@@ -629,7 +419,7 @@ void climbOn(Player& game) {
   game.runFor(kSettle);
   game.picture("item-used");
   EXPECT_LT(battle.getItemSlotData(0).useCount, uses) << "the item was not used";
-  GameEndDialogLayer* end = game.play(test::bestColumn);
+  GameEndDialogLayer* end = game.play(test::bestColumn, kBattleTimeout);
   ASSERT_NE(end, nullptr) << "floor 6: no end";
   ASSERT_TRUE(end->isWin()) << "floor 6";
   backToTower(game, "floor6");
@@ -644,7 +434,7 @@ void climbOn(Player& game) {
     ASSERT_EQ(user.continueFloor, floor) << name;
     startTowerBattle(game, name);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    GameEndDialogLayer* won = game.play(test::bestColumn);
+    GameEndDialogLayer* won = game.play(test::bestColumn, kBattleTimeout);
     ASSERT_NE(won, nullptr) << name << ": no end";
     ASSERT_TRUE(won->isWin()) << name;
     EXPECT_EQ(user.getPveFreeTimes(), free) << name;
@@ -723,9 +513,10 @@ void climbOn(Player& game) {
   game.picture("tower-at-the-end");
 }
 
-void climb(const ServerProcess& server, const std::filesystem::path& home, const std::filesystem::path& out) {
+void climb(const test::ServerProcess& server, const std::filesystem::path& home,
+           const std::filesystem::path& out) {
   Player game(server, home);
-  game.reachMainMenu("のぼる");
+  game.reachMainMenu("のぼる", 1, pictureFolder());
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   game.picture("menu");
 
@@ -751,7 +542,7 @@ void climb(const ServerProcess& server, const std::filesystem::path& home, const
     ASSERT_TRUE(game.runUntil([&] { return game.lesson() != nullptr; }, kScreenTimeout)) << name;
     followLesson(game, number);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    GameEndDialogLayer* end = game.play(test::bestColumn);
+    GameEndDialogLayer* end = game.play(test::bestColumn, kBattleTimeout);
     ASSERT_NE(end, nullptr) << name << ": no end";
     game.runFor(kOpening);
     game.picture(name + "-end");
@@ -787,53 +578,28 @@ void climb(const ServerProcess& server, const std::filesystem::path& home, const
 }
 
 // A fresh login of the device: the totals the server gives.
-void loginAgain(const ServerProcess& server, const std::filesystem::path& home,
+void loginAgain(const test::ServerProcess& server, const std::filesystem::path& home,
                 const std::filesystem::path& out) {
   Player game(server, home);
-  game.reachMainMenu("");
+  game.reachMainMenu();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   game.picture("fresh-login");
   std::ofstream(out) << totals();
 }
 
-std::string homeWithDevice(const std::filesystem::path& home, int number) {
-  std::filesystem::create_directories(home);
-  char id[desktop::DeviceId::kLength + 1];
-  std::snprintf(id, sizeof id, "%032x", number);
-  std::ofstream(home / desktop::DeviceId::kFileName) << id << "\n";
-  return id;
-}
-
-// Runs the part in a process of its own (one game driver per process); true when it passed.
-bool inChild(const std::string& log, const std::function<void()>& part) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    std::freopen((pictureFolder() / log).c_str(), "w", stderr);
-    part();
-    std::fflush(nullptr);
-    ::_exit(testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 1;
-  ::waitpid(child, &status, 0);
-  return status == 0;
-}
-
-std::string read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 TEST(TowerJourney, ANewPlayerIsTaughtUpTheTowerAndAFreshLoginGivesTheTotalsTheClientReached) {
-  Folder folder;
+  test::Folder folder;
   const std::filesystem::path home = folder.path() / "home";
-  homeWithDevice(home, 8);
-  ServerProcess server(folder.path());
+  test::homeWithDevice(home, 8);
+  test::ServerProcess server(folder.path(), ownAddress());
   ASSERT_TRUE(server.started());
-  ASSERT_TRUE(inChild("climb.log", [&] { climb(server, home, folder.path() / "client.txt"); }));
-  ASSERT_TRUE(inChild("login.log", [&] { loginAgain(server, home, folder.path() / "server.txt"); }));
-  const std::string client = read(folder.path() / "client.txt");
+  ASSERT_TRUE(test::passedInChild(pictureFolder() / "climb.log",
+                                  [&] { climb(server, home, folder.path() / "client.txt"); }));
+  ASSERT_TRUE(test::passedInChild(pictureFolder() / "login.log",
+                                  [&] { loginAgain(server, home, folder.path() / "server.txt"); }));
+  const std::string client = test::readText(folder.path() / "client.txt");
   ASSERT_FALSE(client.empty());
-  EXPECT_EQ(read(folder.path() / "server.txt"), client);
+  EXPECT_EQ(test::readText(folder.path() / "server.txt"), client);
 }
 
 }  // namespace

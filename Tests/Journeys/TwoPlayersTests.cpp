@@ -116,8 +116,7 @@ void playOnePlayer(const ServerProcess& server, const std::filesystem::path& fol
       std::filesystem::rename(folder / (name + suffix + ".part"), folder / (name + suffix));
       EXPECT_TRUE(waitForFile(game, folder / (other + suffix))) << name << " " << suffix;
       game.runFor(kSettleSeconds);
-      std::ifstream in(folder / (other + suffix));
-      return std::string((std::istreambuf_iterator<char>(in)), {});
+      return test::readText(folder / (other + suffix));
     };
     const bool rested = game.waitForRest();
     const std::string still = game.boards();

@@ -1,9 +1,11 @@
 #include "Tests/Support/Journey/GameProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -49,11 +51,22 @@ constexpr int kRows = GameWorldContentComponent::kRows;
 constexpr int kFreeFloors = 3;
 }  // namespace
 
+server::Player settledPlayer(const std::string& device) {
+  server::Player player;
+  player.device = device;
+  player.clientData = {kDone, kDone, 0, 0, kOn, kOn, 1, kDone, kDone, kDone, kDone};
+  const int64_t today = server::dayOf(std::time(nullptr));
+  player.day = today;
+  player.loginDay = today;
+  player.loginStreak = 1;
+  player.created = std::time(nullptr);
+  return player;
+}
+
 void seedPlayer(const std::filesystem::path& db, const std::string& device) {
   server::Database database(db);
   server::PlayerStore store(database);
-  server::Player player;
-  player.device = device;
+  server::Player player = settledPlayer(device);
   player.level = SeededPlayer::kLevel;
   player.power = SeededPlayer::kEnergy;
   player.gold = SeededPlayer::kGold;
@@ -61,12 +74,6 @@ void seedPlayer(const std::filesystem::path& db, const std::string& device) {
   player.pveFree = kFreeFloors;
   player.pveUnlock = SeededPlayer::kFloor;
   player.pveLast = SeededPlayer::kFloor;
-  player.clientData = {kDone, kDone, 0, 0, kOn, kOn, 1, kDone, kDone, kDone, kDone};
-  const int64_t today = server::dayOf(std::time(nullptr));
-  player.day = today;
-  player.loginDay = today;
-  player.loginStreak = 1;
-  player.created = std::time(nullptr);
   store.create(player);
 }
 
@@ -101,25 +108,48 @@ bool passed(pid_t child) {
   return status == 0;
 }
 
-GameProcess::GameProcess(const ServerProcess& server, const std::filesystem::path& home) {
+bool passedInChild(const std::filesystem::path& log, const std::function<void()>& play) {
+  return passed(forkGame(log, play));
+}
+
+GameProcess::GameProcess(const ServerProcess& server, const std::filesystem::path& home, Options options)
+    : options_(std::move(options)) {
   server.pointTheGameAt();
-  GameDriver::Options options;
-  options.home = home;
-  options.drawing = true;
-  driver = std::make_unique<GameDriver>(app, options);
+  GameDriver::Options driving;
+  driving.home = home;
+  driving.drawing = true;
+  if (options_.wallClockStart) {
+    driving.startWallMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+  }
+  driver = std::make_unique<GameDriver>(app, driving);
   engine::Director::getInstance()->setDrawingEnabled(false);
   InterfaceAndroid::setJavaPart(std::make_unique<desktop::DesktopJavaPart>(home.string()));
 }
 
 GameProcess::~GameProcess() {
+  if (!options_.failurePicture.empty() && testing::Test::HasFailure())
+    driver->saveScreenshot(options_.failurePicture);
   driver.reset();
   InterfaceAndroid::setJavaPart(nullptr);
 }
 
 bool GameProcess::runUntil(const std::function<bool()>& condition, float timeoutSeconds) {
+  return run(condition, timeoutSeconds, options_.wallShareOfTimeout);
+}
+
+void GameProcess::runFor(float seconds) {
+  run([] { return false; }, seconds, 0);
+}
+
+bool GameProcess::run(const std::function<bool()>& condition, float timeoutSeconds,
+                      float wallShareOfTimeout) {
   const auto start = Wall::now();
   const int frames = int(timeoutSeconds * GameDriver::kFramesPerSecond);
-  for (int frame = 0; frame < frames; ++frame) {
+  const auto wallEnd = start + std::chrono::duration_cast<Wall::duration>(
+                                   std::chrono::duration<float>(timeoutSeconds * wallShareOfTimeout));
+  for (int frame = 0; frame < frames || Wall::now() < wallEnd; ++frame) {
     if (condition()) return true;
     driver->step();
     if (trace && battleScreen() && battleScreen()->getGameWorldLayer()) {
@@ -130,17 +160,19 @@ bool GameProcess::runUntil(const std::function<bool()>& condition, float timeout
       lastOwn_ = own;
       lastMirror_ = mirror;
     }
-    std::this_thread::sleep_until(
-        start + std::chrono::microseconds(int64_t(frame + 1) * 1'000'000 / GameDriver::kFramesPerSecond));
+    Wall::time_point next = Wall::now() + options_.breath;
+    if (options_.speedUp > 0) {
+      const auto paced =
+          start + std::chrono::microseconds(int64_t(float(frame + 1) * 1'000'000 /
+                                                    (GameDriver::kFramesPerSecond * options_.speedUp)));
+      next = std::max(next, std::chrono::time_point_cast<Wall::duration>(paced));
+    }
+    std::this_thread::sleep_until(next);
   }
   return condition();
 }
 
-void GameProcess::runFor(float seconds) {
-  runUntil([] { return false; }, seconds);
-}
-
-engine::Node* GameProcess::child(engine::Node* node, std::initializer_list<int> tags) const {
+engine::Node* GameProcess::child(engine::Node* node, std::initializer_list<int> tags) {
   for (int tag : tags) node = node ? node->getChildByTag(tag) : nullptr;
   return node;
 }
@@ -173,14 +205,24 @@ GameWorldLayer* GameProcess::playerBoard() const {
 
 GameEndDialogLayer* GameProcess::endDialog() const { return driver->find<GameEndDialogLayer>(); }
 
-void GameProcess::reachMainMenu(const std::string& name, int pet, const std::filesystem::path& pictures) {
-  ASSERT_TRUE(driver->launch());
-  ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
-    auto* login = shown<LoginGameLayer>();
-    return login && LoginGameLayer::isSetUp()
-               ? child(login, {LoginGameLayer::kButtonPanel, LoginGameLayer::kLoginButton})
+bool GameProcess::login() {
+  if (!driver->launch()) return false;
+  return tapWhenShown([&]() -> engine::Node* {
+    auto* screen = shown<LoginGameLayer>();
+    return screen && LoginGameLayer::isSetUp()
+               ? child(screen, {LoginGameLayer::kButtonPanel, LoginGameLayer::kLoginButton})
                : nullptr;
-  })) << "no login button";
+  });
+}
+
+void GameProcess::reachMainMenu() {
+  ASSERT_TRUE(login()) << "no login button";
+  ASSERT_TRUE(runUntil([&] { return shown<StartLayer>() != nullptr; }, kScreenTimeout)) << "no main menu";
+  closeAnnouncements({});
+}
+
+void GameProcess::reachMainMenu(const std::string& name, int pet, const std::filesystem::path& pictures) {
+  ASSERT_TRUE(login()) << "no login button";
   ASSERT_TRUE(runUntil([&] { return shown<CreationLayer>() && shown<CreationLayer>()->getEditBox(); },
                        kScreenTimeout))
       << "no player creation";
@@ -192,12 +234,15 @@ void GameProcess::reachMainMenu(const std::string& name, int pet, const std::fil
   driver->saveScreenshot(pictures / (name + "-creation.png"));
   ASSERT_TRUE(tapWhenShown([&] { return button(kConfirm); })) << "no OK";
   ASSERT_TRUE(runUntil([&] { return shown<StartLayer>() != nullptr; }, kScreenTimeout)) << "no main menu";
-  // The first main menu opens the server's announcements by itself; they are read and closed.
+  closeAnnouncements(pictures / (name + "-notices.png"));
+}
+
+void GameProcess::closeAnnouncements(const std::filesystem::path& picture) {
   ASSERT_TRUE(tapWhenShown([&]() -> engine::Node* {
     auto* notices = shown<AnnouncementLayer>();
     return notices ? notices->getChildByTag(AnnouncementLayer::kCloseControl) : nullptr;
   })) << "no announcements";
-  driver->saveScreenshot(pictures / (name + "-notices.png"));
+  if (!picture.empty()) driver->saveScreenshot(picture);
   ASSERT_TRUE(runUntil([&] { return !shown<AnnouncementLayer>(); }, kScreenTimeout));
 }
 

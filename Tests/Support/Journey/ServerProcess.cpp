@@ -51,6 +51,11 @@ Folder::~Folder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 ServerProcess::ServerProcess(const std::filesystem::path& folder, std::string address, const Options& options)
     : folder_(folder),
       address_(std::move(address)),
@@ -71,11 +76,6 @@ namespace {
 
 std::filesystem::path startFile(const std::filesystem::path& folder, const char* name, int start) {
   return folder / (start == 0 ? std::string(name) : std::string(name) + "-" + std::to_string(start));
-}
-
-std::string textOf(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ bool ServerProcess::launch() {
   const std::regex entry("(agent|login|game|http) [0-9.]+:([0-9]+)");
   for (int tenth = 0; tenth < kStartTenths && named.size() < kPortCount; ++tenth) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::string text = textOf(line);
+    const std::string text = readText(line);
     for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
       named[(*it)[1]] = std::stoi((*it)[2]);
   }
@@ -143,7 +143,7 @@ void ServerProcess::resume() {
 
 std::string ServerProcess::errors() const {
   std::string text;
-  for (int start = 0; start < starts_; ++start) text += textOf(startFile(folder_, "server-errors", start));
+  for (int start = 0; start < starts_; ++start) text += readText(startFile(folder_, "server-errors", start));
   return text;
 }
 

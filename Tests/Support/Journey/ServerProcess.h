@@ -2,7 +2,7 @@
 // The real server program for the journeys and the tap soak: started on a loopback address given by the test,
 // on ports of the system's choice, with its player store in a folder of the test's; stopped when the object
 // goes. A soak can kill it and start it again on the same ports (the store outlasts the kill), or stall it
-// and let it go on. Also the folder itself.
+// and let it go on. Also the folder itself, and the files that the server and the forked games leave in it.
 
 #include <filesystem>
 #include <map>
@@ -24,6 +24,9 @@ class Folder {
  private:
   std::filesystem::path path_;
 };
+
+// The whole text of a file; empty when there is none.
+std::string readText(const std::filesystem::path& file);
 
 class ServerProcess {
  public:
