@@ -108,6 +108,10 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   // clearing (before a soil rise), it leaves them hanging over the hole, and nothing else would close it.
   // Lets every column with a piece over an empty cell fall, as one reported move list; none if nothing hangs.
   void downHangingTiles();
+  // A column whose pieces are all at rest, with a hole under one of them, falls from that hole; the moves
+  // are reported. A clear can leave such a hole when the pieces above it were held at the time and nothing
+  // lets the column fall afterwards; on a board that nobody drops onto again, it would stand for good.
+  void settleColumnsAtRest();
   // Per column, the lowest row of the pieces; CCPointValue (column, row) in column order.
   void getUniqHolesOfTiles(engine::Array* entities, engine::Array* holes) const;
   void getUniqHolesOfTilesIgnoreCell(engine::Array* entities, int column, int row,
