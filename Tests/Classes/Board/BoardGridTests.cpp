@@ -198,6 +198,23 @@ TEST_F(BoardGrid, AWholeBoardSearchGrowsTheShakingGroupThatAFoundPathRunsThrough
   }
 }
 
+// A shaking fruit taken off the board (by a skill, say) still names the cell it left; a group found through
+// that cell later is a group of its own, not the shaking one's, and clears.
+TEST_F(BoardGrid, ACellThatAShakingGroupLostHoldsNoFruitOfThatGroup) {
+  makeBoard();
+  draw("1 1 1 . . . .");
+  board->checkActiveStatus();
+  board->removeTileAt(0, 0, true);
+  draw(R"(
+    2 . . . . . .
+    2 . . . . . .
+    2 . . . . . .)");
+  board->checkActiveStatus();
+  EXPECT_EQ(groups(), 2);
+  settle();
+  EXPECT_BOARD(board, ". . . . . . .");
+}
+
 TEST_F(BoardGrid, AFruitBetweenTwoShakingGroupsOfItsKindMergesThemAndTheShakeStartsOver) {
   makeBoard();
   draw("1 1 1 . 1 1 1");
