@@ -360,43 +360,50 @@ Array* GameWorldContentComponent::search(const Point* start) {
 
 int GameWorldContentComponent::checkActiveStatus() {
   Array* paths = search(nullptr);
-  Ref<Array> fresh = Array::create();
-  getNewGroups(paths, fresh);
-  engine::log("new groups:%d", static_cast<int>(fresh->count()));
-  addSearchedActiveGroup(fresh);
-  joinGroupsOfPaths(paths);
+  startOrGrowGroups(paths);
   return paths->count() > 0 ? 1 : 0;
 }
 
 int GameWorldContentComponent::checkActiveStatus(int column, int row) {
   const Point cell(static_cast<float>(column), static_cast<float>(row));
   Array* paths = search(&cell);
-  Ref<Array> fresh = Array::create();
-  getNewGroups(paths, fresh);
-  addSearchedActiveGroup(fresh);
-  joinGroupsOfPaths(paths);
+  startOrGrowGroups(paths);
   return paths->count() > 0 ? 1 : 0;
 }
 
-bool GameWorldContentComponent::isHeldByGroup(const Point& cell) const {
-  return std::any_of(activeGroups_->begin(), activeGroups_->end(), [&](engine::Object* group) {
-    return static_cast<ActiveGroupComponent*>(group)->containsPoint(cell);
-  });
+void GameWorldContentComponent::startOrGrowGroups(Array* paths) {
+  // The searches' paths are disjoint, so growing one group leaves the other paths as they were found.
+  for (engine::Object* path : *paths) {
+    engine::Object* joining = cellJoiningAGroup(static_cast<Array*>(path));
+    if (!joining) continue;
+    Ref<Array> joinable = Array::create();
+    getJoinAbleActives(cellColumn(joining), cellRow(joining), joinable);
+    if (!joinable->empty()) joinActiveGroups(joinable, cellColumn(joining), cellRow(joining));
+  }
+  Ref<Array> fresh = Array::create();
+  getNewGroups(paths, fresh);
+  engine::log("new groups:%d", static_cast<int>(fresh->count()));
+  addSearchedActiveGroup(fresh);
 }
 
-void GameWorldContentComponent::joinGroupsOfPaths(Array* paths) {
-  Ref<Array> held(paths);
-  for (engine::Object* object : *held) {
-    for (engine::Object* point : *static_cast<Array*>(object)) {
-      const Point cell = static_cast<CCPointValue*>(point)->getValue();
-      if (isHeldByGroup(cell)) continue;
-      const int column = static_cast<int>(cell.x), row = static_cast<int>(cell.y);
-      Ref<Array> joinable = Array::create();
-      getJoinAbleActives(column, row, joinable);
-      // The group takes in the whole path, so the path's other loose cells are held from here.
-      if (!joinable->empty()) checkActiveStatusAroundCell(column, row);
-    }
+bool GameWorldContentComponent::isInActiveGroup(engine::Object* cell) const {
+  // The piece itself: a group's piece taken off the board still names the cell it left.
+  const GameEntity* piece = tileAt(cellColumn(cell), cellRow(cell));
+  return piece && std::any_of(activeGroups_->begin(), activeGroups_->end(), [&](engine::Object* group) {
+           return static_cast<ActiveGroupComponent*>(group)->getTiles()->containsObject(piece);
+         });
+}
+
+engine::Object* GameWorldContentComponent::cellJoiningAGroup(Array* path) const {
+  for (engine::Object* outside : *path) {
+    if (isInActiveGroup(outside)) continue;
+    const bool besideAGroup = std::any_of(path->begin(), path->end(), [&](engine::Object* inside) {
+      return isNeighbour(cellColumn(inside), cellRow(inside), cellColumn(outside), cellRow(outside)) &&
+             isInActiveGroup(inside);
+    });
+    if (besideAGroup) return outside;
   }
+  return nullptr;
 }
 
 void GameWorldContentComponent::checkNewActiveGroup(int column, int row) { checkActiveStatus(column, row); }
@@ -409,12 +416,16 @@ int GameWorldContentComponent::checkActiveStatusAroundCell(int column, int row) 
     checkNewActiveGroup(column, row);
     return 1;
   }
+  joinActiveGroups(joinable, column, row);
+  return 1;
+}
+
+void GameWorldContentComponent::joinActiveGroups(Array* joinable, int column, int row) {
   engine::log("appendToExists:%d,%d,%d", column, row, static_cast<int>(joinable->count()));
   if (joinable->count() > 1) engine::log("do noth");
   notifyAcitveMerge(joinable);
   stopAndRemoveActiveGroupsFromIndex(joinable, 1);
   updateActiveGroup(static_cast<ActiveGroupComponent*>(joinable->objectAtIndex(0)), column, row);
-  return 1;
 }
 
 void GameWorldContentComponent::getJoinAbleActives(int column, int row, Array* out) const {
@@ -470,11 +481,8 @@ void GameWorldContentComponent::getNewGroups(Array* paths, Array* out) const {
   for (engine::Object* object : *paths) {
     auto* path = static_cast<Array*>(object);
     if (path->empty()) continue;
-    // Any held cell makes the path a group's: one that starts beside a group would otherwise be a second
-    // group over the same fruits, which would clear them, and run their special tiles, twice.
-    const bool known = std::any_of(path->begin(), path->end(), [&](engine::Object* point) {
-      return isHeldByGroup(static_cast<CCPointValue*>(point)->getValue());
-    });
+    const bool known =
+        std::any_of(path->begin(), path->end(), [&](engine::Object* cell) { return isInActiveGroup(cell); });
     if (!known) out->addObject(path);
   }
 }

@@ -120,8 +120,10 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   // A fallen piece arrived (kMsgMoveToCellComplete): its groups are checked.
   void onDownColumnTileComplete(CCMessage* message);
 
-  // Groups. The searches start a group for every path of which no group holds a cell yet, and a shaking
-  // group takes in the loose cells of a path it holds part of; 1 when any group of three or more was found.
+  // Groups. A search, over the whole board or from one cell, starts a group for every path that no group
+  // holds a fruit of, and a path that runs through a shaking group grows that group by the fruits that came
+  // to rest beside it since (as after a soil rise), so that no fruit is ever in two groups; 1 when any group
+  // of three or more was found.
   int checkActiveStatus();
   int checkActiveStatus(int column, int row);
   void checkNewActiveGroup(int column, int row);
@@ -133,10 +135,10 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   bool isPathsCanJoinPoint(engine::Array* path, int column, int row) const;
   bool isPathsCanJoinPoint(engine::Array* path, const engine::Point& cell) const;
   void updateActiveGroup(ActiveGroupComponent* group, int column, int row);
+  // The joinable groups (see getJoinAbleActives) merge into the first, which takes the cell's path.
+  void joinActiveGroups(engine::Array* joinable, int column, int row);
   void addSearchedActiveGroup(engine::Array* paths);
-  void joinGroupsOfPaths(engine::Array* paths);
   void getNewGroups(engine::Array* paths, engine::Array* out) const;
-  bool isHeldByGroup(const engine::Point& cell) const;
   engine::Array* getActiveGroups() const { return activeGroups_.get(); }
   void removeActiveGroup(ActiveGroupComponent* group);
   void removeActiveGroup(int index);
@@ -161,6 +163,12 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   void teardown();
   // A search over this board: from one cell, or over the whole board with a null cell.
   engine::Array* search(const engine::Point* start);
+  // The searches' paths become groups, or grow the shaking group they run through.
+  void startOrGrowGroups(engine::Array* paths);
+  // Whether a group holds the piece in the cell (a CCPointValue).
+  bool isInActiveGroup(engine::Object* cell) const;
+  // The first cell of the path outside every group and beside a cell inside one; null when there is none.
+  engine::Object* cellJoiningAGroup(engine::Array* path) const;
   // The cleared pieces' neighbours on the board, in the fixed order, that hold a piece passing the test.
   template <typename Visit>
   void forEachNeighbour(engine::Array* cleared, Visit visit);

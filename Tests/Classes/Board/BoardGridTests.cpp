@@ -166,6 +166,55 @@ TEST_F(BoardGrid, AWholeBoardSearchStartsEveryGroupItFinds) {
   EXPECT_EQ(groups(), 2);
 }
 
+// A soil rise ends with a whole-board search, and a fruit it lifted may come to rest beside a group that
+// started shaking while it was still moving. The group takes the fruit in; a second group over the same
+// fruits would clear them twice, the second time taking the fruit that had fallen into a cleared cell, and
+// tell the opponent's mirror to remove pieces it no longer holds.
+TEST_F(BoardGrid, AWholeBoardSearchGrowsTheShakingGroupThatAFoundPathRunsThrough) {
+  makeBoard();
+  goOnline();
+  for (const bool fromOneCell : {false, true}) {
+    SCOPED_TRACE(fromOneCell ? "searched from a cell" : "searched over the board");
+    for (int column = 0; column < 7; ++column) {
+      for (int row = 0; row < 8; ++row) board->removeTileAt(column, row, true);
+    }
+    reports.clear();
+    draw(R"(
+      . . 2 . . . .
+      . 1 1 1 . . .)");
+    board->checkActiveStatus();
+    ASSERT_EQ(groups(), 1);
+    draw("1 . . . . . .");
+    EXPECT_EQ(fromOneCell ? board->checkActiveStatus(0, 0) : board->checkActiveStatus(), 1);
+    ASSERT_EQ(groups(), 1);
+    EXPECT_EQ(group(0)->getTiles()->count(), 4u);
+    settle();
+    EXPECT_BOARD(board, ". . 2 1+1 . . .");
+    std::vector<std::string> removals;
+    for (const std::string& report : reports) {
+      if (report.starts_with("server.sendRemoveEntities")) removals.push_back(report);
+    }
+    EXPECT_EQ(removals, std::vector<std::string>{"server.sendRemoveEntities 1: (0,0) (1,0) (2,0) (3,0)"});
+  }
+}
+
+// A shaking fruit taken off the board (by a skill, say) still names the cell it left; a group found through
+// that cell later is a group of its own, not the shaking one's, and clears.
+TEST_F(BoardGrid, ACellThatAShakingGroupLostHoldsNoFruitOfThatGroup) {
+  makeBoard();
+  draw("1 1 1 . . . .");
+  board->checkActiveStatus();
+  board->removeTileAt(0, 0, true);
+  draw(R"(
+    2 . . . . . .
+    2 . . . . . .
+    2 . . . . . .)");
+  board->checkActiveStatus();
+  EXPECT_EQ(groups(), 2);
+  settle();
+  EXPECT_BOARD(board, ". . . . . . .");
+}
+
 TEST_F(BoardGrid, AFruitBetweenTwoShakingGroupsOfItsKindMergesThemAndTheShakeStartsOver) {
   makeBoard();
   draw("1 1 1 . 1 1 1");
