@@ -67,6 +67,8 @@ void MultiFunctionalComponent::registerEffectCompleteMessages() {
     registerOwnerMessage(type, &MultiFunctionalComponent::onPlayGlobalEffectComplete);
     bus->registerReceiver(this, type, nullptr, &MultiFunctionalComponent::onPlayGlobalEffectComplete, this);
   }
+  // A battle that ends before the effect completes sends no completion: the end lets go of the owner.
+  bus->registerReceiver(this, kMsgGameEnd, nullptr, &MultiFunctionalComponent::onGameOver, this);
 }
 
 void MultiFunctionalComponent::cleanupEffectCompleteMessages() {
@@ -75,6 +77,7 @@ void MultiFunctionalComponent::cleanupEffectCompleteMessages() {
     removeOwnerMessage(type, &MultiFunctionalComponent::onPlayGlobalEffectComplete);
     bus->removeReceiver(this, type, &MultiFunctionalComponent::onPlayGlobalEffectComplete);
   }
+  bus->removeReceiver(this, kMsgGameEnd, &MultiFunctionalComponent::onGameOver);
 }
 
 void MultiFunctionalComponent::addFunctional(FunctionalBase* functional) {
@@ -165,6 +168,11 @@ void MultiFunctionalComponent::runSpecail(engine::Object* object) {
 void MultiFunctionalComponent::onPlayGlobalEffectComplete(CCMessage*) {
   engine::log("MultiFunctionalComponent::onPlayGlobalEffectComplete");
   completeEffect();
+}
+
+void MultiFunctionalComponent::onGameOver(CCMessage*) {
+  engine::Ref<MultiFunctionalComponent> keep(this);
+  cleanup();
 }
 
 void MultiFunctionalComponent::requestEffect(engine::Object* owner, engine::Dictionary* payload) {

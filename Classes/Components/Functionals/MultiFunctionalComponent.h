@@ -5,7 +5,8 @@
 // board.
 //
 // Ownership: filed on its entity, which owns it; it retains its functionals. From the effect request until
-// the completion it also holds the entity, which may leave the board meanwhile; `cleanup` lets go of it.
+// the completion it also holds the entity, which may leave the board meanwhile; `cleanup` lets go of it, and
+// the battle's end (kMsgGameEnd) cleans up a component still waiting, as its completion will never come.
 
 #include "Classes/Components/Component.h"
 #include "Engine/Core/Array.h"
@@ -43,6 +44,7 @@ class MultiFunctionalComponent : public Component {
   void onRunSpecail(CCMessage* message);
   virtual void runSpecail(engine::Object* object);
   virtual void onPlayGlobalEffectComplete(CCMessage* message);
+  void onGameOver(CCMessage* message);
   unsigned getRelationId(engine::Object* object) const;
 
   void registerEffectCompleteMessages();

@@ -56,6 +56,8 @@ void SingleFunctionalComponent::registerEffectCompleteMessages() {
     registerOwnerMessage(type, &SingleFunctionalComponent::onPlayGlobalEffectComplete);
     bus->registerReceiver(this, type, nullptr, &SingleFunctionalComponent::onPlayGlobalEffectComplete, this);
   }
+  // A battle that ends before the effect completes sends no completion: the end lets go of the fruit.
+  bus->registerReceiver(this, kMsgGameEnd, nullptr, &SingleFunctionalComponent::onGameOver, this);
 }
 
 void SingleFunctionalComponent::cleanupEffectCompleteMessages() {
@@ -64,6 +66,7 @@ void SingleFunctionalComponent::cleanupEffectCompleteMessages() {
     removeOwnerMessage(type, &SingleFunctionalComponent::onPlayGlobalEffectComplete);
     bus->removeReceiver(this, type, &SingleFunctionalComponent::onPlayGlobalEffectComplete);
   }
+  bus->removeReceiver(this, kMsgGameEnd, &SingleFunctionalComponent::onGameOver);
 }
 
 void SingleFunctionalComponent::setFunctional(FunctionalBase* functional) { functional_ = functional; }
@@ -115,6 +118,11 @@ void SingleFunctionalComponent::onPlayGlobalEffectComplete(CCMessage*) {
   cleanupEffectCompleteMessages();
   if (functional_) functional_->removeResult();
   heldOwner_.reset();
+}
+
+void SingleFunctionalComponent::onGameOver(CCMessage*) {
+  engine::Ref<SingleFunctionalComponent> keep(this);
+  cleanup();
 }
 
 void SingleFunctionalComponent::onExecFunction(CCMessage* message) {

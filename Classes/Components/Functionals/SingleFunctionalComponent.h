@@ -5,7 +5,8 @@
 //
 // Ownership: filed on the fruit, which owns it; it retains its functional. From the effect request until the
 // completion it also holds the fruit, which usually leaves the board (and its last other holder) meanwhile;
-// `cleanup` lets go of it and stops a burning fire, so nothing outlives a board that is torn down.
+// `cleanup` lets go of it and stops a burning fire, so nothing outlives a board that is torn down; the
+// battle's end (kMsgGameEnd) cleans up a component still waiting, as its completion will never come.
 
 #include "Classes/Components/Component.h"
 #include "Classes/Components/Functionals/FunctionalDelegate.h"
@@ -28,6 +29,7 @@ class SingleFunctionalComponent : public Component, public FunctionalDelegate {
   void cleanupMessages() override;
 
   virtual void onPlayGlobalEffectComplete(CCMessage* message);
+  void onGameOver(CCMessage* message);
   void attackUseResult(engine::Array* removed, engine::Array* holes) override;
 
   void onRunSpecail(CCMessage* message);

@@ -1,7 +1,7 @@
 // The functional components built by their makers on boards drawn in text: an item used again before its
-// effect has ended, a special fruit whose component is torn down while its effect plays, a chain of special
-// fruits whose tiles leave the board before their effects end, the attack of a special tile, and the next
-// tile changed twice.
+// effect has ended, a special fruit whose component is torn down while its effect plays, a special fruit
+// whose battle ends before its effect does, a chain of special fruits whose tiles leave the board before
+// their effects end, the attack of a special tile, and the next tile changed twice.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
+#include "Engine/Core/ObjectCensus.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
@@ -36,6 +37,17 @@ class FunctionalComponents : public test::BoardTest {
     installFunctionalMakers();
   }
   CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
+  // The board with an explode fruit at (1, 0) whose effect is 1; its component, made by the maker.
+  SingleFunctionalComponent* makeExplodeFruit() {
+    makeBoard();
+    draw(
+        "2 3 4 . . . .\n"
+        "3 1 2 4 5 2 3");
+    GameEntity* fruit = board->tileAt(1, 0);
+    fruit->effectId = 1;
+    BoardHooks::shared().makers.singleFunctional(fruit, board, kFunctionalExplode);
+    return dynamic_cast<SingleFunctionalComponent*>(fruit->getComponent("SingleFunctionalComponent"));
+  }
 };
 
 TEST_F(FunctionalComponents, AnItemUsedAgainBeforeItsEffectEndsLeavesNoTileTargeted) {
@@ -64,17 +76,10 @@ TEST_F(FunctionalComponents, AnItemUsedAgainBeforeItsEffectEndsLeavesNoTileTarge
 }
 
 TEST_F(FunctionalComponents, ASpecialFruitTornDownWhileItsEffectPlaysHearsNoCompletion) {
-  makeBoard();
-  draw(
-      "2 3 4 . . . .\n"
-      "3 1 2 4 5 2 3");
-  Ref<GameEntity> fruit(board->tileAt(1, 0));
-  fruit->effectId = 1;
-  BoardHooks::shared().makers.singleFunctional(fruit, board, kFunctionalExplode);
-  auto* component =
-      dynamic_cast<SingleFunctionalComponent*>(fruit->getComponent("SingleFunctionalComponent"));
+  SingleFunctionalComponent* component = makeExplodeFruit();
   ASSERT_NE(component, nullptr);
   ASSERT_NE(component->getFunctional(), nullptr);
+  Ref<GameEntity> fruit(board->tileAt(1, 0));
   Ref<SingleFunctionalComponent> held(component);
 
   bus()->dispatchMessageWithType(kMsgRunSpecial, nullptr, fruit);
@@ -87,6 +92,27 @@ TEST_F(FunctionalComponents, ASpecialFruitTornDownWhileItsEffectPlaysHearsNoComp
   wait(0.1f);
   // Only this test and the fruit's filing hold it.
   EXPECT_EQ(held->retainCount(), 2u);
+}
+
+TEST_F(FunctionalComponents, ASpecialFruitWhoseBattleEndsBeforeItsEffectIsFreedWithWhatItTook) {
+  ASSERT_NE(makeExplodeFruit(), nullptr);
+  Ref<GameEntity> fruit(board->tileAt(1, 0));
+  Ref<GameEntity> taken(board->tileAt(0, 0));
+
+  bus()->dispatchMessageWithType(kMsgRunSpecial, nullptr, fruit);
+  // The battle ends while the effect plays: the board is torn down and no completion ever comes.
+  for (int column = 0; column < 7; ++column) {
+    for (int row = 0; row < 2; ++row) board->removeTileAt(column, row, true);
+  }
+  ASSERT_GT(fruit->retainCount(), 1u);
+  bus()->dispatchMessageWithType(kMsgGameEnd, nullptr, nullptr);
+  wait(0.1f);
+  // Only this test holds the fruit now, and letting it go frees its component and the result it took.
+  EXPECT_EQ(fruit->retainCount(), 1u);
+  const size_t live = engine::ObjectCensus::live();
+  fruit.reset();
+  EXPECT_LT(engine::ObjectCensus::live(), live);
+  EXPECT_EQ(taken->retainCount(), 1u);
 }
 
 TEST_F(FunctionalComponents, AFunctionalIdThatMakesNothingLeavesTheFruitWithoutOne) {
