@@ -2,6 +2,7 @@
 
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Components/Functionals/SkillFunctionalComponent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Config/KZConfig.h"
 #include "Engine/Actions/AppearanceActions.h"
@@ -72,6 +73,27 @@ void StrawberryEffect::bombLanded() {
 }
 
 void StrawberryEffect::burstDone() { removeNode(burst_); }
+
+StrawberryEffect::~StrawberryEffect() {
+  // A battle that goes on after the effect ends must not keep a registration that names it.
+  if (engine::Object* component = getFunctionalComponent())
+    CCMessageManager::defaultManager()->removeReceiver(component, kMsgRemoveSkillEffect, this);
+}
+
+void StrawberryEffect::registerMessages() {
+  GlobalEffectBase::registerMessages();
+  if (auto* component = dynamic_cast<SkillFunctionalComponent*>(getFunctionalComponent())) {
+    CCMessageManager::defaultManager()->registerReceiver(
+        component, kMsgRemoveSkillEffect, this, &SkillFunctionalComponent::onRemoveSkillEffect, component);
+  }
+}
+
+void StrawberryEffect::cleanupMessages() {
+  // The registration names this effect as its sender: it must not outlive the effect.
+  if (engine::Object* component = getFunctionalComponent())
+    CCMessageManager::defaultManager()->removeReceiver(component, kMsgRemoveSkillEffect, this);
+  GlobalEffectBase::cleanupMessages();
+}
 
 void StrawberryEffect::onGameOver(CCMessage* message) {
   GlobalEffectBase::onGameOver(message);

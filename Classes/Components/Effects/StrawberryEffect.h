@@ -11,9 +11,13 @@ namespace kz {
 class StrawberryEffect : public GlobalEffectBase {
  public:
   static StrawberryEffect* create();
+  ~StrawberryEffect() override;
 
   void start(const engine::Point& position, CCMessage* message) override;
   void onGameOver(CCMessage* message) override;
+  // Besides the base's, lets the skill's component hear bus 46 from this effect (nothing posts one today).
+  void registerMessages() override;
+  void cleanupMessages() override;
 
  private:
   void explode();
