@@ -42,6 +42,7 @@
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Protocol/PlayProtoProvider.h"
 #include "Tests/Classes/Network/ScriptedPeer.h"
+#include "Tests/Soak/SeedMix.h"
 #include "Tests/Support/Journey/OfflineGame.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -83,13 +84,6 @@ constexpr int kBlockFailed = 3;
 // More than a block with every wait of `leave` takes.
 constexpr auto kBlockWallLimit = std::chrono::minutes(3);
 constexpr auto kChildPoll = std::chrono::milliseconds(1);
-
-uint64_t mix(uint64_t seed, int number, uint64_t purpose) {
-  std::seed_seq words{uint32_t(seed), uint32_t(seed >> 32), uint32_t(number), uint32_t(purpose)};
-  std::array<uint32_t, 2> out{};
-  words.generate(out.begin(), out.end());
-  return uint64_t(out[0]) << 32 | out[1];
-}
 
 // Every id that the factory builds for a received frame: the server's messages, the client reports that the
 // server relays, and the aliases.

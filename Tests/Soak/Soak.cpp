@@ -24,6 +24,7 @@
 #include "Engine/Core/ObjectCensus.h"
 #include "Engine/Core/Random.h"
 #include "Tests/Soak/BoardWatch.h"
+#include "Tests/Soak/SeedMix.h"
 #include "Tests/Support/Journey/OfflineGame.h"
 
 namespace kz::test {
@@ -54,14 +55,6 @@ constexpr size_t kProblemsShown = 5;
 constexpr int kCensusEarly = 20;
 constexpr int kCensusLate = 200;
 constexpr size_t kCensusKindsShown = 30;
-
-// A word from the seed, the battle and a purpose, so that each battle's streams stand alone.
-uint64_t mix(uint64_t seed, int battle, uint64_t purpose) {
-  std::seed_seq words{uint32_t(seed), uint32_t(seed >> 32), uint32_t(battle), uint32_t(purpose)};
-  std::array<uint32_t, 2> out{};
-  words.generate(out.begin(), out.end());
-  return uint64_t(out[0]) << 32 | out[1];
-}
 
 enum Purpose : uint64_t { kTapStream = 1, kEngineRandom = 2, kGameStreams = 3 };
 

@@ -31,6 +31,7 @@
 #include "Engine/Ui/MenuItem.h"
 #include "Engine/Ui/TableViewCell.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
+#include "Tests/Soak/SeedMix.h"
 #include "Tests/Support/Driver/GameDriver.h"
 #include "Tests/Support/Journey/GameProcess.h"
 #include "Tests/Support/Journey/ServerProcess.h"
@@ -117,14 +118,6 @@ constexpr std::array kTexts = {
 };
 constexpr std::array kKeys = {engine::TextKey::kReturn, engine::TextKey::kBackspace,
                               engine::TextKey::kEscape};
-
-// A word from the seed and the tap, so that each tap's choices stand alone.
-uint64_t mix(uint64_t seed, int tap) {
-  std::seed_seq words{uint32_t(seed), uint32_t(seed >> 32), uint32_t(tap), uint32_t(uint64_t(tap) >> 32)};
-  std::array<uint32_t, 2> out{};
-  words.generate(out.begin(), out.end());
-  return uint64_t(out[0]) << 32 | out[1];
-}
 
 int between(std::mt19937_64& stream, int low, int high) {
   return low + int(stream() % uint64_t(high - low + 1));
