@@ -88,13 +88,6 @@ void StrawberryEffect::registerMessages() {
   }
 }
 
-void StrawberryEffect::cleanupMessages() {
-  // The registration names this effect as its sender: it must not outlive the effect.
-  if (engine::Object* component = getFunctionalComponent())
-    CCMessageManager::defaultManager()->removeReceiver(component, kMsgRemoveSkillEffect, this);
-  GlobalEffectBase::cleanupMessages();
-}
-
 void StrawberryEffect::onGameOver(CCMessage* message) {
   GlobalEffectBase::onGameOver(message);
   cancelDelayed(delayedId_);

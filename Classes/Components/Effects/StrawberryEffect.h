@@ -17,7 +17,6 @@ class StrawberryEffect : public GlobalEffectBase {
   void onGameOver(CCMessage* message) override;
   // Besides the base's, lets the skill's component hear bus 46 from this effect (nothing posts one today).
   void registerMessages() override;
-  void cleanupMessages() override;
 
  private:
   void explode();
