@@ -35,9 +35,7 @@ class BattleLook : public test::ShippedBattleTest {
  protected:
   void SetUp() override {
     ShippedBattleTest::SetUp();
-    copyShippedResources();
-    makeShippedModles();
-    screen = openBattle();
+    screen = openShippedBattle();
     ASSERT_NE(screen, nullptr);
     board = screen->getGameWorldLayer();
     ASSERT_NE(board, nullptr);
@@ -47,11 +45,7 @@ class BattleLook : public test::ShippedBattleTest {
     ModleTest::TearDown();
   }
   static void fill(GameWorldContentComponent* grid, const char* drawing, test::BoardKind kind) {
-    for (int row = 0; row < 8; ++row) {
-      for (int column = 0; column < 7; ++column) {
-        if (grid->tileAt(column, row)) grid->removeTileAt(column, row, true);
-      }
-    }
+    emptyBoard(grid);
     test::fill(grid, drawing, kind);
   }
   void save(const engine::test::Pixels& frame, const char* name) {

@@ -28,19 +28,11 @@ class BoardShortcuts : public test::ShippedBattleTest {
  protected:
   void SetUp() override {
     ShippedBattleTest::SetUp();
-    copyShippedResources();
-    makeShippedModles();
-    screen = openBattle();
+    screen = openShippedBattle();
     ASSERT_NE(screen, nullptr);
     board = screen->getGameWorldLayer();
     ASSERT_NE(board.get(), nullptr);
-    // An empty board: nothing clears, attacks or plays an effect unless a test puts it there.
-    GameWorldContentComponent* cells = board->getGameWorldContent();
-    for (int row = 0; row < 8; ++row) {
-      for (int column = 0; column < 7; ++column) {
-        if (cells->tileAt(column, row)) cells->removeTileAt(column, row, true);
-      }
-    }
+    emptyBoard(board->getGameWorldContent());
   }
   void TearDown() override {
     if (board) board->cleanupGameWorld();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
@@ -59,6 +60,21 @@ class ShippedBattleTest : public ModleTest {
     // The computer's board would play and attack on its own; the screen's tests look at what they draw.
     if (AIGameWorldLayer* computer = screen ? screen->getAIGameWorldLayer() : nullptr) computer->pause();
     return screen;
+  }
+  // The shipped resources and models, and the battle of the game mode opened on them.
+  BattleMain* openShippedBattle(int gameMode = kGameModeLocal) {
+    copyShippedResources();
+    makeShippedModles();
+    return openBattle(gameMode);
+  }
+  // Every piece taken off the board without an effect: nothing clears, attacks or plays an effect unless a
+  // test puts it there.
+  static void emptyBoard(GameWorldContentComponent* grid) {
+    for (int row = 0; row < GameWorldContentComponent::kRows; ++row) {
+      for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
+        if (grid->tileAt(column, row)) grid->removeTileAt(column, row, true);
+      }
+    }
   }
 };
 
