@@ -29,6 +29,9 @@ class Dialog;
 
 namespace journey {
 
+// The title of every lobby screen's back button.
+inline constexpr const char* kBack = "もどる";
+
 // The folder, the server and the device's home of every journey.
 using test::Folder;
 using LobbyServer = test::ServerProcess;

@@ -22,11 +22,11 @@
 namespace kz {
 namespace {
 
+using journey::kBack;
 using journey::LobbyGame;
 
 constexpr const char* kAddress = "127.0.0.212";
 constexpr const char* kName = "かいもの";
-constexpr const char* kBack = "もどる";
 constexpr int kShopButton = 404;
 constexpr int kEnergy = 3;
 constexpr int kCrystal = 100;

@@ -29,11 +29,11 @@
 namespace kz {
 namespace {
 
+using journey::kBack;
 using journey::LobbyGame;
 
 constexpr const char* kAddress = "127.0.0.218";
 constexpr const char* kName = "スキル";
-constexpr const char* kBack = "もどる";
 constexpr const char* kUnlock = "アンロック";
 constexpr int kPvpButton = StartLayer::kPvpButton;
 // The equipment screen's skill row, in its panel.

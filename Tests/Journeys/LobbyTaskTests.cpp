@@ -30,12 +30,12 @@
 namespace kz {
 namespace {
 
+using journey::kBack;
 using journey::LobbyGame;
 
 constexpr const char* kAddress = "127.0.0.214";
 constexpr const char* kName = "ミッション";
-constexpr const char* kBack = "もどる";
-constexpr int kTaskButton = 401;
+constexpr int kTaskButton = StartLayer::kTaskButton;
 // A finished guide task: 50 experience (level 2 needs 40) and 300 gold.
 constexpr int kFinishedGuide = 1;
 // A daily task accepted beforehand, to play three battles of any kind, two of them played: 80 experience

@@ -39,6 +39,7 @@
 namespace kz {
 namespace {
 
+using journey::kBack;
 using journey::LobbyGame;
 
 constexpr const char* kAddress = "127.0.0.215";
@@ -50,7 +51,6 @@ constexpr int kSettingsButton = 409;
 constexpr engine::Point kNoticeButton{548, 70};
 // Where the lobby's screens put their arrow back to the menu.
 constexpr engine::Point kBackArrow{100, 44};
-constexpr const char* kBack = "もどる";
 constexpr const char* kHelp = "あそびかた";
 constexpr const char* kCredits = "クレジット";
 constexpr const char* kNext = "つぎへ";
