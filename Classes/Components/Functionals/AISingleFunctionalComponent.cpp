@@ -26,11 +26,11 @@ bool AISingleFunctionalComponent::init() {
 
 bool AISingleFunctionalComponent::registerMessages() {
   engine::log("AISingleFunctionalComponent::registerMessages");
-  registerOwnerMessage(kMsgRunSpecial, &AISingleFunctionalComponent::onAIRunSpecail);
+  registerOwnerMessage(kMsgRunSpecial, &AISingleFunctionalComponent::onRunSpecail);
   return true;
 }
 
-void AISingleFunctionalComponent::onAIRunSpecail(CCMessage* message) {
+void AISingleFunctionalComponent::onRunSpecail(CCMessage* message) {
   if (!startRun("AISingleFunctionalComponent")) return;
   engine::Ref<AISingleFunctionalComponent> keep(this);
   // The fruit usually leaves the board inside its own removal.

@@ -16,7 +16,7 @@ class AISingleFunctionalComponent : public SingleFunctionalComponent {
   bool init() override;
   bool registerMessages() override;
   void attackUseResult(engine::Array* removed, engine::Array* holes) override;
-  void onAIRunSpecail(CCMessage* message);
+  void onRunSpecail(CCMessage* message);
 };
 
 }  // namespace kz

@@ -37,8 +37,8 @@ void AISkillMultiFunctionalComponent::tearDownBarriers() {
 bool AISkillMultiFunctionalComponent::registerMessages() {
   engine::log("AISkillMultiFunctionalComponent::registerMessages");
   auto* bus = CCMessageManager::defaultManager();
-  registerOwnerMessage(kMsgExecFunction, &AISkillMultiFunctionalComponent::onAIExecFunction);
-  bus->registerReceiver(this, kMsgExecFunction, nullptr, &AISkillMultiFunctionalComponent::onAIExecFunction,
+  registerOwnerMessage(kMsgExecFunction, &AISkillMultiFunctionalComponent::onExecFunction);
+  bus->registerReceiver(this, kMsgExecFunction, nullptr, &AISkillMultiFunctionalComponent::onExecFunction,
                         this);
   registerOwnerMessage(kMsgChangeFunction, &MultiFunctionalComponent::onChangeFunction);
   registerOwnerMessage(kMsgRunSpecial, &MultiFunctionalComponent::onRunSpecail);
@@ -47,13 +47,13 @@ bool AISkillMultiFunctionalComponent::registerMessages() {
 }
 
 void AISkillMultiFunctionalComponent::cleanupMessages() {
-  removeOwnerMessage(kMsgExecFunction, &AISkillMultiFunctionalComponent::onAIExecFunction);
+  removeOwnerMessage(kMsgExecFunction, &AISkillMultiFunctionalComponent::onExecFunction);
   CCMessageManager::defaultManager()->removeReceiver(this, kMsgExecFunction,
-                                                     &AISkillMultiFunctionalComponent::onAIExecFunction);
+                                                     &AISkillMultiFunctionalComponent::onExecFunction);
   SkillMultiFunctionalComponent::cleanupMessages();
 }
 
-void AISkillMultiFunctionalComponent::onAIExecFunction(CCMessage* message) {
+void AISkillMultiFunctionalComponent::onExecFunction(CCMessage* message) {
   engine::Ref<AISkillMultiFunctionalComponent> keep(this);
   execFunctionals(message ? dynamic_cast<engine::Dictionary*>(message->getData()) : nullptr);
   removeFunctionals();

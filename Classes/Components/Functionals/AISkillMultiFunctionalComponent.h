@@ -20,7 +20,7 @@ class AISkillMultiFunctionalComponent : public SkillMultiFunctionalComponent {
   void cleanupMessages() override;
   void cleanup() override;
 
-  void onAIExecFunction(CCMessage* message);
+  void onExecFunction(CCMessage* message);
   void onPlayGlobalEffectComplete(CCMessage* message) override;
   void runSpecail(engine::Object* object) override;
   void triggerSkill() override;

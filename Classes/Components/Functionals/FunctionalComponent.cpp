@@ -6,6 +6,7 @@
 #include "Classes/Components/Functionals/FunctionalFactory.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Entities/Entity.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
@@ -71,8 +72,12 @@ FunctionalBase* FunctionalComponent::buildOwn(int id, std::span<const int> built
   FunctionalBase* made = FunctionalFactory::sharedFunctionalFactory()->createFunctional(id);
   if (!made) return nullptr;
   made->setOwnerComponent(this);
-  if (auto* owner = dynamic_cast<GameEntity*>(getOwner()))
-    made->setTileEntityId(static_cast<int>(owner->entityId));
+  // The older tiles own these components; a board piece may too.
+  if (auto* tile = dynamic_cast<Entity*>(getOwner())) {
+    made->setTileEntityId(static_cast<int>(tile->entityId));
+  } else if (auto* piece = dynamic_cast<GameEntity*>(getOwner())) {
+    made->setTileEntityId(static_cast<int>(piece->entityId));
+  }
   if (gameWorld_) made->setBoard(gameWorld_->getGameWorldContent());
   return made;
 }

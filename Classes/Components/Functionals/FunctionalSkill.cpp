@@ -8,6 +8,7 @@
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
+#include "Classes/Utils/GameUtils.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Values.h"
@@ -58,7 +59,8 @@ void FunctionalSkill::removeResult() {
       if (!inner) continue;
       GameEntity* wrap = wrapInPlace(entity, wrapId, inner);
       wraps_->addObject(wrap);
-      innerData->addObject(innerDataOf(wrap, inner));
+      innerData->addObject(GameUtils::innerData(static_cast<int>(inner->entityId), wrap->column, wrap->row,
+                                                inner->functionalId, inner->category));
     }
   }
   if (skillDelegate_) skillDelegate_->notifyRemoveResult(wrapId, innerData);
@@ -114,16 +116,6 @@ void FunctionalSkill::copyTileEffects(GameEntity* from, GameEntity* to) {
   for (int effectId : holder->getEffectIds()) {
     bus->dispatchMessageWithType(kMsgAddEffect, this, to, engine::Integer::create(effectId));
   }
-}
-
-engine::Dictionary* FunctionalSkill::innerDataOf(GameEntity* wrap, GameEntity* inner) {
-  auto* data = engine::Dictionary::create();
-  functional_data::setInt(data, "innerId", inner ? static_cast<int>(inner->entityId) : 0);
-  functional_data::setInt(data, "column", wrap->column);
-  functional_data::setInt(data, "row", wrap->row);
-  functional_data::setInt(data, "functionalId", inner ? inner->functionalId : 0);
-  functional_data::setInt(data, "category", inner ? inner->category : 0);
-  return data;
 }
 
 bool FunctionalSkill::inOwnCell(GameEntity* entity) const {

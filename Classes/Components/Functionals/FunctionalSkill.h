@@ -54,8 +54,6 @@ class FunctionalSkill : public FunctionalBase {
 
  protected:
   float skillContinueTime() const;
-  // What the mirror board needs to show a wrap: {"innerId", "column", "row", "functionalId", "category"}.
-  static engine::Dictionary* innerDataOf(GameEntity* wrap, GameEntity* inner);
   engine::Array* getWraps() const { return wraps_.get(); }
   // Whether the wrap still sits in its own cell of the board.
   bool inOwnCell(GameEntity* entity) const;

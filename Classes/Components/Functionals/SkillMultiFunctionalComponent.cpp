@@ -30,8 +30,8 @@ SkillMultiFunctionalComponent::~SkillMultiFunctionalComponent() {
 bool SkillMultiFunctionalComponent::registerMessages() {
   engine::log("SkillMultiFunctionalComponent::registerMessages");
   auto* bus = CCMessageManager::defaultManager();
-  registerOwnerMessage(kMsgExecFunction, &SkillMultiFunctionalComponent::onSkillExecFunction);
-  bus->registerReceiver(this, kMsgExecFunction, nullptr, &SkillMultiFunctionalComponent::onSkillExecFunction,
+  registerOwnerMessage(kMsgExecFunction, &SkillMultiFunctionalComponent::onExecFunction);
+  bus->registerReceiver(this, kMsgExecFunction, nullptr, &SkillMultiFunctionalComponent::onExecFunction,
                         this);
   registerOwnerMessage(kMsgChangeFunction, &MultiFunctionalComponent::onChangeFunction);
   registerOwnerMessage(kMsgRunSpecial, &MultiFunctionalComponent::onRunSpecail);
@@ -42,13 +42,13 @@ bool SkillMultiFunctionalComponent::registerMessages() {
 }
 
 void SkillMultiFunctionalComponent::removeOwnRows() {
-  removeOwnerMessage(kMsgExecFunction, &SkillMultiFunctionalComponent::onSkillExecFunction);
+  removeOwnerMessage(kMsgExecFunction, &SkillMultiFunctionalComponent::onExecFunction);
   removeOwnerMessage(kMsgChangeFunction, &MultiFunctionalComponent::onChangeFunction);
   removeOwnerMessage(kMsgRunSpecial, &MultiFunctionalComponent::onRunSpecail);
   removeOwnerMessage(kMsgTriggerSkill, &SkillMultiFunctionalComponent::onTriggerSkill);
   cleanupEffectCompleteMessages();
   auto* bus = CCMessageManager::defaultManager();
-  bus->removeReceiver(this, kMsgExecFunction, &SkillMultiFunctionalComponent::onSkillExecFunction);
+  bus->removeReceiver(this, kMsgExecFunction, &SkillMultiFunctionalComponent::onExecFunction);
   bus->removeReceiver(this, kMsgCleanupSkillContinue, &SkillMultiFunctionalComponent::onCleanupSkillContinue);
   for (unsigned type : kEffectCompleteTypes) {
     bus->removeReceiver(this, type, &MultiFunctionalComponent::onPlayGlobalEffectComplete);
@@ -57,7 +57,7 @@ void SkillMultiFunctionalComponent::removeOwnRows() {
 
 void SkillMultiFunctionalComponent::cleanupMessages() { removeOwnRows(); }
 
-void SkillMultiFunctionalComponent::onSkillExecFunction(CCMessage* message) {
+void SkillMultiFunctionalComponent::onExecFunction(CCMessage* message) {
   engine::Ref<SkillMultiFunctionalComponent> keep(this);
   execFunctionals(message ? dynamic_cast<engine::Dictionary*>(message->getData()) : nullptr);
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgUseItemComplete, this, getOwner());
@@ -86,7 +86,8 @@ void SkillMultiFunctionalComponent::runSpecail(engine::Object* object) {
   payload->setObject(
       CCPointValue::create(engine::Point((column + 0.5f) * kCellSize, (row + 0.5f) * kCellSize)), "position");
   functional_data::setInt(payload, "skillId", functional_data::intFor(data, "skillId"));
-  functional_data::setInt(payload, "self", functional_data::intFor(data, "self"));
+  // The boxed bool as it came: the functionals read "self" as one.
+  if (data) payload->setObject(data->objectForKey("self"), "self");
   payload->setObject(this, "functionalComponent");
   auto* bus = CCMessageManager::defaultManager();
   bus->dispatchMessageWithType(kMsgPlayGlobalEffect, this, bus->getBusObject(), payload);

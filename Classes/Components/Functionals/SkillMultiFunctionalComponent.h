@@ -23,7 +23,7 @@ class SkillMultiFunctionalComponent : public MultiFunctionalComponent, public Fu
   // as receiver too, and must stay until the last effect has finished.
   void cleanupMessages() override;
 
-  void onSkillExecFunction(CCMessage* message);
+  void onExecFunction(CCMessage* message);
   void onPlayGlobalEffectComplete(CCMessage* message) override;
   void runSpecail(engine::Object* object) override;
   void onTriggerSkill(CCMessage* message);

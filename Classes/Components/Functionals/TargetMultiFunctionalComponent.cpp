@@ -23,7 +23,7 @@ bool TargetMultiFunctionalComponent::registerMessages() {
   engine::log("TargetMultiFunctionalComponent::registerMessages");
   registerOwnerMessage(kMsgExecFunction, &MultiFunctionalComponent::onExecFunction);
   registerOwnerMessage(kMsgChangeFunction, &MultiFunctionalComponent::onChangeFunction);
-  registerOwnerMessage(kMsgRunSpecial, &TargetMultiFunctionalComponent::onTargetRunSpecail);
+  registerOwnerMessage(kMsgRunSpecial, &TargetMultiFunctionalComponent::onRunSpecail);
   return true;
 }
 
@@ -33,7 +33,7 @@ void TargetMultiFunctionalComponent::cleanupMessages() {
   MultiFunctionalComponent::cleanupMessages();
 }
 
-void TargetMultiFunctionalComponent::onTargetRunSpecail(CCMessage* message) {
+void TargetMultiFunctionalComponent::onRunSpecail(CCMessage* message) {
   engine::Object* payload = message ? message->getData() : nullptr;
   if (needTarget_ && !target_) {
     auto* bus = CCMessageManager::defaultManager();

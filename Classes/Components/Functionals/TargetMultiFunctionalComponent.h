@@ -17,7 +17,8 @@ class TargetMultiFunctionalComponent : public MultiFunctionalComponent {
   bool registerMessages() override;
   void cleanupMessages() override;
 
-  void onTargetRunSpecail(CCMessage* message);
+  // Asks for a target first when the item needs one and has none; else `runSpecail`.
+  void onRunSpecail(CCMessage* message);
   void onChooseTarget(CCMessage* message);
   void runSpecail(engine::Object* object) override;
   void onPlayGlobalEffectComplete(CCMessage* message) override;

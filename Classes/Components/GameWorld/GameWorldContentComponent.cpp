@@ -102,8 +102,8 @@ int GameWorldContentComponent::tileTypeAt(const Point& cell) {
 }
 
 ActiveGroupComponent* GameWorldContentComponent::createAcitveGroup() {
-  ENGINE_ASSERT(false, "createAcitveGroup delegate can't be null");
-  return nullptr;
+  if (!ENGINE_ASSERT(groupFactory, "createAcitveGroup delegate can't be null")) return nullptr;
+  return groupFactory();
 }
 
 void GameWorldContentComponent::notifyRemoveHoles(Array*) {}

@@ -15,6 +15,7 @@
 // that cell's search before the pass goes on; a group made by a search shakes before the search returns.
 
 #include <array>
+#include <functional>
 
 #include "Classes/Components/Component.h"
 #include "Classes/Utils/TileInfoDelegate.h"
@@ -53,7 +54,8 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   // matter. The point is (column, row).
   int tileTypeAt(const engine::Point& cell) override;
 
-  // The variants' own parts. The plain board has no groups (null, logged) and tells nobody.
+  // The variants' own parts. The plain board makes its groups through `groupFactory`, which the game never
+  // sets (without it: null, logged), and tells nobody.
   virtual ActiveGroupComponent* createAcitveGroup();
   virtual void notifyRemoveHoles(engine::Array* points);
   virtual void notifyUpdatePositions(engine::Array* moves);
@@ -61,6 +63,10 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   virtual void notifyAcitveUpdate(ActiveGroupComponent* group, engine::Array* path);
   virtual void notifyAcitveMerge(engine::Array* groups);
   virtual void notifyActiveRemove(ActiveGroupComponent* group);
+
+  // Makes an initialised, autoreleased group for the plain board; left empty by the mirror, which never
+  // searches.
+  std::function<ActiveGroupComponent*()> groupFactory;
 
   // The node that placed pieces are added to; set by the layer right after `setOwner`, not retained.
   engine::Node* getWorldLayer() const { return worldLayer_; }

@@ -327,7 +327,7 @@ TEST_F(ComputerBoardTest, AFiredComputerSkillTileLeavesNothingOnTheBus) {
   ASSERT_EQ(layer->getSkillTiles()->count(), 0u);
   step();
   EXPECT_FALSE(CCMessageManager::defaultManager()->isRegisterReceiver(
-      component.get(), kMsgExecFunction, nullptr, &AISkillMultiFunctionalComponent::onAIExecFunction));
+      component.get(), kMsgExecFunction, nullptr, &AISkillMultiFunctionalComponent::onExecFunction));
   EXPECT_EQ(component->retainCount(), 1u);
 }
 

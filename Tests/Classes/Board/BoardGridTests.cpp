@@ -8,10 +8,12 @@
 
 #include "Classes/Components/GameWorld/ActiveGroupComponent.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/NetActiveGroupComponent.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Utils/CCValue.h"
 #include "Tests/Classes/Board/BoardTest.h"
 #include "Tests/Classes/Board/StandIns.h"
+#include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz {
 namespace {
@@ -164,6 +166,22 @@ TEST_F(BoardGrid, AWholeBoardSearchStartsEveryGroupItFinds) {
   EXPECT_EQ(group(0)->getGroupEntityId(), 1);  // from the bottom row up
   EXPECT_EQ(board->checkActiveStatus(), 1);    // found again, but no group starts twice
   EXPECT_EQ(groups(), 2);
+}
+
+// The mirror never searches; a plain board asked to search all the same makes its groups through its
+// factory, and without one it makes none.
+TEST_F(BoardGrid, APlainBoardMakesItsGroupsThroughItsFactoryOrNone) {
+  makeBoard(test::BoardKind::kMirror);
+  draw("1 1 1 . . . .");
+  {
+    engine::test::ExpectLogged noFactory("createAcitveGroup delegate can't be null");
+    EXPECT_EQ(board->checkActiveStatus(), 1);
+  }
+  EXPECT_EQ(groups(), 0);
+  board->groupFactory = [] { return engine::createAutoreleased<NetActiveGroupComponent>(); };
+  board->checkActiveStatus();
+  ASSERT_EQ(groups(), 1);
+  EXPECT_EQ(group(0)->getTiles()->count(), 3u);
 }
 
 // A soil rise ends with a whole-board search, and a fruit it lifted may come to rest beside a group that

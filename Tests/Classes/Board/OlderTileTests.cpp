@@ -305,6 +305,7 @@ TEST_F(OlderTile, AChangedFunctionalTypeReachesTheTilesTwoComponents) {
   ASSERT_EQ(functions->messages.size(), 1u);
   ASSERT_NE(tile->getFunctionalComponent()->getFunctional(), nullptr);
   EXPECT_EQ(tile->getFunctionalComponent()->getFunctional()->getFunctionalId(), kExplodeFunctional);
+  EXPECT_EQ(tile->getFunctionalComponent()->getFunctional()->getTileEntityId(), 2);
   looks->stop();
   functions->stop();
 }

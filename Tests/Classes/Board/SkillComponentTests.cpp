@@ -233,6 +233,29 @@ TEST_F(SkillComponents, ASkillTileTouchedTellsWhomTheBattleNeeds) {
   }
 }
 
+// A skill component reached by kMsgRunSpecial asks for its board-wide effect at the given cell, passing on
+// whose skill it is as the functionals read it.
+TEST_F(SkillComponents, ASkillComponentRunAsASpecialAsksForItsEffectWithTheUsersSide) {
+  makeBoard();
+  Ref<SkillMultiFunctionalComponent> skill = skillInUse<SkillMultiFunctionalComponent>(kFrostbolt);
+  auto heard = BusRecorder::listen({kMsgPlayGlobalEffect}, bus()->getBusObject());
+  engine::Dictionary* data = cell(2, 3);
+  data->setObject(engine::Bool::create(true), "self");
+  functional_data::setInt(data, "skillId", kFrostbolt);
+  skill->runSpecail(data);
+  ASSERT_EQ(heard->messages.size(), 1u);
+  auto* payload = dynamic_cast<engine::Dictionary*>(heard->messages[0]->getData());
+  ASSERT_NE(payload, nullptr);
+  EXPECT_EQ(functional_data::intFor(payload, "skillId"), kFrostbolt);
+  EXPECT_TRUE(functional_data::boolFor(payload, "self"));
+  EXPECT_EQ(functional_data::intFor(payload, "relationId"), static_cast<int>(skill->id()));
+  auto* position = dynamic_cast<CCPointValue*>(payload->objectForKey("position"));
+  ASSERT_NE(position, nullptr);
+  EXPECT_EQ(position->getValue(), engine::Point(187.5f, 262.5f));
+  heard->stop();
+  skill->cleanupMessages();
+}
+
 TEST_F(SkillComponents, AnItemThatNeedsATargetWaitsForTheTouchThenTakesThatColumnWhenItsEffectHasPlayed) {
   makeBoard();
   draw(
