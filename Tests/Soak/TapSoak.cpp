@@ -263,7 +263,7 @@ void TapSoak::runFrames(int frames) {
 void TapSoak::endTrouble() {
   if (trouble_ == Trouble::kKilled && !server_->restart()) {
     std::lock_guard lock(logMutex_);
-    logged_.push_back("the server did not start again");
+    logged_.push_back("the server did not start again; it wrote:\n" + server_->errors());
   }
   if (trouble_ == Trouble::kStalled) server_->resume();
   trouble_ = Trouble::kNone;

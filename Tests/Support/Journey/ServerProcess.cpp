@@ -125,8 +125,13 @@ void ServerProcess::kill() {
 }
 
 bool ServerProcess::restart() {
-  kill();
-  return launch();
+  // A start can miss its time on a loaded machine, or find a port not yet free; a few tries, each after the
+  // last one's process is gone.
+  for (int attempt = 0; attempt < kRestartTries; ++attempt) {
+    kill();
+    if (launch()) return true;
+  }
+  return false;
 }
 
 void ServerProcess::stall() {

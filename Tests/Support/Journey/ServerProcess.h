@@ -51,7 +51,7 @@ class ServerProcess {
 
   // SIGKILL, and the child reaped.
   void kill();
-  // Starts the program again on the ports it had; false when it did not name them in time.
+  // Starts the program again on the ports it had; false when no try named them in time.
   bool restart();
   // SIGSTOP and SIGCONT.
   void stall();
@@ -64,6 +64,7 @@ class ServerProcess {
  private:
   static constexpr size_t kPortCount = 4;
   static constexpr int kStartTenths = 100;
+  static constexpr int kRestartTries = 3;
 
   bool launch();
 
