@@ -84,5 +84,26 @@ TEST_F(GlobalEffect, AnEffectThatCannotBeReadIsAnsweredAtOnce) {
   soil->stop();
 }
 
+TEST_F(GlobalEffect, ItsSpareSendRunsTheRequestsFunctionalAtItsCell) {
+  auto runs = test::BusRecorder::listen({kMsgExecFunction}, functional.get());
+  auto* payload = engine::Dictionary::create();
+  payload->setObject(engine::Integer::create(3), "column");
+  payload->setObject(engine::Integer::create(5), "row");
+  payload->setObject(engine::Integer::create(77), "relationId");
+  payload->setObject(engine::Integer::create(4), "type");
+  payload->setObject(functional.get(), "functionalComponent");
+  auto* message = CCMessage::create();
+  message->initWithType(kMsgPlayGlobalEffect, nullptr, bus()->getBusObject(), payload);
+  dispatcher->sendMessage(message);
+  ASSERT_EQ(runs->count(kMsgExecFunction), 1);
+  auto* sent = dynamic_cast<engine::Dictionary*>(runs->messages[0]->getData());
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(runs->messages[0]->getSender(), dispatcher.get());
+  EXPECT_EQ(sent->count(), 3u);
+  EXPECT_EQ(dynamic_cast<engine::Integer*>(sent->objectForKey("relationId"))->getValue(), 77);
+  EXPECT_EQ(dynamic_cast<engine::Integer*>(sent->objectForKey("row"))->getValue(), 5);
+  runs->stop();
+}
+
 }  // namespace
 }  // namespace kz
