@@ -616,6 +616,20 @@ void GlobalEffectComponent::SkillFlyCallback(engine::Node* carrier, engine::Obje
   }
 }
 
+void GlobalEffectComponent::sendMessage(CCMessage* message) {
+  auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
+  if (!payload) return;
+  auto* data = engine::Dictionary::create();
+  for (const char* key : {"column", "row", "relationId"}) {
+    if (engine::Object* value = payload->objectForKey(key)) data->setObject(value, key);
+  }
+  bus()->dispatchMessageWithType(kMsgExecFunction, this, payload->objectForKey("functionalComponent"), data);
+}
+
+void GlobalEffectComponent::emitterActionCallback(engine::Node* node) {
+  if (node) node->removeFromParent();
+}
+
 // Completions
 
 void GlobalEffectComponent::AnimationCallBackFunction(engine::Object* data) {

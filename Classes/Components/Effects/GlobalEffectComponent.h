@@ -61,6 +61,13 @@ class GlobalEffectComponent : public Component {
   void fireEmitterActionCallback(engine::Node* carrier, engine::Object* data);
   void SkillFlyCallback(engine::Node* carrier, engine::Object* data);
 
+  // Spare operations that no effect uses: running the request's functional component at its cell (bus 40
+  // with "column", "row" and "relationId"), taking a node off its parent, and a dish explosion that draws
+  // nothing.
+  void sendMessage(CCMessage* message);
+  void emitterActionCallback(engine::Node* node);
+  void playFruitExplodeByFruitCompo(const engine::Point&, engine::Object*) {}
+
   // The battle screen's nodes that the effects jolt or draw on.
   static constexpr int kRivalBarTag = 204;
   static constexpr int kFireworksTag = 209;

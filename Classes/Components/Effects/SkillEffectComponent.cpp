@@ -75,23 +75,30 @@ void SkillEffectComponent::showSkillCD() {
   SkillModle* skills = board::skills(true);
   const float seconds = skills ? skills->getCDTime(skillId()) : 0;
   if (clock_ || seconds == 0) return;
-  engine::Sprite* face = engine::Sprite::create("Picture/PNG/Entities/" + skills->getPictureId(skillId()));
+  clock_ = createCooldownClock(tile(), "Picture/PNG/Entities/" + skills->getPictureId(skillId()), seconds,
+                               this, &SkillEffectComponent::AfterShowCD);
+}
+
+engine::ProgressTimer* SkillEffectComponent::createCooldownClock(engine::Node* tile,
+                                                                 const std::string& picture, float seconds,
+                                                                 engine::Object* target,
+                                                                 engine::CallSelector done) {
+  engine::Sprite* face = engine::Sprite::create(picture);
   engine::ProgressTimer* clock = face ? engine::ProgressTimer::create(face) : nullptr;
-  if (!clock) return;
+  if (!clock) return nullptr;
   clock->setType(engine::ProgressTimer::Type::kRadial);
   clock->setAnchorPoint({0.5f, 0.5f});
   clock->setPosition(kTileCentre);
-  tile()->addChild(clock);
+  tile->addChild(clock);
   // The mask stays when the clock goes: the tile keeps its cooled-down shade.
   if (engine::Sprite* mask = engine::Sprite::create(kMaskPicture)) {
     mask->setAnchorPoint({0.5f, 0.5f});
     mask->setPosition(kTileCentre);
-    tile()->addChild(mask, kMaskZ);
+    tile->addChild(mask, kMaskZ);
   }
-  clock->runAction(
-      engine::Sequence::create({engine::ProgressFromTo::create(seconds, 0, kFullClock),
-                                engine::CallFunc::create(this, &SkillEffectComponent::AfterShowCD)}));
-  clock_ = clock;
+  clock->runAction(engine::Sequence::create(
+      {engine::ProgressFromTo::create(seconds, 0, kFullClock), engine::CallFunc::create(target, done)}));
+  return clock;
 }
 
 void SkillEffectComponent::AfterShowCD() {

@@ -5,7 +5,10 @@
 // Ownership: filed on its skill tile, which owns it; the tile and the board are not retained. The running
 // animation and the clock are children of the tile.
 
+#include <string>
+
 #include "Classes/Components/Component.h"
+#include "Engine/Core/Selector.h"
 
 namespace engine {
 class Node;
@@ -34,6 +37,11 @@ class SkillEffectComponent : public Component {
 
   void showSkillCD();
   void AfterShowCD();
+  // A cool-down clock over the picture at the tile's centre, with the cooled-down shade under it: it runs
+  // full in the given seconds and then calls the target. Null when the picture is missing.
+  static engine::ProgressTimer* createCooldownClock(engine::Node* tile, const std::string& picture,
+                                                    float seconds, engine::Object* target,
+                                                    engine::CallSelector done);
   void RemoveSkillAnimation();
   void RemoveSkillAnimatonCallBack();
   void RemoveAnimation();

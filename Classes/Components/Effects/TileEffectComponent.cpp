@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Classes/Components/BoardHooks.h"
+#include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/SkillEffectComponent.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/Entities/TileMotion.h"
 #include "Classes/Config/KZConfig.h"
@@ -22,6 +24,7 @@
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Render/ProgressTimer.h"
 #include "Engine/Render/Sprite.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -49,6 +52,7 @@ constexpr int kSlowFallEffect = 15;
 constexpr int kIgnitionEffect = 18;
 constexpr int kTimeBombEffect = 40;
 constexpr int kBurntAnswer = 2;
+constexpr int kGlobalEffectFruitExplode = 12;
 
 // Appear.
 constexpr float kAppearDelay = 0.2f;
@@ -408,6 +412,39 @@ void TileEffectComponent::onTimeBompBlackEnd(CCMessage*) {
   blackEndId_ = 0;
   bus()->removeReceiver(tile(), kMsgTimeBombBlackEnd, &TileEffectComponent::onTimeBompBlackEnd);
   removeEffect(kTimeBombEffect);
+}
+
+// Without a caller in the game
+
+void TileEffectComponent::explode() {
+  GameEntity* piece = tile();
+  const DictionaryData* row = board::entities() ? board::entities()->getFruitData(piece->entityId) : nullptr;
+  auto* data = engine::Dictionary::create();
+  data->setObject(engine::Integer::create(kGlobalEffectFruitExplode), "type");
+  data->setObject(CCPointValue::create({piece->column * kCell, piece->row * kCell}), "position");
+  data->setObject(engine::String::create(row ? row->getStdString("ExplodeEffect") : std::string()),
+                  "effectFile");
+  bus()->dispatchMessageWithType(kMsgPlayGlobalEffect, this, nullptr, data);
+}
+
+void TileEffectComponent::showSkillCD() {
+  GameEntity* piece = tile();
+  SkillModle* skills = board::skills(true);
+  const float seconds = skills ? skills->getCDTime(static_cast<int>(piece->entityId)) : 0;
+  if (clock_ || seconds == 0) return;
+  const DictionaryData* row = board::entities() ? board::entities()->getFruitData(piece->entityId) : nullptr;
+  if (!row) return;
+  clock_ =
+      SkillEffectComponent::createCooldownClock(piece, "Picture/PNG/Entities/" + row->getStdString("Res"),
+                                                seconds, this, &TileEffectComponent::AfterShowCD);
+}
+
+void TileEffectComponent::AfterShowCD() {
+  if (!clock_) return;
+  engine::Ref<TileEffectComponent> self(this);
+  engine::Node* clock = clock_;
+  clock_ = nullptr;
+  clock->removeFromParentAndCleanup(true);
 }
 
 // Handlers

@@ -10,6 +10,10 @@
 #include "Classes/Components/Entities/TileEffectHolder.h"
 #include "Engine/Core/Dictionary.h"
 
+namespace engine {
+class ProgressTimer;
+}
+
 namespace kz {
 
 class GameEntity;
@@ -44,6 +48,12 @@ class TileEffectComponent : public Component, public TileEffectHolder {
   void disappearTo(int column, int row);
   void fireLgnition(float seconds);
   void timeBompBlack(float seconds);
+  // The fruit's own explosion as a board-wide effect at the tile's corner.
+  void explode();
+  // A skill's cool-down clock over the fruit's picture, once at a time; AfterShowCD takes it off.
+  void showSkillCD();
+  void AfterShowCD();
+  void crushChange() {}
 
  private:
   GameEntity* tile() const;
@@ -69,6 +79,8 @@ class TileEffectComponent : public Component, public TileEffectHolder {
 
   engine::Ref<engine::Dictionary> effects_;
   float ignitionSeconds_ = 0;
+  // A child of the piece while it runs.
+  engine::ProgressTimer* clock_ = nullptr;
   // The delayed end messages in flight, so that tearing the piece down cancels them.
   int ignitionEndId_ = 0;
   int blackEndId_ = 0;

@@ -8,10 +8,10 @@
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
-#include "Classes/Utils/CCBAnimationAutoRemove.h"
 #include "Classes/Utils/CCCallFuncNO.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
+#include "Engine/Actions/CallActions.h"
 #include "Engine/Actions/CompositeActions.h"
 #include "Engine/Actions/MoveActions.h"
 #include "Engine/Actions/TransformActions.h"
@@ -226,11 +226,11 @@ void ComboComponent::onComboMoveCallback(engine::Node* node, engine::Object* fru
   auto* fruitId = dynamic_cast<engine::Integer*>(fruit);
   if (!screen || !fruitId) return;
   engine::log("crashFile:%s", "pkz_crash_X.ccbi");
-  auto* remover = CCBAnimationAutoRemove::create();
-  engine::Node* hit = AnimationHelper::createEffectNodeFromCCBIOfPipe2(
-      kHitFile, nullptr, kHitTimeline, remover, &CCBAnimationAutoRemove::animationCompleteCallback);
+  engine::CallFuncN* crash = engine::CallFuncN::create(this, &ComboComponent::onComboCrashCallback);
+  engine::Node* hit = AnimationHelper::createEffectNodeFromCCBIOfPipe2(kHitFile, nullptr, kHitTimeline, crash,
+                                                                       &engine::CallFunc::execute);
   if (!hit) return;
-  remover->init(hit);
+  crash->setTarget(hit);
   if (engine::Node* tint = hit->getChildByTag(kHitTintTag)) {
     EntityModle* entities = board::entities();
     const int id = fruitId->getValue();
@@ -243,6 +243,12 @@ void ComboComponent::onComboMoveCallback(engine::Node* node, engine::Object* fru
   hit->setPosition(landed);
   hit->setScale(kHitScale);
   screen->addChild(hit);
+}
+
+void ComboComponent::onComboCrashCallback(engine::Node* node) {
+  engine::Ref<engine::Node> keep(node);
+  node->unscheduleAllSelectors();
+  node->removeFromParentAndCleanup(true);
 }
 
 }  // namespace kz

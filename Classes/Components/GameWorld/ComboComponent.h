@@ -43,6 +43,8 @@ class ComboComponent : public Component {
   void showAttackImmediately(const engine::Point& from, const engine::Point& to, int fruitId, bool own);
   void showAttackImmediatelyFromOpp(const engine::Point& to, int fruitId, bool own);
   void onComboMoveCallback(engine::Node* node, engine::Object* fruitId);
+  // The hit effect's timeline has ended: the effect goes.
+  void onComboCrashCallback(engine::Node* node);
 
   // The layout a fruit's projectile would use; carried in the projectile, never shown.
   static std::string comboFileOf(int fruitId);

@@ -195,6 +195,13 @@ void WorldBattleComponent::playAttackExtraAnimation(engine::Object* attacker, en
   DelayMessageManager::sharedDelayMessageManager()->dispatchMessage(message, kPetAnimationTime);
 }
 
+void WorldBattleComponent::playAttackExtraAnimation(int, const engine::Point&, const engine::Point&, float,
+                                                    float) {
+  GameWorld* layer = getLayer();
+  if (!layer) return;
+  playAttackExtraAnimation(layer->getSelfPet(), layer->getOppPet(), nullptr, true);
+}
+
 void WorldBattleComponent::onPetAttackExtAnimationComplete(CCMessage* message) {
   DictionaryUtil data(dynamic_cast<engine::Dictionary*>(message->getData()));
   if (engine::Array* nodes = data.getArray("effectObjects")) {

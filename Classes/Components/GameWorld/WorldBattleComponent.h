@@ -5,6 +5,7 @@
 // and the pets play each exchange. Made by the player's board layer, which owns it and cleans it up.
 
 #include "Classes/Components/GameWorld/BaseWorldBattleComponent.h"
+#include "Engine/Core/Geometry.h"
 
 namespace kz {
 
@@ -31,6 +32,9 @@ class WorldBattleComponent : public BaseWorldBattleComponent {
   void onBattleAttack(CCMessage* message);
   void playAttackExtraAnimation(engine::Object* attacker, engine::Object* target, engine::Dictionary* data,
                                 bool own);
+  // The same exchange for an own attack, between the layer's pets; the arguments are not read.
+  void playAttackExtraAnimation(int entityId, const engine::Point& from, const engine::Point& to, float delay,
+                                float duration);
   void onPetAttackExtAnimationComplete(CCMessage* message);
   void onTileAttackAppeared(CCMessage* message);
 

@@ -1,11 +1,13 @@
 // The projectiles of the player's own attacks: one per attack unit, from the cleared cells in world points
-// to the mirror board's centre, leaving one per tick in the order the attacks came.
+// to the mirror board's centre, leaving one per tick in the order the attacks came; a projectile that lands
+// leaves a hit in its fruit's colour, which goes when its timeline ends.
 
 #include <gtest/gtest.h>
 
 #include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/ComboComponent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Config/DataTable.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Libs/Message/MessageTypes.h"
@@ -18,6 +20,8 @@ class Combo : public test::ModleTest {
  protected:
   void SetUp() override {
     ModleTest::SetUp();
+    files.writeTable(DataTable::kFruit,
+                     test::dict({{"3", test::row({{"Id", "3"}, {"R", "200"}, {"G", "40"}, {"B", "10"}})}}));
     makeModles();
     layer = engine::Ref<GameWorld>::adopt(new GameWorld());
     layer->init();
@@ -55,6 +59,7 @@ class Combo : public test::ModleTest {
 
   engine::Ref<GameWorld> layer;
   engine::Ref<engine::Node> mirrorHolder, mirror;
+  engine::Ref<engine::Node> screen = engine::Node::create();
   engine::Ref<ComboComponent> combo;
 };
 
@@ -77,6 +82,35 @@ TEST_F(Combo, OwnAttacksQueueOneProjectilePerUnitAndLeaveOnePerTick) {
   ASSERT_EQ(queue->count(), 1u);
   EXPECT_EQ(DictionaryUtil(static_cast<engine::Dictionary*>(queue->objectAtIndex(0))).getInt("entityId"), 6);
   EXPECT_EQ(combo->getOppQueue()->count(), 0u);
+}
+
+TEST_F(Combo, AProjectileLandsAsATintedHitThatGoesWithItsTimeline) {
+  files.writePackaged(
+      "ccb/Effects/pkz_combo_blue.ccbi",
+      "<layout><timeline name=\"Default Timeline\" length=\"0.4\"/><Node><Node/></Node></layout>");
+  files.writePackaged(
+      "ccb/Effects/pkz_effect_hit_s.ccbi",
+      "<layout><timeline name=\"mainAnimate\" length=\"0.3\"/><Node><Node tag=\"101\"/></Node>"
+      "</layout>");
+  scene()->addChild(screen);
+  BattleHooks::shared().layer.battleScreen = [this](GameWorld*) { return screen.get(); };
+  combo->showAttackImmediately({100, 100}, {100, 300}, 3, true);
+  ASSERT_EQ(screen->getChildrenCount(), 1u);
+  engine::Node* projectile = screen->getChildren().front();
+  EXPECT_EQ(projectile->getChildren().front()->getColor(), (engine::Color3B{200, 40, 10}));
+  EXPECT_FLOAT_EQ(projectile->getRotation(), 0.0f);  // straight up
+
+  runFor(0.45f);
+  ASSERT_EQ(screen->getChildrenCount(), 1u);
+  engine::Node* hit = screen->getChildren().front();
+  EXPECT_NE(hit, projectile);
+  EXPECT_EQ(hit->getPosition(), engine::Point(100, 300));
+  EXPECT_FLOAT_EQ(hit->getScale(), 2.0f);
+  EXPECT_EQ(hit->getChildByTag(ComboComponent::kHitTintTag)->getColor(), (engine::Color3B{200, 40, 10}));
+
+  runFor(0.4f);
+  EXPECT_EQ(screen->getChildrenCount(), 0u);
+  screen->removeFromParent();
 }
 
 }  // namespace

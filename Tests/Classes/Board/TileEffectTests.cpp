@@ -16,6 +16,7 @@
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Utils/CCValue.h"
+#include "Classes/Utils/DictionaryUtil.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Render/Backend/ImageFile.h"
@@ -183,6 +184,16 @@ class SkillTileClock : public test::BoardTest {
                                                                       {"Res", "skill_2.png"},
                                                                       {"Frame", "skill_2.png"},
                                                                       {"TowerRes", "SkillUnlock2"}})}}));
+    files.writeTable(
+        DataTable::kFruit,
+        test::dict({{"21", test::row({{"Id", "21"}, {"Res", "skill_2.png"}, {"ExplodeEffect", "boom"}})}}));
+  }
+  static engine::ProgressTimer* clockOf(engine::Node* tile) {
+    engine::ProgressTimer* clock = nullptr;
+    for (engine::Node* child : tile->getChildren()) {
+      if (auto* timer = dynamic_cast<engine::ProgressTimer*>(child)) clock = timer;
+    }
+    return clock;
   }
 };
 
@@ -204,6 +215,41 @@ TEST_F(SkillTileClock, TheCoolDownClockShowsTheSkillsPicture) {
             std::string::npos);
   tile->cleanupComponents();
   tile->removeFromParent();
+}
+
+// A fruit's tile effect runs the same clock over the fruit's picture, and can explode as a board-wide effect.
+TEST_F(SkillTileClock, AFruitsClockRunsOnceAndGoesWhenFullAndItsExplosionIsBoardWide) {
+  makeBoard();
+  engine::Ref<GameEntity> fruit = GameObjectFactory::sharedGameObjectFactory()->createFruit(kSkill);
+  ASSERT_NE(fruit, nullptr);
+  fruit->column = 2;
+  fruit->row = 3;
+  world->addChild(fruit);
+  auto* effect = GameObjectFactory::attach<TileEffectComponent>(fruit.get());
+  const size_t before = fruit->getChildrenCount();
+  effect->showSkillCD();
+  EXPECT_EQ(clockOf(fruit.get()), nullptr);  // no cool-down running
+  ASSERT_TRUE(ModleFactory::shardModleFactory()->modle<SkillModle>()->isSkillInICD(kSkill));
+  effect->showSkillCD();
+  effect->showSkillCD();
+  ASSERT_NE(clockOf(fruit.get()), nullptr);
+  EXPECT_EQ(fruit->getChildrenCount(), before + 2);  // one clock and its shade
+  EXPECT_NE(clockOf(fruit.get())->getSprite()->getTexture()->getPath().find("Entities/skill_2.png"),
+            std::string::npos);
+  runFor(5.1f);
+  EXPECT_EQ(clockOf(fruit.get()), nullptr);
+  EXPECT_EQ(fruit->getChildrenCount(), before + 1);
+
+  auto effects = test::BusRecorder::listen({kMsgPlayGlobalEffect});
+  effect->explode();
+  ASSERT_EQ(effects->count(kMsgPlayGlobalEffect), 1);
+  DictionaryUtil data(dynamic_cast<engine::Dictionary*>(effects->messages.front()->getData()));
+  EXPECT_EQ(data.getInt("type"), 12);
+  EXPECT_EQ(dynamic_cast<CCPointValue*>(data.objectFor("position"))->getValue(), engine::Point(150, 225));
+  EXPECT_EQ(data.getStdString("effectFile"), "boom");
+  effects->stop();
+  fruit->cleanupComponents();
+  fruit->removeFromParent();
 }
 
 // A tile touched just before the end finishes its use after it: the slot empties, but the skill does not

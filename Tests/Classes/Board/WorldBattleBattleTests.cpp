@@ -12,8 +12,10 @@
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Components/GameWorld/WorldBattleComponent.h"
 #include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/Pet.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
@@ -254,6 +256,39 @@ TEST_F(Exchange, ThePlayersTalentLowersTheIncomingCount) {
   int dropped = 0;
   for (int column = 0; column < 7; ++column) dropped += board->tileAt(column, 0) ? 1 : 0;
   EXPECT_EQ(dropped, 1);
+}
+
+// The pets play each exchange: the attacker attacks, the other is hit, and both rest 0.4 s later.
+TEST_F(Exchange, ThePetsPlayEachExchangeAndRestAfterIt) {
+  makeExchange(test::BoardKind::kPlayer);
+  DelayMessageManager::sharedDelayMessageManager()->start();
+  engine::Ref<Pet> own = engine::Ref<Pet>::adopt(new Pet()), opp = engine::Ref<Pet>::adopt(new Pet());
+  own->init(1);
+  opp->init(2);
+  world->setSelfPet(own.get());
+  world->setOppPet(opp.get());
+  auto ownPlays = test::BusRecorder::listen({kMsgPetAnimation}, own.get());
+  auto oppPlays = test::BusRecorder::listen({kMsgPetAnimation}, opp.get());
+  auto names = [](const test::BusRecorder& plays) {
+    std::vector<int> played;
+    for (const auto& message : plays.messages)
+      played.push_back(DictionaryUtil(dynamic_cast<engine::Dictionary*>(message->getData())).getInt("name"));
+    return played;
+  };
+
+  attack(1);
+  EXPECT_EQ(names(*oppPlays), (std::vector<int>{1}));
+  EXPECT_EQ(names(*ownPlays), (std::vector<int>{2}));
+  runFor(0.45f);
+  EXPECT_EQ(names(*oppPlays), (std::vector<int>{1, 0}));
+  EXPECT_EQ(names(*ownPlays), (std::vector<int>{2, 0}));
+
+  static_cast<WorldBattleComponent*>(battle.get())->playAttackExtraAnimation(3, {}, {}, 0, 0);
+  EXPECT_EQ(names(*ownPlays), (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(names(*oppPlays), (std::vector<int>{1, 0, 2}));
+  ownPlays->stop();
+  oppPlays->stop();
+  DelayMessageManager::sharedDelayMessageManager()->cleanup();
 }
 
 // A skill's component as the exchange sees it: it counts its clean-ups.
