@@ -1,6 +1,7 @@
 #include "Classes/Components/GameWorld/GameWorld.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
@@ -105,6 +106,18 @@ bool GameWorld::isBoardFullAndAtRest() const {
     }
   }
   return board->getActiveGroups()->empty();
+}
+
+void GameWorld::showInfo() const {
+  const GameWorldContentComponent* board = board_.get();
+  if (!board) return;
+  for (int row = GameWorldContentComponent::kRows - 1; row >= 0; --row) {
+    for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
+      const GameEntity* tile = board->tileAt(column, row);
+      std::printf("(%d,%d,%d) ", row, column, tile ? static_cast<int>(tile->entityId) : 0);
+    }
+    std::printf("\n");
+  }
 }
 
 void GameWorld::installBoard(GameWorldContentComponent* board) {

@@ -66,6 +66,9 @@ class GameWorld : public engine::Layer {
 
   // Every cell filled, every visible piece settled and still, and no group shaking: the board is full.
   bool isBoardFullAndAtRest() const;
+  // The board on the standard output, top row first: "(row,column,entity id)" per cell, 0 for an empty one.
+  // A debugging aid; nothing in the game calls it.
+  void showInfo() const;
 
  protected:
   // The board is initialised, owned by this layer, drawn on it and registered, then kept.
