@@ -58,6 +58,7 @@ constexpr int kRows = GameWorldContentComponent::kRows;
 constexpr float kCell = GameWorldContentComponent::kCellSize;
 constexpr const char* kSelectLine = "Picture/PNG/UI/select_line.png";
 constexpr float kSelectLineHeight = 600;
+constexpr float kSelectLineX = 37;
 constexpr float kSelectLineY = 300;
 constexpr int kGlobalEffectReadyGo = 35;
 constexpr int kEffectCrush = 38;
@@ -204,7 +205,7 @@ void GameWorldLayer::setup() {
     const engine::Size size = line->getContentSize();
     if (size.width > 0 && size.height > 0) line->setScaleX(kCell / size.width);
     if (size.height > 0) line->setScaleY(kSelectLineHeight / size.height);
-    line->setPosition({kCell / 2, kSelectLineY});
+    line->setPosition({kSelectLineX, kSelectLineY});
     line->setVisible(false);
     line->setBlendFunc(engine::kBlendAdditive);
     addChild(line, kSelectLineZ);
@@ -339,11 +340,20 @@ void GameWorldLayer::setupTiles() {
       GameEntity* tile = nullptr;
       if (row < soilRows) {
         const bool withFruit = factory->isInitWrapHaveInner();
-        tile = makeSoil(withFruit, withFruit ? factory->readInitFruitID() : 0);
+        const int innerDraw = withFruit ? factory->readInitFruitID() : 0;
+        tile = makeSoil(withFruit, innerDraw);
+        if (!tile) continue;
+        if (withFruit) {
+          engine::log("soil tile %d   %d   %d  %d", row, column, static_cast<int>(tile->entityId),
+                      innerDraw / TileFactoryComponent::kValueBase);
+        } else {
+          engine::log("soil tile %d   %d    %d", row, column, static_cast<int>(tile->entityId));
+        }
       } else {
         tile = makeFruit(factory->readInitFruitID());
+        if (!tile) continue;
+        engine::log("fruit tile %d   %d   %d ", row, column, static_cast<int>(tile->entityId));
       }
-      if (!tile) continue;
       tile->setPosition(currentPlace_);
       board->addTileAt(tile, column, row);
       bus()->dispatchMessageWithType(kMsgMoveToGameWorld, this, tile,
