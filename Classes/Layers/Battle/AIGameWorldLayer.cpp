@@ -321,7 +321,7 @@ void AIGameWorldLayer::triggerItemUse(engine::Object* object, engine::Dictionary
   bus()->dispatchMessageWithType(kMsgRunSpecial, this, item, data);
   if (item->itemUses > 1) {
     --item->itemUses;
-    item->targeted = false;
+    item->specialRunning = false;
     return;
   }
   items_->setObject(nullptr, static_cast<intptr_t>(item->entityId));
