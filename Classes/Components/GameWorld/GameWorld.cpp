@@ -9,6 +9,7 @@
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/Pet.h"
+#include "Classes/Modles/BattleModle.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Log.h"
@@ -38,7 +39,20 @@ GameWorld::~GameWorld() {
 bool GameWorld::init() {
   if (!Layer::init()) return false;
   skillTiles_ = engine::Array::create();
+  items_ = engine::Dictionary::create();
+  setContentSize({GameWorldContentComponent::kColumns * GameWorldContentComponent::kCellSize,
+                  GameWorldContentComponent::kRows * GameWorldContentComponent::kCellSize});
   return true;
+}
+
+void GameWorld::setCurrentTile(GameEntity* tile) { currentTile_ = tile; }
+
+void GameWorld::setNextTile(GameEntity* tile) { nextTile_ = tile; }
+
+engine::Point GameWorld::getItemSlotPosition(int slot) {
+  const int column = BattleModle::getSlotColumn(slot);
+  ENGINE_ASSERT(column != -1, "can't get slot column");
+  return {column * GameWorldContentComponent::kCellSize, 0};
 }
 
 void GameWorld::setGameWorldContent(GameWorldContentComponent* board) { board_ = board; }
@@ -95,9 +109,9 @@ void GameWorld::setSkillTile(int, GameEntity*) {}
 
 void GameWorld::showSkillCD(int) {}
 
-bool GameWorld::isBoardFullAndAtRest() const {
+bool GameWorld::isGameEnd() const {
   const GameWorldContentComponent* board = board_.get();
-  if (!board) return false;
+  if (state_ == kGameWorldStateEnded || !board) return false;
   for (int row = GameWorldContentComponent::kRows - 1; row >= 0; --row) {
     for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
       const GameEntity* tile = board->tileAt(column, row);

@@ -159,8 +159,6 @@ void GameWorldLayer::cleanupComponents() {
 
 bool GameWorldLayer::init() {
   if (!GameWorld::init()) return false;
-  items_ = engine::Dictionary::create();
-  setContentSize({kColumns * kCell, kRows * kCell});
   bindLayerServices();
   return registerMessages();
 }
@@ -439,12 +437,6 @@ void GameWorldLayer::setupItems() {
   }
 }
 
-engine::Point GameWorldLayer::getItemSlotPosition(int slot) {
-  const int column = BattleModle::getSlotColumn(slot);
-  ENGINE_ASSERT(column != -1, "can't get slot column");
-  return {column * kCell, 0};
-}
-
 bool GameWorldLayer::canTriggerItemUse(int column, int row) const {
   const int itemId = modle<BattleModle>().getItemId(column, row);
   return itemId != 0 && items_->objectForKey(itemId) != nullptr;
@@ -514,19 +506,6 @@ void GameWorldLayer::changeSkillSprite(int slot, int skillId) {
 int GameWorldLayer::isSkill(const engine::Point& location) const {
   const int slot = skillSlotAt_ ? skillSlotAt_(location) : -1;
   return slot >= 0 && modle<BattleModle>().isHaveSkill(slot) ? slot : -1;
-}
-
-bool GameWorldLayer::isGameEnd() const {
-  if (state_ == kGameWorldStateEnded) return false;
-  auto* board = getGameWorldContent();
-  for (int row = kRows - 1; row >= 0; --row) {
-    for (int column = 0; column < kColumns; ++column) {
-      GameEntity* tile = board->tileAt(column, row);
-      if (!tile) return false;
-      if (tile->isVisible() && (tile->moving || tile->state != kEntityStateSettled)) return false;
-    }
-  }
-  return board->getActiveGroups()->empty();
 }
 
 int GameWorldLayer::dropColumnFor(int touched) const {
