@@ -16,6 +16,7 @@
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/Texture2D.h"
+#include "Engine/Scene/Director.h"
 #include "Libs/Message/CCMessageManager.h"
 
 namespace kz {
@@ -78,5 +79,7 @@ void BattleScene::preload() {
   AnimationHelper::getCCBINode(RewardTableViewCell::kLoaderName, RewardListLayer::kCellLayout,
                                newAutoreleasedLoader<RewardTableViewCellLoader>(), this);
 }
+
+void BattleScene::menuCloseCallback(engine::Object*) { engine::Director::getInstance()->end(); }
 
 }  // namespace kz

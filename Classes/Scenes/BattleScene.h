@@ -22,6 +22,8 @@ class BattleScene : public ScreenScene {
   // pictures, the end dialogs of this game mode and the reward cell.
   void preload();
   BattleMain* getBattleMain() const { return battleMain_; }
+  // Ends the director, and with it the game. No control of the battle leads here.
+  void menuCloseCallback(engine::Object* sender);
 
  private:
   BattleMain* battleMain_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Classes/Components/GameWorld/GameWorld.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
@@ -8,6 +9,7 @@
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/Pet.h"
+#include "Classes/Modles/BattleModle.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Log.h"
@@ -37,7 +39,20 @@ GameWorld::~GameWorld() {
 bool GameWorld::init() {
   if (!Layer::init()) return false;
   skillTiles_ = engine::Array::create();
+  items_ = engine::Dictionary::create();
+  setContentSize({GameWorldContentComponent::kColumns * GameWorldContentComponent::kCellSize,
+                  GameWorldContentComponent::kRows * GameWorldContentComponent::kCellSize});
   return true;
+}
+
+void GameWorld::setCurrentTile(GameEntity* tile) { currentTile_ = tile; }
+
+void GameWorld::setNextTile(GameEntity* tile) { nextTile_ = tile; }
+
+engine::Point GameWorld::getItemSlotPosition(int slot) {
+  const int column = BattleModle::getSlotColumn(slot);
+  ENGINE_ASSERT(column != -1, "can't get slot column");
+  return {column * GameWorldContentComponent::kCellSize, 0};
 }
 
 void GameWorld::setGameWorldContent(GameWorldContentComponent* board) { board_ = board; }
@@ -94,9 +109,9 @@ void GameWorld::setSkillTile(int, GameEntity*) {}
 
 void GameWorld::showSkillCD(int) {}
 
-bool GameWorld::isBoardFullAndAtRest() const {
+bool GameWorld::isGameEnd() const {
   const GameWorldContentComponent* board = board_.get();
-  if (!board) return false;
+  if (state_ == kGameWorldStateEnded || !board) return false;
   for (int row = GameWorldContentComponent::kRows - 1; row >= 0; --row) {
     for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
       const GameEntity* tile = board->tileAt(column, row);
@@ -105,6 +120,18 @@ bool GameWorld::isBoardFullAndAtRest() const {
     }
   }
   return board->getActiveGroups()->empty();
+}
+
+void GameWorld::showInfo() const {
+  const GameWorldContentComponent* board = board_.get();
+  if (!board) return;
+  for (int row = GameWorldContentComponent::kRows - 1; row >= 0; --row) {
+    for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
+      const GameEntity* tile = board->tileAt(column, row);
+      std::printf("(%d,%d,%d) ", row, column, tile ? static_cast<int>(tile->entityId) : 0);
+    }
+    std::printf("\n");
+  }
 }
 
 void GameWorld::installBoard(GameWorldContentComponent* board) {

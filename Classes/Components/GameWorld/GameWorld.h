@@ -1,14 +1,18 @@
 #pragma once
 // The common base of the battle board layers (the player's board, the tutorial board, the computer's hidden
 // board and the opponent's mirror): what the board rules, the functionals and the effects read of the layer
-// that owns their board. The layers fill it in during their set-up and override what differs.
+// that owns their board, and what every board that drops fruit keeps: its state, the two fruits waiting to
+// drop, the start countdown, the soil timer and the battle items. The layers fill it in during their set-up
+// and override what differs.
 //
-// Ownership: the layer owns its board and its tile factory, and holds its two pets. Its destruction cleans
-// the board and the factory up before it lets go of its children, since the board only points at the pieces.
+// Ownership: the layer owns its board and its tile factory, and holds its two pets, the waiting fruits and
+// its items. Its destruction cleans the board and the factory up before it lets go of its children, since
+// the board only points at the pieces.
 
 #include <functional>
 
 #include "Engine/Core/Array.h"
+#include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Geometry.h"
 #include "Engine/Scene/Layer.h"
 
@@ -20,10 +24,21 @@ class Pet;
 class RandomSystem;
 class TileFactoryComponent;
 
+enum GameWorldState : int {
+  kGameWorldStateNew = 0,
+  kGameWorldStateRunning = 1,
+  kGameWorldStateStopped = 2,
+  kGameWorldStatePaused = 3,
+  kGameWorldStateEnded = 4,
+};
+
 class GameWorld : public engine::Layer {
  public:
+  static constexpr float kStartCountdown = 3.0f;
+
   GameWorld();
   ~GameWorld() override;
+  // The empty items and a content size of the whole board (7 x 8 cells of 75).
   bool init() override;
 
   GameWorldContentComponent* getGameWorldContent() const { return board_.get(); }
@@ -48,8 +63,18 @@ class GameWorld : public engine::Layer {
   virtual bool isInFever() const { return false; }
   // A paused board (a lesson holds it) forms no groups; its board is searched again when it starts.
   virtual bool isPaused() const { return false; }
-  // The tile shown at the next-tile place; none on boards that do not drop tiles.
-  virtual GameEntity* getNextTile() const { return nullptr; }
+  int getState() const { return state_; }
+  // The fruit waiting to be dropped and the one shown after it; none on boards that do not drop fruit.
+  GameEntity* getCurrentTile() const { return currentTile_.get(); }
+  void setCurrentTile(GameEntity* tile);
+  virtual GameEntity* getNextTile() const { return nextTile_.get(); }
+  void setNextTile(GameEntity* tile);
+  float getSoilCountdown() const { return soilCountdown_; }
+  float getSoilDuration() const { return soilDuration_; }
+  // The battle items on this board by item id.
+  engine::Dictionary* getItems() const { return items_.get(); }
+  // The lower-left corner of a battle item slot's cell in row 0 (slots 0, 1, 2 in columns 0, 6, 3).
+  static engine::Point getItemSlotPosition(int slot);
 
   // A new skill tile of a cleared group. The player's layer records it in the slot and the battle screen
   // shows it there (the screen's slot node and picture); the computer's layer keeps it in its skill list.
@@ -64,10 +89,15 @@ class GameWorld : public engine::Layer {
   // The computer's skill tiles, in the order they were made (fired tiles are taken out).
   engine::Array* getSkillTiles() const { return skillTiles_.get(); }
 
-  // Every cell filled, every visible piece settled and still, and no group shaking: the board is full.
-  bool isBoardFullAndAtRest() const;
+  // Every cell filled, every visible piece settled and still, and no group shaking: the board is full. A
+  // board that has already ended (state 4) is not full again, so that its end runs once.
+  bool isGameEnd() const;
+  // The board on the standard output, top row first: "(row,column,entity id)" per cell, 0 for an empty one.
+  // A debugging aid; nothing in the game calls it.
+  void showInfo() const;
 
  protected:
+  void setState(int state) { state_ = state; }
   // The board is initialised, owned by this layer, drawn on it and registered, then kept.
   void installBoard(GameWorldContentComponent* board);
   // A tile factory over the random system's seeds of a board side (main, wrap-holds-a-fruit, inner fruit,
@@ -76,6 +106,22 @@ class GameWorld : public engine::Layer {
   // The starting board: soil in the first rows, fruit above up to the starting height, each piece made by
   // `make` (told whether its row is soil), put into its cell and flying in from `from`.
   void layStartingBoard(const engine::Point& from, const std::function<GameEntity*(bool soilRow)>& make);
+
+  int state_ = kGameWorldStateNew;
+  engine::Point currentPlace_;
+  engine::Point nextPlace_;
+  int currentFruitId_ = 0;
+  // The tile factory's draw for the next fruit (on the player's board first the raw draw of fruit id and
+  // id-count digit, then the fruit id).
+  int nextFruitDraw_ = 0;
+  engine::Ref<GameEntity> currentTile_;
+  engine::Ref<GameEntity> nextTile_;
+  // The tiles whose move after a soil rise the board still waits for.
+  int pendingSoilMoves_ = 0;
+  float startCountdown_ = kStartCountdown;
+  float soilDuration_ = 10.0f;
+  float soilCountdown_ = 0;
+  engine::Ref<engine::Dictionary> items_;
 
  private:
   engine::Ref<GameWorldContentComponent> board_;

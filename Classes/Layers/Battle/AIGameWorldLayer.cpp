@@ -111,8 +111,6 @@ AIGameWorldLayer::~AIGameWorldLayer() {
 
 bool AIGameWorldLayer::init() {
   if (!GameWorld::init()) return false;
-  items_ = engine::Dictionary::create();
-  setContentSize({kColumns * kCell, kRows * kCell});
   currentPlace_ = kCurrentPlace;
   nextPlace_ = kNextPlace;
   return registerMessages();
@@ -203,7 +201,7 @@ void AIGameWorldLayer::setupTiles() {
 
 void AIGameWorldLayer::setupTips() {
   currentFruitId_ = getTileFactory()->readTileId();
-  nextFruitId_ = getTileFactory()->readTileId();
+  nextFruitDraw_ = getTileFactory()->readTileId();
   currentTile_ = makeFruit(currentFruitId_);
   addNextTile();
   if (!currentTile_) return;
@@ -214,7 +212,7 @@ void AIGameWorldLayer::setupTips() {
 }
 
 void AIGameWorldLayer::addNextTile() {
-  nextTile_ = makeFruit(nextFruitId_);
+  nextTile_ = makeFruit(nextFruitDraw_);
   if (!nextTile_) return;
   nextTile_->setPosition(nextPlace_);
   nextTile_->setScale(kNextTileScale);
@@ -227,8 +225,8 @@ void AIGameWorldLayer::prepareNextStep() {
                                    CCPointValue::create(currentPlace_));
   }
   currentTile_ = nextTile_;
-  currentFruitId_ = nextFruitId_;
-  nextFruitId_ = getTileFactory()->readTileId();
+  currentFruitId_ = nextFruitDraw_;
+  nextFruitDraw_ = getTileFactory()->readTileId();
   addNextTile();
 }
 
@@ -309,7 +307,7 @@ void AIGameWorldLayer::setupItems() {
     item->row = 0;
     factory()->setupAIItemComponents(item, board->tileAt(column, 0), board);
     items_->setObject(item, itemId);
-    item->setPosition(GameWorldLayer::getItemSlotPosition(slot));
+    item->setPosition(getItemSlotPosition(slot));
     addChild(item, kItemZ);
   }
 }
@@ -321,7 +319,7 @@ void AIGameWorldLayer::triggerItemUse(engine::Object* object, engine::Dictionary
   bus()->dispatchMessageWithType(kMsgRunSpecial, this, item, data);
   if (item->itemUses > 1) {
     --item->itemUses;
-    item->targeted = false;
+    item->specialRunning = false;
     return;
   }
   items_->setObject(nullptr, static_cast<intptr_t>(item->entityId));
@@ -475,8 +473,6 @@ void AIGameWorldLayer::timeUpdate(float) {
   engine::log("GameEnd");
   doGameEnd();
 }
-
-bool AIGameWorldLayer::isGameEnd() const { return state_ != kGameWorldStateEnded && isBoardFullAndAtRest(); }
 
 // End
 

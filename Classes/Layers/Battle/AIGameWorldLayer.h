@@ -27,7 +27,6 @@ class GameEntity;
 
 class AIGameWorldLayer : public GameWorld, public AIGameWorld {
  public:
-  static constexpr float kStartCountdown = 3.0f;
   static constexpr float kTickInterval = 1.0f;
   static constexpr float kDefaultSoilFactor = 25.0f;
   static constexpr int kCurrentTileZ = 10;
@@ -68,21 +67,13 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   void soilUpTimeUpdate(float dt) { updateSoilUpTime(-dt); }
   void upSoil();
 
-  // The board's full test: every cell filled and at rest, no group shaking.
-  bool isGameEnd() const;
   bool isInFever() const override { return false; }
 
-  int getState() const { return state_; }
   bool isPaused() const override;
-  GameEntity* getCurrentTile() const { return currentTile_.get(); }
-  GameEntity* getNextTile() const override { return nextTile_.get(); }
   AILogic* getAILogic() const { return logic_.get(); }
   void setAILogic(AILogic* logic);
   const std::vector<int>& getItemIds() const { return itemIds_; }
-  engine::Dictionary* getItems() const { return items_.get(); }
   int getFruitKinds() const { return fruitKinds_; }
-  float getSoilCountdown() const { return soilCountdown_; }
-  float getSoilDuration() const { return soilDuration_; }
   float getSoilFactor() const { return soilFactor_; }
 
   // What the computer opponent asks of its board.
@@ -115,22 +106,11 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   void releaseItems();
   void retainItems();
 
-  int state_ = 0;
-  engine::Point currentPlace_;
-  engine::Point nextPlace_;
-  int currentFruitId_ = 0;
-  int nextFruitId_ = 0;
-  engine::Ref<GameEntity> currentTile_;
-  engine::Ref<GameEntity> nextTile_;
-  float startCountdown_ = kStartCountdown;
-  float soilDuration_ = 10.0f;
-  float soilCountdown_ = 0;
   float soilFactor_ = kDefaultSoilFactor;
   int fruitKinds_ = 0;
   int fruitKindsMax_ = 0;
   engine::Ref<AIWorldBattleComponent> battle_;
   engine::Ref<AILogic> logic_;
-  engine::Ref<engine::Dictionary> items_;
   std::vector<int> itemIds_;
   ContentAIBoard boardView_{nullptr};
 };

@@ -140,7 +140,11 @@ void BattleMain::loadUI() {
   background_ = childByTag<engine::Sprite>(this, kBackgroundTag);
   createSmallGameWorld();
   raiseControls({pauseButton_});
-  createPlayerGameWorld();
+  if (playsLesson()) {
+    createGuidePlayerGameWorld();
+  } else {
+    createPlayerGameWorld();
+  }
   setBlackWindow();
   const BattleModle& battle = battleModle();
   if (battle.gameMode == kGameModePve || battle.gameMode == kGameModeLocal) createAIGameWorld();
@@ -177,19 +181,20 @@ bool BattleMain::playsLesson() const {
          guides->isCurrentGuideMatchFloor(user->currentFloor);
 }
 
-void BattleMain::createPlayerGameWorld() {
-  if (!playerBoardContainer_) return;
-  const bool lesson = playsLesson();
-  if (lesson) {
-    // Nothing may pause a lesson.
-    if (pauseButton_) {
-      pauseButton_->setVisible(false);
-      pauseButton_->setEnabled(false);
-    }
-    if (engine::Node* hidden = getChildByTag(kLessonHiddenTag)) hidden->setVisible(false);
+void BattleMain::createPlayerGameWorld() { setUpPlayerBoard(GameWorldLayer::create()); }
+
+void BattleMain::createGuidePlayerGameWorld() {
+  if (pauseButton_) {
+    pauseButton_->setVisible(false);
+    pauseButton_->setEnabled(false);
   }
-  playerBoard_ = lesson ? GuideGameWorldLayer::create() : GameWorldLayer::create();
-  if (!playerBoard_) return;
+  if (engine::Node* hidden = getChildByTag(kLessonHiddenTag)) hidden->setVisible(false);
+  setUpPlayerBoard(GuideGameWorldLayer::create());
+}
+
+void BattleMain::setUpPlayerBoard(GameWorldLayer* board) {
+  if (!playerBoardContainer_ || !board) return;
+  playerBoard_ = board;
   playerBoard_->setPosition({0, 0});
   playerBoard_->setAnchorPoint({0.5f, 0.5f});
   playerBoard_->setBattleScreen(this);

@@ -88,6 +88,9 @@ class BattleMain : public ScreenLayer {
   void createSmallGameWorld();
   bool playsLesson() const;
   void createPlayerGameWorld();
+  // The lesson's board in place of the player's; nothing may pause a lesson.
+  void createGuidePlayerGameWorld();
+  void setUpPlayerBoard(GameWorldLayer* board);
   void createAIGameWorld();
   void createPvpRobotGameWorld();
   void placeHiddenBoard(AIGameWorldLayer* board);

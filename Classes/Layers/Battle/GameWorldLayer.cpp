@@ -58,6 +58,7 @@ constexpr int kRows = GameWorldContentComponent::kRows;
 constexpr float kCell = GameWorldContentComponent::kCellSize;
 constexpr const char* kSelectLine = "Picture/PNG/UI/select_line.png";
 constexpr float kSelectLineHeight = 600;
+constexpr float kSelectLineX = 37;
 constexpr float kSelectLineY = 300;
 constexpr int kGlobalEffectReadyGo = 35;
 constexpr int kEffectCrush = 38;
@@ -158,8 +159,6 @@ void GameWorldLayer::cleanupComponents() {
 
 bool GameWorldLayer::init() {
   if (!GameWorld::init()) return false;
-  items_ = engine::Dictionary::create();
-  setContentSize({kColumns * kCell, kRows * kCell});
   bindLayerServices();
   return registerMessages();
 }
@@ -204,7 +203,7 @@ void GameWorldLayer::setup() {
     const engine::Size size = line->getContentSize();
     if (size.width > 0 && size.height > 0) line->setScaleX(kCell / size.width);
     if (size.height > 0) line->setScaleY(kSelectLineHeight / size.height);
-    line->setPosition({kCell / 2, kSelectLineY});
+    line->setPosition({kSelectLineX, kSelectLineY});
     line->setVisible(false);
     line->setBlendFunc(engine::kBlendAdditive);
     addChild(line, kSelectLineZ);
@@ -339,11 +338,20 @@ void GameWorldLayer::setupTiles() {
       GameEntity* tile = nullptr;
       if (row < soilRows) {
         const bool withFruit = factory->isInitWrapHaveInner();
-        tile = makeSoil(withFruit, withFruit ? factory->readInitFruitID() : 0);
+        const int innerDraw = withFruit ? factory->readInitFruitID() : 0;
+        tile = makeSoil(withFruit, innerDraw);
+        if (!tile) continue;
+        if (withFruit) {
+          engine::log("soil tile %d   %d   %d  %d", row, column, static_cast<int>(tile->entityId),
+                      innerDraw / TileFactoryComponent::kValueBase);
+        } else {
+          engine::log("soil tile %d   %d    %d", row, column, static_cast<int>(tile->entityId));
+        }
       } else {
         tile = makeFruit(factory->readInitFruitID());
+        if (!tile) continue;
+        engine::log("fruit tile %d   %d   %d ", row, column, static_cast<int>(tile->entityId));
       }
-      if (!tile) continue;
       tile->setPosition(currentPlace_);
       board->addTileAt(tile, column, row);
       bus()->dispatchMessageWithType(kMsgMoveToGameWorld, this, tile,
@@ -429,12 +437,6 @@ void GameWorldLayer::setupItems() {
   }
 }
 
-engine::Point GameWorldLayer::getItemSlotPosition(int slot) {
-  const int column = BattleModle::getSlotColumn(slot);
-  ENGINE_ASSERT(column != -1, "can't get slot column");
-  return {column * kCell, 0};
-}
-
 bool GameWorldLayer::canTriggerItemUse(int column, int row) const {
   const int itemId = modle<BattleModle>().getItemId(column, row);
   return itemId != 0 && items_->objectForKey(itemId) != nullptr;
@@ -504,19 +506,6 @@ void GameWorldLayer::changeSkillSprite(int slot, int skillId) {
 int GameWorldLayer::isSkill(const engine::Point& location) const {
   const int slot = skillSlotAt_ ? skillSlotAt_(location) : -1;
   return slot >= 0 && modle<BattleModle>().isHaveSkill(slot) ? slot : -1;
-}
-
-bool GameWorldLayer::isGameEnd() const {
-  if (state_ == kGameWorldStateEnded) return false;
-  auto* board = getGameWorldContent();
-  for (int row = kRows - 1; row >= 0; --row) {
-    for (int column = 0; column < kColumns; ++column) {
-      GameEntity* tile = board->tileAt(column, row);
-      if (!tile) return false;
-      if (tile->isVisible() && (tile->moving || tile->state != kEntityStateSettled)) return false;
-    }
-  }
-  return board->getActiveGroups()->empty();
 }
 
 int GameWorldLayer::dropColumnFor(int touched) const {

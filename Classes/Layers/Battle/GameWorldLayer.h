@@ -31,20 +31,11 @@ class GlobalEffectComponent;
 class TileFactoryComponent;
 class WorldBattleComponent;
 
-enum GameWorldState : int {
-  kGameWorldStateNew = 0,
-  kGameWorldStateRunning = 1,
-  kGameWorldStateStopped = 2,
-  kGameWorldStatePaused = 3,
-  kGameWorldStateEnded = 4,
-};
-
 class GameWorldLayer : public GameWorld {
  public:
   static constexpr int kSkillSlotCount = 4;
   // Touches above this height belong to the screen's top bar.
   static constexpr float kTouchTop = 850;
-  static constexpr float kStartCountdown = 3.0f;
   static constexpr float kReadyGoAt = 2.0f;
   static constexpr float kTickInterval = 1.0f;
   static constexpr int kCurrentTileZ = 10;
@@ -91,13 +82,8 @@ class GameWorldLayer : public GameWorld {
   bool registerMessages();
   void cleanupMessages();
 
-  int getState() const { return state_; }
   bool isInFever() const override;
-  GameEntity* getCurrentTile() const { return currentTile_.get(); }
-  GameEntity* getNextTile() const override { return nextTile_.get(); }
   int getFruitKinds() const { return fruitKinds_; }
-  float getSoilCountdown() const { return soilCountdown_; }
-  float getSoilDuration() const { return soilDuration_; }
   bool isWinner() const { return winner_; }
   ComboComponent* getComboComponent() const { return combo_.get(); }
   GlobalEffectComponent* getEffectComponent() const { return effects_.get(); }
@@ -116,13 +102,10 @@ class GameWorldLayer : public GameWorld {
   GameEntity* getSkillTile(int slot) const;
   void showSkillCD(int slot) override;
 
-  // The board's full test: every cell filled and at rest, no group shaking; false once ended.
-  bool isGameEnd() const;
   // The column a tap on column `touched` drops into under the drop shift, or -1.
   int dropColumnFor(int touched) const;
   // A screen point as a board cell, clamped onto the board.
   engine::Point getTouchCell(const engine::Point& location) const;
-  static engine::Point getItemSlotPosition(int slot);
 
   bool canTriggerItemUse(int column, int row) const;
   bool triggerItemUse(int column, int row);
@@ -165,7 +148,6 @@ class GameWorldLayer : public GameWorld {
  protected:
   // The tile factory that `setupComponents` gives the board, not yet initialised.
   virtual engine::Ref<TileFactoryComponent> newTileFactory();
-  void setState(int state) { state_ = state; }
   void hideColumnMarker();
   // A fruit of a factory draw (id x 10 + kinds), or a soil wrap, with its inner fruit's draw, set up for
   // this board.
@@ -199,19 +181,6 @@ class GameWorldLayer : public GameWorld {
   void onAddedTileMoveComplete(CCMessage* message);
   void onUpSoilComplete(CCMessage* message);
   void onWaitedForUpSoil(CCMessage* message);
-
-  int state_ = kGameWorldStateNew;
-  engine::Point currentPlace_;
-  engine::Point nextPlace_;
-  int currentFruitId_ = 0;
-  int nextFruitDraw_ = 0;
-  engine::Ref<GameEntity> currentTile_;
-  engine::Ref<GameEntity> nextTile_;
-  int pendingSoilMoves_ = 0;
-  float startCountdown_ = kStartCountdown;
-  float soilDuration_ = 10.0f;
-  float soilCountdown_ = 0;
-  engine::Ref<engine::Dictionary> items_;
 
   int fruitKinds_ = 0;
   int fruitKindsMax_ = 0;

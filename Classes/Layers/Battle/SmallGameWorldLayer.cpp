@@ -1,6 +1,7 @@
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
@@ -198,6 +199,19 @@ void SmallGameWorldLayer::addEntity(engine::Object* entry) {
   fruit->setPosition(cornerOf(column, row));
   place(fruit, column, row);
   engine::log("addTileWithData:%d,%d,%d,%d", column, row, id, functionalId);
+}
+
+void SmallGameWorldLayer::addFruitWithData(engine::Dictionary* data) {
+  if (!data) return;
+  const DictionaryUtil fields(data);
+  auto number = [&fields](const char* key) { return std::atoi(fields.getStdString(key).c_str()); };
+  const int column = number("column");
+  const int row = number("row");
+  if (!Board::isOnBoard(column, row)) return;
+  GameEntity* fruit = makeFruit(number("entityId"), number("functionalId"));
+  if (!fruit) return;
+  fruit->setPosition({(column + 0.5f) * kCell, (row + 0.5f) * kCell});
+  place(fruit, column, row);
 }
 
 void SmallGameWorldLayer::onOppAddEntity(CCMessage* message) { addEntity(message->getData()); }

@@ -15,6 +15,10 @@
 
 class CCMessage;
 
+namespace engine {
+class Dictionary;
+}
+
 namespace kz {
 
 class SmallGameWorldLayer : public GameWorld {
@@ -46,6 +50,10 @@ class SmallGameWorldLayer : public GameWorld {
   void onOppUpSoil(CCMessage* message);
   void onOppUpSoil2(CCMessage* message);
   void cleanwarn(CCMessage* message);
+
+  // An older form of adding a fruit, from a dictionary whose "entityId", "column", "row" and "functionalId"
+  // are texts; the fruit is drawn at the centre of its cell. No report reaches it.
+  void addFruitWithData(engine::Dictionary* data);
 
   void moveTile(int fromColumn, int fromRow, int toColumn, int toRow);
   void wrapEntity(int wrapId, int innerId, int column, int row, int category, int functionalId);

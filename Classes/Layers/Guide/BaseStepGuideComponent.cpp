@@ -66,9 +66,7 @@ void BaseStepGuideComponent::doStep3() {
 }
 
 void BaseStepGuideComponent::onUpdate(float) {
-  const float countdown = getGuideLayer()->getSoilCountdown();
-  engine::log("onUpdate:%f,%f", countdown, kSoilWarning);
-  if (countdown > kSoilWarning) return;
+  if (!soilRiseNear()) return;
   getScheduler()->unschedule(this, &BaseStepGuideComponent::onUpdate);
   doStep4();
 }
@@ -80,7 +78,7 @@ void BaseStepGuideComponent::doStep4() {
 
 void BaseStepGuideComponent::onCheckUpsoil(float) {
   // The countdown starts again from the full duration once a row has risen.
-  if (getGuideLayer()->getSoilCountdown() <= kSoilWarning) return;
+  if (!soilRisen()) return;
   getScheduler()->unschedule(this, &BaseStepGuideComponent::onCheckUpsoil);
   doStep5();
 }

@@ -11,10 +11,6 @@ namespace kz {
 
 class BaseStepGuideComponent : public GuideComponent {
  public:
-  static constexpr float kWatchInterval = 0.5f;
-  static constexpr float kSoilCheckInterval = 1.0f;
-  // Soil countdown at which the soil tip shows.
-  static constexpr float kSoilWarning = 3.0f;
   static constexpr float kRisenTipSeconds = 2.0f;
   static constexpr float kEndingTipSeconds = 1.5f;
   // A board with this many empty cells or fewer is nearly full.

@@ -74,6 +74,14 @@ void GuideComponent::cleanupMessages() {
   Component::cleanupMessages();
 }
 
+bool GuideComponent::soilRiseNear() const {
+  const float countdown = layer_ ? layer_->getSoilCountdown() : 0;
+  engine::log("onUpdate:%f,%f", countdown, kSoilWarning);
+  return countdown <= kSoilWarning;
+}
+
+bool GuideComponent::soilRisen() const { return layer_ && layer_->getSoilCountdown() > kSoilWarning; }
+
 DictionaryData* GuideComponent::guideRow() const { return guides().getGuideData(guideId_); }
 
 void GuideComponent::showTip(int index) { showTip(index, 0); }

@@ -34,6 +34,10 @@ class GuideComponent : public Component {
   static constexpr int kHandZ = 6;
   static constexpr int kTipZ = 10;
   static constexpr int kPetBackZ = -1;
+  // The soil countdown at which the lessons speak of the soil, and how often they look at it.
+  static constexpr float kSoilWarning = 3.0f;
+  static constexpr float kWatchInterval = 0.5f;
+  static constexpr float kSoilCheckInterval = 1.0f;
 
   GuideComponent();
   ~GuideComponent() override;
@@ -84,6 +88,10 @@ class GuideComponent : public Component {
   void waitForCurrentTile(unsigned type, MessageSelector handler);
   void stopWaiting(unsigned type, MessageSelector handler);
   void waitForComputerAttack(MessageSelector handler);
+  // The soil watch: the countdown (logged) is down to the warning; or a row has risen since, and the
+  // countdown has started again above it.
+  bool soilRiseNear() const;
+  bool soilRisen() const;
 
   int tipIndex_ = 0;
 

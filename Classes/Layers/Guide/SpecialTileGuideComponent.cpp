@@ -4,6 +4,7 @@
 
 #include "Classes/Widgets/CoverHole.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scheduler.h"
 #include "Libs/Message/MessageTypes.h"
 
 namespace kz {
@@ -57,6 +58,18 @@ void SpecialTileGuideComponent::doStep3() {
 void SpecialTileGuideComponent::onSecondTileMoveToGameWorldComplete(CCMessage*) {
   stopWaiting(kMsgMoveToGameWorldComplete, &SpecialTileGuideComponent::onSecondTileMoveToGameWorldComplete);
   doStep4();
+}
+
+void SpecialTileGuideComponent::onUpdate(float) {
+  if (!soilRiseNear()) return;
+  getScheduler()->unschedule(this, &SpecialTileGuideComponent::onUpdate);
+  doStep4();
+}
+
+void SpecialTileGuideComponent::onCheckUpsoil(float) {
+  if (!soilRisen()) return;
+  getScheduler()->unschedule(this, &SpecialTileGuideComponent::onCheckUpsoil);
+  doStep5();
 }
 
 void SpecialTileGuideComponent::doStep4() {

@@ -39,6 +39,9 @@ class SpecialTileGuideComponent : public GuideComponent {
   void onCreateSpecialTile(CCMessage* message);
   void onOneTileMoveToGameWorldComplete(CCMessage* message);
   void onSecondTileMoveToGameWorldComplete(CCMessage* message);
+  // Lesson 1's soil watch, leading here to steps 4 and 5; no step of these lessons schedules it.
+  void onUpdate(float dt);
+  void onCheckUpsoil(float dt);
 
  private:
   const Script& script_;

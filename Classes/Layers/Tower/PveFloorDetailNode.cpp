@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/Layers/Common/ScreenBindings.h"
+#include "Classes/Layers/Common/ScreenLayer.h"
 #include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/PveModle.h"
@@ -128,6 +129,12 @@ bool PveFloorDetailNode::onTouchBegan(engine::Touch* touch, engine::Event*) {
     }
   }
   return true;
+}
+
+void PveFloorDetailNode::buttonDetailCloseCallback(engine::Object*) {
+  ScreenLayer::playSound();
+  const engine::Ref<PveFloorDetailNode> keep(this);  // the screen holds it for the next floor
+  removeFromParentAndCleanup(false);
 }
 
 }  // namespace kz

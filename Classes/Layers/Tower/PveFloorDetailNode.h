@@ -39,6 +39,9 @@ class PveFloorDetailNode : public engine::Node,
   void onEnter() override;
   void onExit() override;
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+  // The panel's own way out (sound, then off the screen, kept for the next floor). The layout's close
+  // button names the tower screen's selector instead, so nothing leads here.
+  void buttonDetailCloseCallback(engine::Object* sender);
 
   bool onAssignMember(engine::Object*, const std::string&, engine::Node*) override { return false; }
   engine::ObjectSelector onResolveControlSelector(engine::Object*, const std::string&) override { return {}; }

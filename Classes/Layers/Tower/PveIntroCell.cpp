@@ -102,6 +102,8 @@ void PveIntroCell::setAvatar(const std::string& picture) {
   }
 }
 
+void PveIntroCell::setAvatarId(int kind) { setAvatar(ResourceUtil::getAvatarPath(kind)); }
+
 void PveIntroCell::showLevelInfoCallback(engine::Object*) {
   ScreenLayer::playSound();
   engine::log("showLevelInfoCallback");

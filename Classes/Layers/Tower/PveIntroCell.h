@@ -45,6 +45,8 @@ class PveIntroCell : public engine::TableViewCell,
   void setLock(bool lock);
   bool isLock() const { return lock_; }
   void setAvatar(const std::string& picture);
+  // The avatar by its kind rather than by a picture. The rows show the floor's monster instead.
+  void setAvatarId(int kind);
   void showLevelInfoCallback(engine::Object* sender);
 
   engine::Sprite* getSkillBook() const { return mSkillBook.get(); }

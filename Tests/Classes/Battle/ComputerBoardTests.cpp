@@ -187,6 +187,16 @@ TEST_F(ComputerBoardTest, TheAIRowChoosesTheOpponentAndAMissingRowGivesTheDefaul
   EXPECT_EQ(item->getPosition(), engine::Point(0, 0));
   EXPECT_EQ(item->itemUses, 2);
   EXPECT_EQ(item->getParent(), boards[0].get());
+  // The first of its two uses leaves it on the board and free to run again; the last takes it away.
+  const engine::Ref<GameEntity> kept(item);
+  item->specialRunning = true;  // as its functional marks it (the stand-in here does not)
+  boards[0]->triggerItemUse(item, nullptr);
+  EXPECT_EQ(item->itemUses, 1);
+  EXPECT_FALSE(item->specialRunning);
+  EXPECT_EQ(boards[0]->getItems()->objectForKey(kItemId), item);
+  boards[0]->triggerItemUse(item, nullptr);
+  EXPECT_EQ(boards[0]->getItems()->objectForKey(kItemId), nullptr);
+  EXPECT_EQ(item->getParent(), nullptr);
 }
 
 TEST_F(ComputerBoardTest, WithoutAnOpponentTheBoardOnlyStands) {

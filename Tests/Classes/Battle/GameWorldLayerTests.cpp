@@ -88,6 +88,30 @@ TEST_F(GameWorldLayerTest, ADropThatCompletesAGroupClearsIt) {
   EXPECT_TRUE(board()->getActiveGroups()->empty());
 }
 
+TEST_F(GameWorldLayerTest, AFullBoardEndsOnlyWhenEveryShownPieceRestsAndOnlyOnce) {
+  board()->stopAndRemoveAllActiveGroups();
+  clearBoard();
+  std::string drawing;
+  for (int row = 0; row < GameWorldContentComponent::kRows; ++row) {
+    drawing += row % 2 ? "1 2 1 2 1 2 1\n" : "2 1 2 1 2 1 2\n";
+  }
+  test::fill(board(), drawing, test::BoardKind::kPlayer);
+  EXPECT_TRUE(layer->isGameEnd());
+  GameEntity* piece = board()->tileAt(3, 4);
+  piece->moving = true;
+  EXPECT_FALSE(layer->isGameEnd());
+  piece->setVisible(false);  // hidden pieces are not waited for
+  EXPECT_TRUE(layer->isGameEnd());
+  piece->setVisible(true);
+  piece->moving = false;
+  layer->doGameEnd();
+  EXPECT_EQ(layer->getState(), kGameWorldStateEnded);
+  EXPECT_FALSE(layer->isGameEnd());
+  EXPECT_EQ(GameWorld::getItemSlotPosition(0), engine::Point(0, 0));
+  EXPECT_EQ(GameWorld::getItemSlotPosition(1), engine::Point(450, 0));
+  EXPECT_EQ(GameWorld::getItemSlotPosition(2), engine::Point(225, 0));
+}
+
 TEST_F(GameWorldLayerTest, TheBoardIsDrawn) {
   engine::test::OffscreenRenderer offscreen;
   const engine::test::Pixels frame = offscreen.draw(scene());

@@ -245,5 +245,34 @@ TEST_F(Mirror, TheStartingBoardDrawsFromTheSmallerOfTheStartingAndTheBattlesKind
   second->cleanupMessages();
 }
 
+TEST_F(Mirror, TheOlderTextFormAddsAFruitAtItsCellCentreAndShowInfoPrintsTheBoardTopRowFirst) {
+  auto text = [](int column, int row, int id) {
+    auto* data = engine::Dictionary::create();
+    data->setObject(engine::String::create(std::to_string(id)), "entityId");
+    data->setObject(engine::String::create(std::to_string(column)), "column");
+    data->setObject(engine::String::create(std::to_string(row)), "row");
+    data->setObject(engine::String::create("0"), "functionalId");
+    return data;
+  };
+  mirror->addFruitWithData(text(1, 0, 2));
+  mirror->addFruitWithData(text(7, 0, 2));   // off the board
+  mirror->addFruitWithData(text(2, 0, 99));  // no Fruit row
+  expectBoard(". 2 . . . . .");
+  GameEntity* fruit = mirror->getGameWorldContent()->tileAt(1, 0);
+  ASSERT_NE(fruit, nullptr);
+  EXPECT_EQ(fruit->getPosition(), engine::Point(112.5f, 37.5f));
+
+  testing::internal::CaptureStdout();
+  mirror->showInfo();
+  const std::string printed = testing::internal::GetCapturedStdout();
+  std::istringstream lines(printed);
+  std::string top, bottom, line;
+  std::getline(lines, top);
+  for (int row = 6; row >= 0; --row) std::getline(lines, bottom);
+  EXPECT_EQ(top, "(7,0,0) (7,1,0) (7,2,0) (7,3,0) (7,4,0) (7,5,0) (7,6,0) ");
+  EXPECT_EQ(bottom, "(0,0,0) (0,1,2) (0,2,0) (0,3,0) (0,4,0) (0,5,0) (0,6,0) ");
+  EXPECT_FALSE(std::getline(lines, line));
+}
+
 }  // namespace
 }  // namespace kz

@@ -12,6 +12,7 @@
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Layers/Guide/BaseStepGuideComponent.h"
+#include "Classes/Layers/Guide/SpecialTileGuideComponent.h"
 #include "Classes/Widgets/CoverHole.h"
 #include "Classes/Widgets/TipBox.h"
 #include "Engine/Core/Dictionary.h"
@@ -201,6 +202,19 @@ TEST_F(BoardLessonTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
   EXPECT_EQ(hand->getParent(), nullptr);
   // Only the test holds the hand now.
   EXPECT_EQ(hand->retainCount(), 1u);
+}
+
+TEST_F(BoardLessonTest, TheSpecialTileLessonsSoilWatchEndsTheLessonOnceARowHasRisen) {
+  // Nothing in lessons 2 to 5 schedules it; called by hand it behaves as lesson 1's.
+  startBattle(3, 3);
+  auto* special = dynamic_cast<SpecialTileGuideComponent*>(lesson());
+  ASSERT_NE(special, nullptr);
+  ASSERT_GT(board()->getSoilCountdown(), GuideComponent::kSoilWarning);
+  special->onUpdate(0.5f);
+  EXPECT_TRUE(lesson()->isCoverShown());
+  EXPECT_EQ(lessonSlot(), 3);
+  special->onCheckUpsoil(1.0f);
+  EXPECT_EQ(lessonSlot(), 4);
 }
 
 TEST_F(BoardLessonTest, WithoutALessonRowTheTowerBattleIsANormalOne) {
