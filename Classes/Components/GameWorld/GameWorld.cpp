@@ -122,6 +122,12 @@ bool GameWorld::isGameEnd() const {
   return board->getActiveGroups()->empty();
 }
 
+void GameWorld::downCurrentTileTo(int column) {
+  GameWorldContentComponent* board = getGameWorldContent();
+  const int row = board ? board->getBottomEmptyRowOfColumn(column) : -1;
+  if (row >= 0) downCurrentTileTo(column, row);
+}
+
 void GameWorld::showInfo() const {
   const GameWorldContentComponent* board = board_.get();
   if (!board) return;

@@ -95,9 +95,16 @@ class GameWorld : public engine::Layer {
   // The board on the standard output, top row first: "(row,column,entity id)" per cell, 0 for an empty one.
   // A debugging aid; nothing in the game calls it.
   void showInfo() const;
+  // The current fruit sent to the lowest empty cell of the column; nothing when the column is full. It
+  // reaches the frame's own drop, which does nothing; each board drops with its own (column, row) form, and
+  // nothing in the game calls this one.
+  void downCurrentTileTo(int column);
+  void downCurrentTileTo(int, int) {}
 
  protected:
   void setState(int state) { state_ = state; }
+  // The boards' set-up step for fruits that appear before the start: none do.
+  void setupAppearFruits() {}
   // The board is initialised, owned by this layer, drawn on it and registered, then kept.
   void installBoard(GameWorldContentComponent* board);
   // A tile factory over the random system's seeds of a board side (main, wrap-holds-a-fruit, inner fruit,

@@ -149,6 +149,7 @@ void AIGameWorldLayer::setup() {
   if (getTileFactory()->getFruitIds().empty()) {
     getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(std::max(fruitKinds_, 1)));
   }
+  setupAppearFruits();
   setupTiles();
   setupTips();
   setupAI();

@@ -77,6 +77,8 @@ class BattleMain : public ScreenLayer {
   // computer's board is made, the hold waits for it.
   void runComputerBoard(bool running);
   engine::Node* getSmallWorldPicture() const { return getChildByTag(kMirrorPictureTag); }
+  // The screen's own child of the tag, or null; the accessors above serve the game.
+  engine::Node* GetMyChildNode(int tag) const { return getChildByTag(tag); }
   engine::ControlButton* getPauseButton() const { return pauseButton_; }
   engine::Sprite* getSkillSprite(int slot) const;
 

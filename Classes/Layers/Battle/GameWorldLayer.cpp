@@ -218,6 +218,7 @@ void GameWorldLayer::setup() {
   if (getTileFactory()->getFruitIds().empty()) {
     getTileFactory()->setFruitIds(modle<UserModle>().getUseableFruitIds(std::max(fruitKinds_, 1)));
   }
+  setupAppearFruits();
   setupPets();
   setupTiles();
   setupTips();

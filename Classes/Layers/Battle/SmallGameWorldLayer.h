@@ -54,6 +54,9 @@ class SmallGameWorldLayer : public GameWorld {
   // An older form of adding a fruit, from a dictionary whose "entityId", "column", "row" and "functionalId"
   // are texts; the fruit is drawn at the centre of its cell. No report reaches it.
   void addFruitWithData(engine::Dictionary* data);
+  // Its skill and network-data counterparts add nothing; no report reaches them either.
+  void addSkillWithData(engine::Dictionary*) {}
+  void onNetworkData(CCMessage*) {}
 
   void moveTile(int fromColumn, int fromRow, int toColumn, int toRow);
   void wrapEntity(int wrapId, int innerId, int column, int row, int category, int functionalId);

@@ -66,6 +66,8 @@ class ItemEquipLayer : public ScreenLayer {
   ItemListLayer* getItemList() const;
   // The end of the opening animation: the tutorials' turn.
   void animationComplete();
+  // A deep search by tag that was never written: it finds nothing.
+  engine::Node* getChildByTagDeep(int) const { return nullptr; }
 
   void slotItem1CallBack(engine::Object* sender);
   void slotItem2CallBack(engine::Object* sender);

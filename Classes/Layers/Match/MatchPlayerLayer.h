@@ -90,6 +90,8 @@ class MatchPlayerLayer : public ScreenLayer {
   void AnswerDailog(CCMessage* message);
   // The name label from the name stored on the device at login.
   void changeUI();
+  // Kept for the layout's callbacks; turns nothing.
+  void RotateSprite() {}
 
   RivalMessageLayer* getRivalCard() const { return rival_.get(); }
   engine::ControlButton* getStartButton() const { return start_; }
