@@ -55,6 +55,11 @@ void download_manager::update() {
   }
   int stillRunning = 0;
   curl_multi_perform(multi_, &stillRunning);
+  // A look at the transfers' sockets that waits for nothing: a frame never stalls on the network.
+  if (stillRunning > 0) {
+    int ready = 0;
+    if (curl_multi_wait(multi_, nullptr, 0, 0, &ready) != CURLM_OK) engine::log("select error.");
+  }
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
