@@ -126,6 +126,10 @@ void BuyRequest::sendPurchase(const std::string& purchaseData, const std::string
 
 void BuyRequest::buyCrystalFial() { post(kMsgBuyCrystalResult, this, request::boxedBool(false)); }
 
+void BuyRequest::sendBuySkillBook() {}
+
+void BuyRequest::onBuySkillBookRsp(IProtoMessage*) {}
+
 void BuyRequest::onBuyCrytalRsp(IProtoMessage* message) {
   const auto& answer = bodyOf<proto::SCMsgBuyAppItemRsp>(message);
   engine::log("onBuyCrytalRsp");

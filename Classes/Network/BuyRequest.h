@@ -33,6 +33,10 @@ class BuyRequest : public BaseRequest {
   void sendBuyCrystal(const std::string& purchaseData, const std::string& signature);
   // The store refused or the player cancelled: kMsgBuyCrystalResult with false.
   void buyCrystalFial();
+  // Missing skill books are paid for with crystal inside the skill level-up (UserRequest::UpdateSkill), so
+  // these two do nothing, and the answer handler is not registered.
+  void sendBuySkillBook();
+  void onBuySkillBookRsp(Oro::Game::Protocol::IProtoMessage* message);
 
   void onChangeCrystalToMoneyRsp(Oro::Game::Protocol::IProtoMessage* message);
   void onBuyEnergyRsp(Oro::Game::Protocol::IProtoMessage* message);

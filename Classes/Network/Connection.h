@@ -73,6 +73,8 @@ class Connection {
   void PostReadyMessage();
   void PostFailMessage();
   void PostBreakMessage(int code);
+  // A break without a code (0, as a close by the server reports it); the worker's breaks all carry theirs.
+  void PostBreakMessage() { PostBreakMessage(0); }
   void post(std::unique_ptr<IProtoMessage> event);
 
   void ShutSocket();

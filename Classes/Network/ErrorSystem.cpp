@@ -154,6 +154,10 @@ void ErrorSystem::onRequestCallbackErrorDialog(CCMessage* message) {
   replaceScene(extra ? dynamic_cast<engine::Scene*>(extra->objectForKey("GotoScene")) : nullptr);
 }
 
+void ErrorSystem::onRequestCallbackWarningDialog(CCMessage*) {
+  bus()->removeReceiver(this, kMsgDialogResult, &ErrorSystem::onRequestCallbackWarningDialog);
+}
+
 void ErrorSystem::onLoginSucess(CCMessage*) {
   bus()->removeReceiver(this, kMsgLoggedIn, &ErrorSystem::onLoginSucess);
   auto* user = ModleFactory::shardModleFactory()->modle<UserModle>();

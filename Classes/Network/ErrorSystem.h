@@ -35,6 +35,8 @@ class ErrorSystem : public engine::Object {
   void onRequestCallbackWarning(CCMessage* message);
   void onNetworkConnectFailDialog(CCMessage* message);
   void onRequestCallbackErrorDialog(CCMessage* message);
+  // A warning's dialog only closes: nothing listens for its answer, so this is not registered.
+  void onRequestCallbackWarningDialog(CCMessage* message);
   void onLoginSucess(CCMessage* message);
 
  private:

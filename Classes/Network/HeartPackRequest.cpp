@@ -26,12 +26,26 @@ void HeartPackRequest::cleanupMessage() {
                                                      &HeartPackRequest::onNetworkBreak);
 }
 
-void HeartPackRequest::start() {
+void HeartPackRequest::start() { startHeartPackSchedule(); }
+
+void HeartPackRequest::stop() {
+  stopHeartPackSchedule();
+  stopCheckHeartPackTimeoutSchedule();
+}
+
+void HeartPackRequest::startHeartPackSchedule() {
   scheduler()->schedule(this, &HeartPackRequest::onHeartPackUpdate, kSendSeconds);
 }
 
-void HeartPackRequest::stop() {
+void HeartPackRequest::stopHeartPackSchedule() {
   scheduler()->unschedule(this, &HeartPackRequest::onHeartPackUpdate);
+}
+
+void HeartPackRequest::startCheckHeartPackTimeoutSchedule() {
+  scheduler()->schedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate, kAnswerSeconds);
+}
+
+void HeartPackRequest::stopCheckHeartPackTimeoutSchedule() {
   scheduler()->unschedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate);
 }
 
@@ -47,19 +61,19 @@ bool HeartPackRequest::isWaitingForAnswer() {
 
 void HeartPackRequest::onHeartPackUpdate(float dt) {
   engine::log("onHeartPack:%f", dt);
-  scheduler()->unschedule(this, &HeartPackRequest::onHeartPackUpdate);
-  scheduler()->schedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate, kAnswerSeconds);
+  stopHeartPackSchedule();
+  startCheckHeartPackTimeoutSchedule();
   sendHeartPack();
 }
 
 void HeartPackRequest::onHeartPackTimeoutUpdate(float) {
-  scheduler()->unschedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate);
+  stopCheckHeartPackTimeoutSchedule();
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgHeartbeatTimeout, nullptr, nullptr);
 }
 
 void HeartPackRequest::onReceiveHeartPack(Oro::Game::Protocol::IProtoMessage*) {
-  scheduler()->unschedule(this, &HeartPackRequest::onHeartPackTimeoutUpdate);
-  scheduler()->schedule(this, &HeartPackRequest::onHeartPackUpdate, kSendSeconds);
+  stopCheckHeartPackTimeoutSchedule();
+  startHeartPackSchedule();
 }
 
 void HeartPackRequest::onNetworkBreak(CCMessage*) { stop(); }

@@ -37,6 +37,11 @@ class HeartPackRequest : public BaseRequest {
  private:
   friend class BaseRequest;
   HeartPackRequest() = default;
+
+  void startHeartPackSchedule();
+  void stopHeartPackSchedule();
+  void startCheckHeartPackTimeoutSchedule();
+  void stopCheckHeartPackTimeoutSchedule();
 };
 
 }  // namespace kz

@@ -10,6 +10,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/RequestSupport.h"
 #include "Classes/Network/UserRequest.h"
+#include "Classes/Utils/GameUtils.h"
 #include "Classes/Utils/SaturatedSum.h"
 #include "Engine/Core/Log.h"
 #include "Libs/Message/MessageTypes.h"
@@ -89,10 +90,7 @@ MailInfo mailOf(const proto::MailInfo& mail) {
 }
 
 // A colour written 0xRRGGBB.
-engine::Color3B colorOf(uint32_t rgb) {
-  return {static_cast<uint8_t>((rgb >> 16) & 0xFF), static_cast<uint8_t>((rgb >> 8) & 0xFF),
-          static_cast<uint8_t>(rgb & 0xFF)};
-}
+engine::Color3B colorOf(uint32_t rgb) { return GameUtils::getColorFromInt(static_cast<int>(rgb)); }
 
 NoticeProperty noticeOf(const proto::NoticeInfo& notice) {
   NoticeProperty property;

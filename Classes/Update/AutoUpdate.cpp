@@ -29,6 +29,11 @@ bool AutoUpdate::init() {
   return true;
 }
 
+bool AutoUpdate::init(const std::string& root) {
+  setLocalRoot(root);
+  return init();
+}
+
 AutoUpdate::~AutoUpdate() {
   // The jobs refer to the download manager: they go first.
   updates_.reset();

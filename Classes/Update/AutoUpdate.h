@@ -23,6 +23,8 @@ class AutoUpdate : public engine::Object {
   // A process-wide instance, made on first use and never freed; the login screen makes its own instead.
   static AutoUpdate* getInstance();
   bool init();
+  // The same, with the local data root.
+  bool init(const std::string& root);
   ~AutoUpdate() override;
 
   void setLocalRoot(const std::string& root) { localRoot_ = root; }

@@ -96,14 +96,18 @@ size_t download_job::write_data(char* data, size_t size, size_t count, void* job
 
 size_t download_job::write(const char* data, size_t bytes) {
   const size_t written = std::fwrite(data, 1, bytes, file_);
-  total_written_ += int(written);
-  unflushed_ += int(written);
+  add_total_written(int(written));
+  return written;
+}
+
+void download_job::add_total_written(int bytes) {
+  total_written_ += bytes;
+  unflushed_ += bytes;
   if (unflushed_ > kFlushThreshold) {
     std::fflush(file_);
     unflushed_ -= kFlushThreshold;
     engine::log("flush: %d  total: %d", unflushed_, total_written_);
   }
-  return written;
 }
 
 void download_job::on_download_completed(CURLcode result) {

@@ -33,10 +33,14 @@ class download_job {
   // The transfer has ended, with libcurl's result.
   void on_download_completed(CURLcode result);
 
+  // Counts bytes that reached the output file.
+  void add_total_written(int bytes);
+
   const job_desc& description() const { return description_; }
   job_status status() const { return status_; }
   job_result result() const { return result_; }
   CURL* handle() const { return handle_; }
+  int total_written() const { return total_written_; }
 
  private:
   bool download();

@@ -23,6 +23,29 @@ download_job* download_manager::add_job(const download_job::job_desc& descriptio
 
 void download_manager::remove_all_jobs() { jobs_.clear(); }
 
+void download_manager::remove_succeeded_jobs() {
+  std::erase_if(jobs_, [](const auto& job) { return job->result() == download_job::succeeded; });
+}
+
+std::string download_manager::get_status() const {
+  std::string status;
+  int counts[3] = {};
+  int succeeded = 0;
+  for (const auto& job : jobs_) {
+    ++counts[job->status()];
+    if (job->result() == download_job::succeeded) ++succeeded;
+    if (job->status() == download_job::running) {
+      status +=
+          "running: " + job->description().url + " (" + std::to_string(job->total_written()) + " bytes)\n";
+    }
+  }
+  return status + "jobs: " + std::to_string(jobs_.size()) +
+         ", waiting: " + std::to_string(counts[download_job::waiting]) +
+         ", running: " + std::to_string(counts[download_job::running]) +
+         ", completed: " + std::to_string(counts[download_job::completed]) +
+         ", succeeded: " + std::to_string(succeeded);
+}
+
 void download_manager::update() {
   size_t running = 0;
   for (const auto& job : jobs_) {
@@ -32,6 +55,11 @@ void download_manager::update() {
   }
   int stillRunning = 0;
   curl_multi_perform(multi_, &stillRunning);
+  // A look at the transfers' sockets that waits for nothing: a frame never stalls on the network.
+  if (stillRunning > 0) {
+    int ready = 0;
+    if (curl_multi_wait(multi_, nullptr, 0, 0, &ready) != CURLM_OK) engine::log("select error.");
+  }
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
     if (message->msg != CURLMSG_DONE) continue;

@@ -3,6 +3,7 @@
 // once a frame on the main thread with nothing waiting. Owns its jobs.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <curl/curl.h>
@@ -25,6 +26,10 @@ class download_manager {
   download_job* add_job(const download_job::job_desc& description);
   // Deletes every job, aborting its transfer.
   void remove_all_jobs();
+  // Deletes the jobs that have succeeded.
+  void remove_succeeded_jobs();
+  // The running transfers and the counts of jobs by state, one text for the log.
+  std::string get_status() const;
   // Starts waiting jobs up to the limit, lets libcurl work and completes the finished transfers.
   void update();
 

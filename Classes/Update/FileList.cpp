@@ -1,5 +1,7 @@
 #include "Classes/Update/FileList.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 bool file_list::load_from_file(const std::string& path) {
@@ -12,4 +14,10 @@ bool file_list::load_from_file(const std::string& path) {
                       file.attribute("collection").as_string()});
   }
   return true;
+}
+
+const file_list_item* file_list::get_file_list_item(const std::string& local_path) const {
+  const auto found = std::find_if(items_.begin(), items_.end(),
+                                  [&](const file_list_item& item) { return item.local_path == local_path; });
+  return found == items_.end() ? nullptr : &*found;
 }

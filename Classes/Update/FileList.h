@@ -19,6 +19,8 @@ class file_list {
   // Replaces the entries with the file's; false (and no entries) when it cannot be read or parsed.
   bool load_from_file(const std::string& path);
   const std::vector<file_list_item>& items() const { return items_; }
+  // The entry for that local path, or null.
+  const file_list_item* get_file_list_item(const std::string& local_path) const;
 
  private:
   std::vector<file_list_item> items_;

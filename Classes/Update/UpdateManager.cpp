@@ -37,10 +37,23 @@ std::vector<file_list_item> update_manager::get_update_list(const std::string& c
 
 void update_manager::download_files(const std::vector<file_list_item>& items) {
   downloads_.remove_all_jobs();
+  add_jobs(items);
+}
+
+void update_manager::add_jobs(const std::vector<file_list_item>& items) {
   if (roots_.empty()) return;
   for (const file_list_item& item : items) {
     downloads_.add_job({item.hash, item.url, roots_.front() + item.local_path, item.compressed});
   }
+}
+
+void update_manager::update_file_collection(const std::string& collection) {
+  if (!is_update_completed()) {
+    engine::log("there are unfinished jobs. update aborted.");
+    return;
+  }
+  downloads_.remove_succeeded_jobs();
+  add_jobs(get_update_list(collection));
 }
 
 bool update_manager::is_update_completed() const {

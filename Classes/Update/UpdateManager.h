@@ -21,6 +21,8 @@ class update_manager {
   std::vector<file_list_item> get_update_list(const std::string& collection) const;
   // Drops every job and adds one per item, under the first root.
   void download_files(const std::vector<file_list_item>& items);
+  // Fetches what the collection lacks, beside the jobs that failed; refused while a job is still open.
+  void update_file_collection(const std::string& collection);
 
   bool is_update_completed() const;
   bool is_all_job_succeeded() const;
@@ -28,6 +30,9 @@ class update_manager {
   int job_count() const { return int(downloads_.jobs().size()); }
 
  private:
+  // One job per item, under the first root.
+  void add_jobs(const std::vector<file_list_item>& items);
+
   download_manager& downloads_;
   std::vector<std::string> roots_;
   file_list list_;

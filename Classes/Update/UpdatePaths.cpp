@@ -30,6 +30,28 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+// A running MD5 digest that ends as lowercase hexadecimal text.
+class Md5 {
+ public:
+  Md5() { EVP_DigestInit_ex(context_.get(), EVP_md5(), nullptr); }
+  void add(const void* data, size_t size) { EVP_DigestUpdate(context_.get(), data, size); }
+  std::string hex() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context_.get(), digest, &length);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) {
+      text += kHex[digest[i] >> 4];
+      text += kHex[digest[i] & 0xF];
+    }
+    return text;
+  }
+
+ private:
+  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context_{EVP_MD_CTX_new(), &EVP_MD_CTX_free};
+};
+
 }  // namespace
 
 bool create_path(const std::string& path) {
@@ -44,23 +66,17 @@ bool create_path(const std::string& path) {
 std::string file_md5(const std::string& path) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return {};
-  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+  Md5 md5;
   unsigned char block[kReadBlock];
-  for (size_t read; (read = std::fread(block, 1, sizeof block, file.get())) > 0;) {
-    EVP_DigestUpdate(context.get(), block, read);
-  }
+  for (size_t read; (read = std::fread(block, 1, sizeof block, file.get())) > 0;) md5.add(block, read);
   if (std::ferror(file.get())) return {};
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(context.get(), digest, &length);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) {
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 0xF];
-  }
-  return text;
+  return md5.hex();
+}
+
+std::string get_md5(const void* data, size_t size) {
+  Md5 md5;
+  md5.add(data, size);
+  return md5.hex();
 }
 
 md5_digest md5_from_hex(const std::string& hex) {

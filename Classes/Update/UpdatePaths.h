@@ -3,6 +3,7 @@
 // the server names inside the data folder and on the web.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,8 @@ bool create_path(const std::string& path);
 using md5_digest = std::array<uint8_t, 16>;
 // The lowercase hexadecimal MD5 of a file, read in blocks of 1024 bytes; empty when it cannot be read.
 std::string file_md5(const std::string& path);
+// The lowercase hexadecimal MD5 of a buffer.
+std::string get_md5(const void* data, size_t size);
 // The digest of a hexadecimal text, two digits per byte; a missing or invalid pair gives a zero byte.
 md5_digest md5_from_hex(const std::string& hex);
 

@@ -18,6 +18,8 @@ namespace {
 constexpr int kSecondsPerHour = 3600, kSecondsPerMinute = 60;
 constexpr int kYearBase = 1900;
 constexpr const char* kEllipsis = "...";
+// The bits that mark a UTF-8 continuation byte.
+constexpr unsigned char kUtf8TailMask = 0xC0, kUtf8Tail = 0x80;
 constexpr int kRedShift = 16, kGreenShift = 8;
 constexpr int kByte = 0xFF;
 
@@ -112,7 +114,10 @@ std::string GameUtils::getFileNameFromUrl(const std::string& url) {
 
 std::string GameUtils::getAndCheckUserAccount(const std::string& name, int length) {
   if (static_cast<int>(name.size()) <= length) return name;
-  const int kept = std::max(0, length - static_cast<int>(std::char_traits<char>::length(kEllipsis)));
+  size_t kept =
+      static_cast<size_t>(std::max(0, length - static_cast<int>(std::char_traits<char>::length(kEllipsis))));
+  // Within the byte budget, but never through a character: a name cut inside one would show a broken glyph.
+  while (kept > 0 && (static_cast<unsigned char>(name[kept]) & kUtf8TailMask) == kUtf8Tail) --kept;
   return name.substr(0, kept) + kEllipsis;
 }
 

@@ -83,7 +83,8 @@ class GameUtils {
                                      engine::Control::State b);
   // From the last "/" to the end, the slash kept; "temp" without one.
   static std::string getFileNameFromUrl(const std::string& url);
-  // The name when it has at most `length` bytes; else its first length - 3 bytes and "...".
+  // The name when it has at most `length` bytes; else its first length - 3 bytes and "...", fewer when the
+  // cut would fall inside a character.
   static std::string getAndCheckUserAccount(const std::string& name, int length);
   // 0xRRGGBB.
   static engine::Color3B getColorFromInt(int value);

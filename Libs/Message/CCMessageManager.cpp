@@ -246,6 +246,24 @@ void CCMessageManager::removeReceiver(Object* receiver, unsigned type, Object* s
                      [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
 }
 
+void CCMessageManager::removeReceiver(Object* receiver, unsigned type, Object* sender,
+                                      MessageSelector handler, Object* handlerObject) {
+  if (!checkRemovalReceiver(receiver)) return;
+  const intptr_t key = keyOf(receiver);
+  forEachReceiverMap(receiver, &type, sender, false, [&](Dictionary* receiverMap) {
+    auto* handlers = static_cast<Array*>(receiverMap->objectForKey(key));
+    if (!handlers) return;
+    for (size_t i = 0; i < handlers->count(); ++i) {
+      const auto* existing = static_cast<CCMessageHandler*>(handlers->objectAtIndex(i));
+      if (existing->getHandle() == handler && existing->getTarget() == handlerObject) {
+        handlers->removeObjectAtIndex(i);
+        break;
+      }
+    }
+    if (handlers->empty()) receiverMap->removeObjectForKey(key);
+  });
+}
+
 void CCMessageManager::removeReceiver(Object* receiver, Object* sender) {
   removeReceiver(receiver, sender, MessageSelector());
 }

@@ -81,8 +81,8 @@ class CCMessageManager : public engine::Object {
   bool isRegisterReceiver(engine::Object* receiver, unsigned type, engine::Object* sender,
                           MessageSelector handler);
 
-  // Removal matches a registration on its handler alone, never on its handler object. A form that names a
-  // sender takes only registrations made with exactly that sender.
+  // Removal matches a registration on its handler alone, not on its handler object, but for the one form
+  // that names both. A form that names a sender takes only registrations made with exactly that sender.
   void removeReceiver(engine::Object* receiver);
   void removeReceiver(engine::Object* receiver, unsigned type);
   void removeReceiver(engine::Object* receiver, unsigned type, MessageSelector handler);
@@ -93,6 +93,10 @@ class CCMessageManager : public engine::Object {
   void removeReceiver(engine::Object* receiver, engine::Object* sender, MessageSelector handler);
   // Every registration of the handler under the receiver, all types and senders.
   void removeReceiver(engine::Object* receiver, MessageSelector handler);
+  // Exactly one registration: that type, that sender key (null: the any-sender one), that handler and that
+  // handler object.
+  void removeReceiver(engine::Object* receiver, unsigned type, engine::Object* sender,
+                      MessageSelector handler, engine::Object* handlerObject);
   void reset();
 
   void dispatchMessageWithType(unsigned type, engine::Object* sender, engine::Object* receiver);

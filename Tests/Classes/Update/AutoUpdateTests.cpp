@@ -295,6 +295,50 @@ TEST_F(AutoUpdateTest, TheLoginScreensUpdateTakesTheServerFromTheSettings) {
   EXPECT_TRUE(fs::exists(listPath));
 }
 
+// A collection is refreshed only once every job has ended; what succeeded is dropped, what failed stays
+// beside the new jobs, and only the collection's outdated files are added.
+TEST_F(AutoUpdateTest, ACollectionIsRefreshedOnlyWhenNoJobIsOpen) {
+  writeFile(local("A.plist"), "a");
+  writeFile(listPath,
+            "<filelist><files>"
+            "<file hash=\"" +
+                md5Of("a") +
+                "\" local_path=\"A.plist\" url=\"http://x/A\" collection=\"one\"/>"
+                "<file hash=\"" +
+                md5Of("b") +
+                "\" local_path=\"B.plist\" url=\"http://x/B\" collection=\"one\"/>"
+                "<file hash=\"" +
+                md5Of("c") +
+                "\" local_path=\"C.plist\" url=\"http://x/C\" collection=\"two\"/>"
+                "</files></filelist>");
+  download_manager downloads;
+  update_manager updates(downloads);
+  updates.set_search_roots({root});
+  ASSERT_TRUE(updates.load_file_list(listPath));
+  ASSERT_NE(updates.get_update_list("").size(), 0u);
+
+  downloads.add_job({"", "ftp://refused/", local("Z.plist"), false});
+  LogLines lines;
+  updates.update_file_collection("one");
+  EXPECT_TRUE(lines.has("there are unfinished jobs. update aborted."));
+  EXPECT_EQ(updates.job_count(), 1);
+
+  downloads.update();  // the refused address fails at once
+  ASSERT_TRUE(updates.is_update_completed());
+  updates.update_file_collection("one");
+  ASSERT_EQ(updates.job_count(), 2);
+  EXPECT_EQ(downloads.jobs()[0]->description().local_path, local("Z.plist"));
+  EXPECT_EQ(downloads.jobs()[1]->description().local_path, local("B.plist"));
+  EXPECT_NE(downloads.get_status().find("jobs: 2, waiting: 1, running: 0, completed: 1"), std::string::npos);
+}
+
+TEST(UpdatePathsTest, BufferDigestsAreTheStandardOnes) {
+  EXPECT_EQ(get_md5("", 0), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(get_md5("abc", 3), "900150983cd24fb0d6963f7d28e17f72");
+  const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+  EXPECT_EQ(get_md5(alphabet.data(), alphabet.size()), "c3fcd3d76192e4007dfb496cca67e13b");
+}
+
 TEST(UpdatePathsTest, DigestTextsOfAnyShapeGiveSixteenBytes) {
   const md5_digest full = md5_from_hex("00112233445566778899aabbccddeeff");
   EXPECT_EQ(full[1], 0x11);

@@ -107,9 +107,9 @@ TEST_F(GameUtilsTest, FileNamesNamesAndColours) {
   EXPECT_EQ(GameUtils::getFileNameFromUrl("c.zip"), "temp");
   EXPECT_EQ(GameUtils::getAndCheckUserAccount(std::string(20, 'a'), 19), std::string(16, 'a') + "...");
   EXPECT_EQ(GameUtils::getAndCheckUserAccount(std::string(19, 'a'), 19), std::string(19, 'a'));
-  // Bytes are counted: a Japanese name of seven characters is 21 bytes long and may be cut inside one.
-  EXPECT_EQ(GameUtils::getAndCheckUserAccount("みかんとりんご", 19),
-            std::string("みかんとりんご").substr(0, 16) + "...");
+  // Bytes are counted, but a character is never cut: seven kana are 21 bytes, and 16 bytes hold five whole.
+  EXPECT_EQ(GameUtils::getAndCheckUserAccount("みかんとりんご", 19), "みかんとり...");
+  EXPECT_EQ(GameUtils::getAndCheckUserAccount("abみかんとりんご", 19), "abみかんと...");
   EXPECT_EQ(GameUtils::getColorFromInt(0x3399ff), (engine::Color3B{0x33, 0x99, 0xff}));
   EXPECT_EQ(GameUtils::getColorFromInt(0x7f000000 | 0x010203), (engine::Color3B{1, 2, 3}));
 }

@@ -110,6 +110,27 @@ TEST_F(MessageManagerTest, TwoHandlerObjectsAreTwoRegistrationsAndOneRemovalTake
   EXPECT_TRUE(calls.empty());
 }
 
+// The form that names the handler object takes that registration alone: not its twin with another handler
+// object, nor the same handler under another sender key.
+TEST_F(MessageManagerTest, TheFullRemovalTakesExactlyOneRegistration) {
+  auto entity = make("entity");
+  auto first = make("first");
+  auto second = make("second");
+  auto sender = make("sender");
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, first);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, second);
+  bus()->registerReceiver(entity, kTypeA, sender, &Listener::onA, first);
+  const unsigned held = first->retainCount();
+  bus()->removeReceiver(entity, kTypeA, nullptr, MessageSelector(&Listener::onA), first);
+  EXPECT_EQ(first->retainCount(), held - 1);  // its registration let go of it at once
+  EXPECT_FALSE(bus()->isRegisterReceiver(entity, kTypeA, nullptr, &Listener::onA, first));
+  EXPECT_TRUE(bus()->isRegisterReceiver(entity, kTypeA, nullptr, &Listener::onA, second));
+  EXPECT_TRUE(bus()->isRegisterReceiver(entity, kTypeA, sender, &Listener::onA, first));
+  bus()->dispatchMessageWithType(kTypeA, sender, entity);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.a", "second.a"}));
+  bus()->removeReceiver(entity);
+}
+
 // Each removal form takes exactly its registrations, whichever types and senders the receiver has, and the
 // emptied places take registrations again.
 TEST_F(MessageManagerTest, EachRemovalTakesItsOwnRegistrationsAndThePlacesTakeNewOnes) {
