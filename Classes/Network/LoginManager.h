@@ -26,6 +26,8 @@ class LoginManager : public engine::Object {
   static bool hasInstance() { return m_cyInsance != nullptr; }
 
   void connect(const std::string& address, int port);
+  // The same to the manager's own server address and port, which nothing sets: nothing calls this form.
+  void connect() { connect(serverAddress_, serverPort_); }
   // Queues the agent request (written once the connection is up) and gives it 30 s to be answered.
   void login(const std::string& name, const std::string& password, const std::string& deviceId,
              int loginState);
@@ -51,4 +53,6 @@ class LoginManager : public engine::Object {
   std::map<int, timeval> deadlines_;
   Oro::Game::Protocol::PlayProtoProvider provider_;
   std::unique_ptr<Oro::Game::Protocol::Connection> connection_;
+  std::string serverAddress_;
+  int serverPort_ = 0;
 };
