@@ -27,6 +27,7 @@ namespace kz {
 
 namespace {
 
+// Over the menu screen on the content layer, so that the cheat popup on the front layer covers them.
 constexpr int kMenuZOrder = 1;
 constexpr int kCheatZOrder = 100;
 constexpr float kTestMenuY = 20;
@@ -54,7 +55,7 @@ void MainScene::createDebugMenu() {
   item->setPosition({320, 120});
   engine::Menu* menu = engine::Menu::createWithItem(item);
   menu->setPosition({0, 0});
-  addChild(menu, kMenuZOrder);
+  getContentLayer()->addChild(menu, kMenuZOrder);
 }
 
 void MainScene::createTestMenu() {
@@ -65,7 +66,7 @@ void MainScene::createTestMenu() {
     item->setPosition({each.x, kTestMenuY});
     menu->addChild(item);
   }
-  addChild(menu, kMenuZOrder);
+  getContentLayer()->addChild(menu, kMenuZOrder);
 }
 
 void MainScene::debugCallback(engine::Object*) {

@@ -37,7 +37,7 @@ constexpr const char* kName = "スキル";
 constexpr const char* kUnlock = "アンロック";
 constexpr int kPvpButton = StartLayer::kPvpButton;
 // The equipment screen's skill row, in its panel.
-constexpr engine::Point kSkillRow{320, 262};
+constexpr engine::Point kSkillRow{320, 240};
 // Two learned skills of the first level; one to learn (60 crystals) and one whose price is then too high.
 constexpr int kFirst = 11, kSecond = 21, kLearned = 61, kTooDear = 81;
 // Level 2 of the first: 3200 gold and three books of kind 1.

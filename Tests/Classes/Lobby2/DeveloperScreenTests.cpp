@@ -194,7 +194,7 @@ TEST_F(DeveloperScreens, TheMainScenesDeveloperMenusLeadWhereTheySay) {
   menuScene->createTestMenu();
   menuScene->createDebugMenu();
   std::vector<engine::Menu*> menus;
-  for (engine::Node* child : menuScene->getChildren()) {
+  for (engine::Node* child : menuScene->getContentLayer()->getChildren()) {
     if (auto* menu = dynamic_cast<engine::Menu*>(child)) menus.push_back(menu);
   }
   ASSERT_EQ(menus.size(), 2u);
@@ -237,9 +237,19 @@ TEST_F(DeveloperScreens, BothScreensAreDrawn) {
   auto* menuScene = show<MainScene>();
   ASSERT_NE(menuScene, nullptr);
   runFor(1.0f);
+  menuScene->createDebugMenu();
   menuScene->debugCallback(nullptr);
   runFor(0.2f);
   writeScreenshot(offscreen, "debug.png");
+  // The cheat popup's shade lies over the menu that opened it: none of its white lettering shows.
+  auto* item = find<engine::MenuItemFont>();
+  ASSERT_NE(item, nullptr);
+  const engine::Rect box = item->boundingBox();
+  const engine::test::Pixels frame = offscreen.lastFrame();
+  EXPECT_EQ(
+      frame.count(static_cast<int>(box.getMinX()), static_cast<int>(box.getMinY()),
+                  static_cast<int>(box.getMaxX()), static_cast<int>(box.getMidY()), {255, 255, 255, 255}),
+      0);
 }
 
 }  // namespace

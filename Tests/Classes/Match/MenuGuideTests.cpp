@@ -11,15 +11,19 @@
 #include "Classes/Layers/Guide/GuideOperater.h"
 #include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Guide/MenuGuides.h"
+#include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleHooks.h"
 #include "Classes/Scenes/BaseScene.h"
+#include "Classes/Scenes/MainScene.h"
 #include "Classes/Widgets/CoverHole.h"
 #include "Classes/Widgets/TipBox.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelTTF.h"
+#include "Engine/Ui/ControlButton.h"
+#include "Engine/Ui/TableView.h"
 #include "Tests/Classes/Match/MatchTest.h"
 
 namespace kz {
@@ -60,6 +64,31 @@ class MenuGuideTest : public test::MatchTest {
     return label ? label->getString() : "";
   }
   engine::Node* getFront() { return dynamic_cast<BaseScene*>(scene())->getFrontLayer(); }
+  // The node's own rectangle in world space.
+  static engine::Rect worldBox(engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    const engine::Point low = node->convertToWorldSpace({0, 0});
+    const engine::Point high = node->convertToWorldSpace({size.width, size.height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+  // What of the screen under the node the rectangle lies over: its shown buttons, lists and lettering.
+  static void collectCovered(const engine::Rect& box, engine::Node* node, std::vector<std::string>& covered) {
+    for (engine::Node* child : node->getChildren()) {
+      if (!child->isVisible()) continue;
+      const bool button = dynamic_cast<engine::ControlButton*>(child) != nullptr;
+      const bool list = dynamic_cast<engine::TableView*>(child) != nullptr;
+      auto* label = dynamic_cast<engine::LabelTTF*>(child);
+      if ((button || list || (label && !label->getString().empty())) && box.intersectsRect(worldBox(child))) {
+        const engine::Point at = child->convertToWorldSpace({0, 0});
+        covered.push_back((label    ? label->getString()
+                           : button ? "a button"
+                                    : "a list") +
+                          " at " + std::to_string(static_cast<int>(at.x)) + "," +
+                          std::to_string(static_cast<int>(at.y)));
+      }
+      if (!button && !list) collectCovered(box, child, covered);
+    }
+  }
   GuideModle& guides() { return *ModleFactory::shardModleFactory()->modle<GuideModle>(); }
 };
 
@@ -182,7 +211,7 @@ TEST_F(MenuGuideTest, TheGameModeTutorialTakesOnlyItsOwnStepOnTheEquipmentScreen
   runFor(0.8f);
   EXPECT_EQ(guider->getCurrentStep(), 3);
   ASSERT_NE(find<CoverHole>(getFront()), nullptr);
-  EXPECT_EQ(guider->getOperater()->getHoleRect(), engine::Rect(110, 207, 420, 110));
+  EXPECT_EQ(guider->getOperater()->getHoleRect(), engine::Rect(110, 192, 420, 96));
   // Back from the skill screen part-way: its steps are not shown here, nothing is covered.
   ScreenScene::showNow(ItemEquipScene::create());
   runFor(0.8f);
@@ -248,6 +277,72 @@ TEST_F(MenuGuideTest, TheMenuStartsTheTowerTutorialFirstAndResumesTheGameModeOne
   EXPECT_EQ(clientData().getDataValue(kClientDataGameModeGuide), GuideModle::kGuideFinished);
   EXPECT_EQ(Guider::getGuiderById(kGuiderGameMode)->getCurrentStep(), 0);
   EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
+}
+
+// Each tutorial tip of the menu and the equipment screen, shown there with the node its step points at, lies
+// on the screen and over none of its buttons, lists or lettering: the prices, the mode buttons and the
+// captions stay readable while the tip is up.
+TEST_F(MenuGuideTest, TheShippedTipsLeaveTheirScreensButtonsListsAndLetteringInSight) {
+  enum class Screen { kMenu, kEquipment };
+  struct Tip {
+    int guide;
+    int step;
+    Screen screen;
+    int key;  // 0: the step points at no node
+    int tag;  // the node's tag: a menu button, or a child of the equipment panel
+  };
+  constexpr Tip kTips[] = {
+      {kGuiderPve, 1, Screen::kMenu, 1, StartLayer::kTowerButton},
+      {kGuiderGameMode, 2, Screen::kMenu, 2, StartLayer::kPvpButton},
+      {kGuiderTaskAccept, 1, Screen::kMenu, 1, StartLayer::kTaskButton},
+      {kGuiderTaskReward, 1, Screen::kMenu, 1, StartLayer::kTaskButton},
+      {kGuiderPve, 3, Screen::kEquipment, 3, ItemEquipLayer::kTowerGuideTag},
+      {kGuiderGameMode, 3, Screen::kEquipment, 0, 0},
+      {kGuiderSkillLevel, 1, Screen::kEquipment, 1, ItemEquipLayer::kFirstSkillIconTag},
+  };
+  // Every mode open, so that every menu button shows.
+  user()->unlockedFloor = 1000;
+  user()->level = 99;
+  for (const Tip& tip : kTips) {
+    const std::string name = "tip-" + std::to_string(tip.guide) + "-" + std::to_string(tip.step);
+    engine::Node* target = nullptr;
+    if (tip.screen == Screen::kMenu) {
+      ScreenScene::showNow(MainScene::create());
+      runFor(1.0f);
+      auto* menu = dynamic_cast<StartLayer*>(
+          dynamic_cast<BaseScene*>(scene())->getContentLayer()->getChildren().front());
+      ASSERT_NE(menu, nullptr) << name;
+      target = menu->getButton(tip.tag);
+    } else {
+      ScreenScene::showNow(ItemEquipScene::create());
+      runFor(0.8f);
+      ItemEquipLayer* equip = dynamic_cast<ItemEquipScene*>(scene())->getLayer();
+      ASSERT_NE(equip, nullptr) << name;
+      if (tip.tag) target = equip->getPanel()->getChildByTag(tip.tag);
+    }
+    // Only this step shows, whatever the opening started.
+    Guider::clearGuides();
+    Guider* guider = Guider::getGuiderById(tip.guide);
+    if (tip.key) {
+      ASSERT_NE(target, nullptr) << name;
+      guider->getOperater()->registerValueMap(tip.key, target);
+    }
+    guider->startStep(tip.step);
+    runFor(0.5f);
+    TipBox* shown = guider->getOperater()->getTip();
+    ASSERT_NE(shown, nullptr) << name;
+    const engine::Size size = shown->getContentSize();
+    const engine::Point centre = shown->getParent()->convertToWorldSpace(shown->getPosition());
+    const engine::Rect box{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+    EXPECT_TRUE(engine::Rect(0, 0, 640, 960).containsPoint({box.getMinX(), box.getMinY()}) &&
+                engine::Rect(0, 0, 640, 960).containsPoint({box.getMaxX(), box.getMaxY()}))
+        << name;
+    std::vector<std::string> covered;
+    collectCovered(box, dynamic_cast<BaseScene*>(scene())->getContentLayer(), covered);
+    EXPECT_EQ(covered, std::vector<std::string>{}) << name;
+    picture(name + ".png");
+    Guider::clearGuides();
+  }
 }
 
 }  // namespace
