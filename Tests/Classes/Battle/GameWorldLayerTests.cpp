@@ -14,12 +14,18 @@
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/BattleRequest.h"
+#include "Classes/Network/BoardWords.h"
+#include "Classes/Network/KZNetwork.h"
 #include "Engine/Files/FileUtils.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Libs/Protocol/Message/CSMsgRiseSoilReqEx.h"
 #include "Tests/Classes/Battle/PlayerBoardTest.h"
 #include "Tests/Classes/Board/StandIns.h"
+#include "Tests/Classes/Network/RequestTestFixture.h"
 #include "Tests/Support/Classes/BoardText.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
@@ -239,6 +245,90 @@ TEST_F(GameWorldLayerTest, TakingAUseFromTheItemsOnTheBoardLowersTheirBattleCoun
   EXPECT_EQ(battle.getItemSlotData(1).useCount, 2);
   board->cleanupGameWorld();
   board->removeFromParent();
+}
+
+// A battle against another player: the board's reports go to a client that keeps them.
+class PlayerBoardReportsTest : public test::PlayerBoardTest {
+ protected:
+  void prepareBattle(BattleModle& battle) override {
+    battle.networked = true;
+    battle.robotBattle = false;
+    battle.gameMode = kGameModePvp;
+    BattleRequest::getInstance()->setClient(&client);
+  }
+  void TearDown() override {
+    PlayerBoardTest::TearDown();
+    BattleRequest::getInstance()->setClient(KZNetwork::sharedKZNetwork());
+  }
+  // The soil rows reported since the last look.
+  std::vector<Oro::DiraduvER::Protocol::CSMsgRiseSoilReq> soilReports() {
+    std::vector<Oro::DiraduvER::Protocol::CSMsgRiseSoilReq> rows;
+    for (const auto& message : client.sent) {
+      if (message->getId() != Oro::DiraduvER::Protocol::CSMsgRiseSoilReqEx::kId) continue;
+      rows.emplace_back().ParseFromString(message->getMessage()->SerializeAsString());
+    }
+    client.sent.clear();
+    return rows;
+  }
+
+  test::RecordingClient client;
+};
+
+TEST_F(PlayerBoardReportsTest, ASoilRiseReportsAllSevenColumnsAndAFullOneAsNoSoil) {
+  clearBoard();
+  // Columns 2 and 5 full, in kinds that make no group.
+  std::string twoFull;
+  for (int row = 0; row < GameWorldContentComponent::kRows; ++row) {
+    twoFull += row % 2 ? ". . 1 . . 2 .\n" : ". . 2 . . 1 .\n";
+  }
+  test::fill(board(), twoFull, test::BoardKind::kPlayer);
+  client.sent.clear();
+  layer->upSoil();
+
+  const auto rows = soilReports();
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& soils = rows[0].soils();
+  ASSERT_EQ(soils.size(), GameWorldContentComponent::kColumns);
+  const auto& entities = modle<EntityModle>();
+  for (int column = 0; column < GameWorldContentComponent::kColumns; ++column) {
+    SCOPED_TRACE(column);
+    const auto& entry = soils[column];
+    ASSERT_TRUE(entry.has_insideelem());
+    int soilId = 0, soilColumn = 0, soilRow = 0, category = 0, innerId = 0, functionalId = 0;
+    BoardWords::packSoil(entry.soil(), &soilId, &soilColumn, &soilRow);
+    BoardWords::packInsideElem(entry.insideelem(), &category, &innerId, &functionalId);
+    if (column == 2 || column == 5) {
+      // Nothing rose: the cell bytes repeat the entry before, and the column is as it was.
+      EXPECT_EQ(soilId, 0);
+      EXPECT_EQ(entry.insideelem(), 0);
+      EXPECT_EQ(entry.soil() & 0xFFFF, soils[column - 1].soil() & 0xFFFF);
+      EXPECT_EQ(board()->tileAt(column, 0)->category, kCategoryFruit);
+      continue;
+    }
+    EXPECT_EQ(soilId, innerId != 0 ? entities.getSoilWithFruitWrapId() : entities.getSoilWrapId());
+    EXPECT_EQ(soilColumn, column);
+    EXPECT_EQ(soilRow, 0);
+    EXPECT_EQ(category, kCategoryFruit);
+    EXPECT_EQ(functionalId, 0);
+  }
+
+  // With every column full nothing rises, and all seven columns are still told.
+  clearBoard();
+  std::string full;
+  for (int row = 0; row < GameWorldContentComponent::kRows; ++row) {
+    full += row % 2 ? "1 2 1 2 1 2 1\n" : "2 1 2 1 2 1 2\n";
+  }
+  test::fill(board(), full, test::BoardKind::kPlayer);
+  const std::string allFull = test::print(board());
+  layer->upSoil();
+  const auto fullRows = soilReports();
+  ASSERT_EQ(fullRows.size(), 1u);
+  ASSERT_EQ(fullRows[0].soils_size(), GameWorldContentComponent::kColumns);
+  for (const auto& entry : fullRows[0].soils()) {
+    EXPECT_EQ(entry.soil(), 0);
+    EXPECT_EQ(entry.insideelem(), 0);
+  }
+  EXPECT_EQ(test::print(board()), allFull);
 }
 
 }  // namespace
