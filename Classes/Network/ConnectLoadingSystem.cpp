@@ -18,6 +18,9 @@ const BusRegistration kRegistrations[] = {
     {kMsgConnectionFailure, &ConnectLoadingSystem::onConnectEnd},
     {kMsgHeartbeatTimeout, &ConnectLoadingSystem::onConnectEnd},
     {kMsgResponseError, &ConnectLoadingSystem::onConnectEnd},
+    // A login that succeeds ends the attempt too; a request sent on the connection it replaced is never
+    // answered, so its spinner goes with it.
+    {kMsgLoggedIn, &ConnectLoadingSystem::onConnectEnd},
     {kMsgConnectionBreak, &ConnectLoadingSystem::onNetworkBreak},
 };
 

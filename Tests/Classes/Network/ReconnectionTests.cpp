@@ -86,6 +86,24 @@ TEST_F(ReconnectionTest, ATimeOutDuringAShareReconnectsKeepingTheAccountsState) 
   EXPECT_TRUE(dialogs().empty());
 }
 
+// A request sent while the game logs in again silently went out on the connection the login replaces: its
+// answer never comes, so the login takes its spinner away. A purchase keeps it: it is sent again.
+TEST_F(ReconnectionTest, ASilentLoginTakesAwayTheSpinnerOfARequestOnTheLostConnection) {
+  logIn();
+  gShareState = true;
+  post(kMsgHeartbeatTimeout);
+  LoadingWidget::showLoadingWidget();
+  serveReconnection();
+  EXPECT_FALSE(spinnerShown());
+
+  InterfaceAndroid::getInstance()->setPurchaseInProgress(true);
+  gBuyState = true;
+  post(kMsgHeartbeatTimeout);
+  LoadingWidget::showLoadingWidget();
+  serveReconnection();
+  EXPECT_TRUE(spinnerShown());
+}
+
 TEST_F(ReconnectionTest, ALostConnectionAsksAndAConfirmationLogsInAgainOnce) {
   logIn();
   invite()->setInviteCode("INV");
