@@ -57,7 +57,7 @@ constexpr CustomType kCustomTypes[] = {
 // sprite frame are kept (a kept frame would keep its texture from being purged).
 struct ParsedTrack {
   const TrackProperty* property = nullptr;
-  std::vector<Keyframe> keys;
+  SharedKeyframes keys;
 };
 
 struct TrackPlace {
@@ -429,8 +429,10 @@ void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    if (keep) tracks_->tracks.emplace(std::move(place), ParsedTrack{property, keys});
-    manager_->addTrack(id, node, *property, std::move(keys));
+    if (keys.empty()) continue;
+    auto shared = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+    if (keep) tracks_->tracks.emplace(std::move(place), ParsedTrack{property, shared});
+    manager_->addTrack(id, node, *property, std::move(shared));
   }
 }
 
