@@ -50,6 +50,24 @@ LayoutReader* readerWithLoader(const std::string& loaderName, engine::NodeLoader
   return LayoutReader::create(library);
 }
 
+// Made on first use and held for the process, like the other singletons.
+engine::NodeLoaderLibrary* sharedLibrary(bool effectPipe) {
+  static engine::NodeLoaderLibrary* const plain = [] {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
+    library->retain();
+    return library;
+  }();
+  static engine::NodeLoaderLibrary* const pipe = [] {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
+    library->registerNodeLoader<ShaderNodeLoader>("ShaderNode");
+    library->registerNodeLoader<ShaderSpriteLoader>("ShaderSprite");
+    library->registerNodeLoader<CCParticleNodeLoader>("CCParticleNode");
+    library->retain();
+    return library;
+  }();
+  return effectPipe ? pipe : plain;
+}
+
 const std::string& comboFolder() { return KZConfig::pathConfig.comboFolder; }
 const std::string& sfxFolder() { return KZConfig::pathConfig.sfxFolder; }
 
@@ -72,7 +90,7 @@ std::string formatFromSheet(const std::string& plist) {
 LayoutReader* AnimationHelper::createAnimationReader() { return createAnimationReader(""); }
 
 LayoutReader* AnimationHelper::createAnimationReader(const std::string& rootPath) {
-  return createAnimationReader(rootPath, engine::NodeLoaderLibrary::createDefault());
+  return createAnimationReader(rootPath, sharedLibrary(false));
 }
 
 LayoutReader* AnimationHelper::createAnimationReader(const std::string& rootPath,
@@ -84,11 +102,7 @@ LayoutReader* AnimationHelper::createAnimationReader(const std::string& rootPath
 }
 
 LayoutReader* AnimationHelper::createEffectPipeReader() {
-  engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
-  library->registerNodeLoader<ShaderNodeLoader>("ShaderNode");
-  library->registerNodeLoader<ShaderSpriteLoader>("ShaderSprite");
-  library->registerNodeLoader<CCParticleNodeLoader>("CCParticleNode");
-  return createAnimationReader("", library);
+  return createAnimationReader("", sharedLibrary(true));
 }
 
 LayoutReader* AnimationHelper::translated(LayoutReader* reader) {

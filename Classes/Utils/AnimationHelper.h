@@ -36,7 +36,9 @@ class AnimationHelper {
   static constexpr const char* kPetsFolder = "ccb/Pets/";
   static constexpr const char* kDefaultTimeline = "Default Timeline";
 
-  // Readers
+  // Readers. The ones without a library of the caller's share one library of the engine's loaders (and,
+  // for the effect pipe, the effects' own): loaders keep no state, and effects are read many times a
+  // battle.
   static engine::LayoutReader* createAnimationReader();
   static engine::LayoutReader* createAnimationReader(const std::string& rootPath);
   static engine::LayoutReader* createAnimationReader(const std::string& rootPath,

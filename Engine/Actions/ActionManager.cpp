@@ -32,6 +32,9 @@ using TargetPtr = std::shared_ptr<Target>;
 struct ActionManager::State {
   std::vector<TargetPtr> targets;  // in the order they got their first action, so runs repeat
   std::unordered_map<const Node*, TargetPtr> byNode;
+  // The step's snapshots, kept between frames for their memory (a step inside a step makes its own).
+  std::vector<TargetPtr> spareTargets;
+  std::vector<Ref<Action>> spareActions;
 
   Target* find(const Node* node) const {
     const auto found = byNode.find(node);
@@ -131,9 +134,11 @@ void ActionManager::resumeTarget(Node* target) {
 // Steps over snapshots: an action may stop, add or remove any action and node, its own included. Actions
 // added during the step wait for the next frame.
 void ActionManager::update(float dt) {
-  const std::vector<TargetPtr> targets = state_->targets;
+  std::vector<TargetPtr> targets = std::move(state_->spareTargets);
+  std::vector<Ref<Action>> actions = std::move(state_->spareActions);
+  targets.assign(state_->targets.begin(), state_->targets.end());
   for (const TargetPtr& target : targets) {
-    const std::vector<Ref<Action>> actions = target->actions;
+    actions.assign(target->actions.begin(), target->actions.end());
     for (const Ref<Action>& action : actions) {
       if (!target->alive || target->paused || !target->holds(action)) continue;
       action->step(dt);
@@ -141,7 +146,12 @@ void ActionManager::update(float dt) {
         const State::Removed removed = state_->remove(*target, action);
       }
     }
+    // Let go at once, as the copy made for each node did: the last hold on a stopped action goes here.
+    actions.clear();
   }
+  targets.clear();
+  state_->spareTargets = std::move(targets);
+  state_->spareActions = std::move(actions);
 }
 
 }  // namespace engine

@@ -51,6 +51,9 @@ struct Scheduler::State {
   std::unordered_map<Object*, TargetPtr> byObject;
   std::vector<TargetPtr>
       updates;  // targets with an update, by priority, equal priorities in order of arrival
+  // The tick's snapshots, kept between frames for their memory (a tick inside a tick makes its own).
+  std::vector<TargetPtr> spareTargets;
+  std::vector<std::shared_ptr<Timer>> spareTimers;
 
   Target* find(Object* object) const {
     const auto found = byObject.find(object);
@@ -107,17 +110,21 @@ void Scheduler::tick(float frameDt) {
   const uint64_t tick = ++state.ticks;
   const float dt = frameDt * timeScale_;
 
-  const std::vector<TargetPtr> updates = state.updates;
-  for (const TargetPtr& target : updates) {
+  std::vector<TargetPtr> targets = std::move(state.spareTargets);
+  std::vector<std::shared_ptr<Timer>> timers = std::move(state.spareTimers);
+  targets.assign(state.updates.begin(), state.updates.end());
+  for (const TargetPtr& target : targets) {
     const std::shared_ptr<Update> update = target->update;
     if (!target->alive || !update || update->firstTick > tick || target->paused) continue;
     const Ref<Object> hold = target->object;
     hold->update(dt);
   }
+  targets.clear();
 
-  const std::vector<TargetPtr> targets = state.targets;
+  targets.assign(state.targets.begin(), state.targets.end());
   for (const TargetPtr& target : targets) {
-    const std::vector<std::shared_ptr<Timer>> timers = target->timers;
+    if (target->timers.empty()) continue;
+    timers.assign(target->timers.begin(), target->timers.end());
     for (const std::shared_ptr<Timer>& timer : timers) {
       if (!target->alive || !timer->alive || timer->firstTick > tick || target->paused) continue;
       timer->accumulated += dt;
@@ -133,7 +140,11 @@ void Scheduler::tick(float frameDt) {
         const TargetPtr dropped = state.dropIfEmpty(*target);
       }
     }
+    timers.clear();
   }
+  targets.clear();
+  state.spareTargets = std::move(targets);
+  state.spareTimers = std::move(timers);
 }
 
 void Scheduler::schedule(Object* target, UpdateSelector selector, float interval, unsigned repeat,

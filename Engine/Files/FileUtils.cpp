@@ -101,7 +101,11 @@ void FileUtils::setWritablePath(const std::string& folder) {
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
   if (name.empty() || name.front() == '/') return std::string(name);
-  return resourceRoot_ + "/" + std::string(name);
+  // One allocation: every picture and layout read asks for its path.
+  std::string path;
+  path.reserve(resourceRoot_.size() + 1 + name.size());
+  path.append(resourceRoot_).append(1, '/').append(name);
+  return path;
 }
 
 bool FileUtils::isFileExist(std::string_view path) const {

@@ -19,6 +19,10 @@ constexpr int kTimelineActionTag = 0x7ae1;
 
 const std::string kNoName;
 
+// Room made at once for the animated properties of a layout and for a timeline's tracks: an effect has a
+// few nodes with a few tracks each, and is read many times a battle.
+constexpr size_t kChannelsReserved = 16;
+
 }  // namespace
 
 class TimelineDriver;
@@ -129,7 +133,14 @@ void AnimationManager::setChainedSequenceId(int id, int next) {
 
 void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property,
                                 std::vector<Keyframe> keys) {
-  if (sequenceId < 0 || size_t(sequenceId) >= timelines_.size() || !node || keys.empty()) return;
+  if (keys.empty()) return;
+  addTrack(sequenceId, node, property, std::make_shared<const std::vector<Keyframe>>(std::move(keys)));
+}
+
+void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property,
+                                SharedKeyframes keys) {
+  if (sequenceId < 0 || size_t(sequenceId) >= timelines_.size() || !node || !keys || keys->empty()) return;
+  if (channels_.empty()) channels_.reserve(kChannelsReserved);
   auto channel = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& existing) {
     return existing.node == node && existing.property == &property;
   });
@@ -139,9 +150,11 @@ void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty&
   }
   Timeline& timeline = timelines_[sequenceId];
   const auto index = size_t(channel - channels_.begin());
-  const float first = keys.front().time, last = keys.back().time;
+  const float first = keys->front().time, last = keys->back().time;
+  if (timeline.tracks.empty()) timeline.tracks.reserve(kChannelsReserved);
   timeline.tracks.push_back({index, std::move(keys), first, last});
-  if (timeline.trackOfChannel.size() <= index) timeline.trackOfChannel.resize(index + 1, 0);
+  if (timeline.trackOfChannel.size() <= index)
+    timeline.trackOfChannel.resize(std::max(index + 1, channels_.capacity()), 0);
   // The first track of a channel is the one that plays.
   if (timeline.trackOfChannel[index] == 0) timeline.trackOfChannel[index] = timeline.tracks.size();
 }
@@ -199,7 +212,7 @@ void AnimationManager::applyAt(float time) {
     const Track* track = findTrack(timeline, i);
     if (local < 0) {
       // Tweening from where the node stands to where this timeline begins.
-      const TrackValue& to = track ? track->keys.front().value : channel.base;
+      const TrackValue& to = track ? track->keys->front().value : channel.base;
       property.write(*channel.node, mixTrackValues(property, tweenFrom_[i], to, time / tween_));
       continue;
     }
@@ -212,7 +225,7 @@ void AnimationManager::applyAt(float time) {
     // The start value is set at once; before the first key the node then keeps it, and past the last key
     // the track lets go, so that code may change the property afterwards.
     if (phase_[i] == Phase::kWaiting || local >= track->firstTime) {
-      property.write(*channel.node, sampleKeyframes(property, track->keys, local));
+      property.write(*channel.node, sampleKeyframes(property, *track->keys, local));
       phase_[i] = local >= track->lastTime ? Phase::kSettled : Phase::kFollowing;
     }
   }

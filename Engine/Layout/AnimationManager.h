@@ -66,6 +66,8 @@ class AnimationManager : public Object {
   // Keys must be sorted by time. The node's current value is its base value: the value it takes back
   // when a timeline that does not animate the property starts.
   void addTrack(int sequenceId, Node* node, const TrackProperty& property, std::vector<Keyframe> keys);
+  // The same keys shared with the reader's parsed copy of the file, which every read of it hands out.
+  void addTrack(int sequenceId, Node* node, const TrackProperty& property, SharedKeyframes keys);
 
  private:
   friend class TimelineDriver;
@@ -79,7 +81,7 @@ class AnimationManager : public Object {
   };
   struct Track {
     size_t channel;
-    std::vector<Keyframe> keys;
+    SharedKeyframes keys;  // never empty
     // The first and last key's times, beside the track: every frame asks for them.
     float firstTime = 0, lastTime = 0;
   };

@@ -28,11 +28,17 @@ LayoutProperties::Entry* LayoutProperties::find(std::string_view name) {
   return nullptr;
 }
 
-std::optional<std::string> LayoutProperties::takeText(std::string_view name) {
+const std::string* LayoutProperties::take(std::string_view name) {
   Entry* entry = find(name);
-  if (!entry || entry->taken) return std::nullopt;
+  if (!entry || entry->taken) return nullptr;
   entry->taken = true;
-  return entry->value;
+  return &entry->value;
+}
+
+std::optional<std::string> LayoutProperties::takeText(std::string_view name) {
+  const std::string* text = take(name);
+  if (!text) return std::nullopt;
+  return *text;
 }
 
 std::optional<std::string> LayoutProperties::takeTranslated(std::string_view name) {
@@ -49,7 +55,7 @@ std::optional<std::string> LayoutProperties::takePath(std::string_view name) {
 
 template <typename T, typename Parse>
 std::optional<T> LayoutProperties::takeParsed(std::string_view name, std::string_view kind, Parse parse) {
-  const auto text = takeText(name);
+  const std::string* text = take(name);
   if (!text) return std::nullopt;
   std::optional<T> value = parse(*text);
   if (!value) complain(fmt::format("{}=\"{}\" is not a {}", name, *text, kind));

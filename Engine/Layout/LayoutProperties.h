@@ -73,6 +73,9 @@ class LayoutProperties {
     bool taken = false;
   };
   Entry* find(std::string_view name);
+  // The value of an untaken property, now marked taken; null when absent or taken. It lives as long as
+  // these properties.
+  const std::string* take(std::string_view name);
   template <typename T, typename Parse>
   std::optional<T> takeParsed(std::string_view name, std::string_view kind, Parse parse);
 

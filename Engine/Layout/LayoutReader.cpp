@@ -57,7 +57,7 @@ constexpr CustomType kCustomTypes[] = {
 // sprite frame are kept (a kept frame would keep its texture from being purged).
 struct ParsedTrack {
   const TrackProperty* property = nullptr;
-  std::vector<Keyframe> keys;
+  SharedKeyframes keys;
 };
 
 struct TrackPlace {
@@ -78,10 +78,20 @@ struct TrackPlaceHash {
   }
 };
 
-// The parsed tracks of one parsed document; they go with it when the file is read anew.
+// One track of a node element, as every read of the document adds it.
+struct ElementTrack {
+  int timeline;
+  const TrackProperty* property;
+  SharedKeyframes keys;
+};
+
+// The parsed tracks of one parsed document; they go with it when the file is read anew. By <animate>, and
+// by node element where all of the element's tracks were kept: such an element is read without looking
+// at its <animate> children again.
 struct DocumentTracks {
   std::weak_ptr<const pugi::xml_document> document;
   std::unordered_map<TrackPlace, ParsedTrack, TrackPlaceHash> tracks;
+  std::unordered_map<TrackPlace, std::vector<ElementTrack>, TrackPlaceHash> elements;
 };
 
 DocumentTracks& tracksOf(const std::shared_ptr<const pugi::xml_document>& document) {
@@ -392,6 +402,14 @@ void LayoutReader::Reading::assignCustomProperties(const pugi::xml_node& element
 }
 
 void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node, Size parentSize) {
+  TrackPlace elementPlace{element.internal_object(), parentSize.width, parentSize.height, reader_.rootPath_};
+  if (const auto known = tracks_->elements.find(elementPlace); known != tracks_->elements.end()) {
+    for (const ElementTrack& track : known->second)
+      manager_->addTrack(track.timeline, node, *track.property, track.keys);
+    return;
+  }
+  std::vector<ElementTrack> added;
+  bool allKept = true;
   const TrackParseContext context{parentSize,
                                   [this](const std::string& file) { return reader_.fullPath(file); }};
   for (const pugi::xml_node& animate : element.children(kAnimateElement)) {
@@ -401,12 +419,14 @@ void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node
     const auto parsed = tracks_->tracks.find(place);
     if (id != AnimationManager::kNoSequence && parsed != tracks_->tracks.end()) {
       manager_->addTrack(id, node, *parsed->second.property, parsed->second.keys);
+      added.push_back({id, parsed->second.property, parsed->second.keys});
       continue;
     }
     const TrackProperty* property = findTrackProperty(animate.attribute("property").value());
     if (id == AnimationManager::kNoSequence || !property) {
       complain(animate, fmt::format("no timeline \"{}\" or no animated property \"{}\"", timeline,
                                     animate.attribute("property").value()));
+      allKept = false;
       continue;
     }
     std::vector<Keyframe> keys;
@@ -429,9 +449,16 @@ void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    if (keep) tracks_->tracks.emplace(std::move(place), ParsedTrack{property, keys});
-    manager_->addTrack(id, node, *property, std::move(keys));
+    allKept = allKept && keep;
+    if (keys.empty()) continue;
+    auto shared = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+    if (keep) {
+      tracks_->tracks.emplace(std::move(place), ParsedTrack{property, shared});
+      added.push_back({id, property, shared});
+    }
+    manager_->addTrack(id, node, *property, std::move(shared));
   }
+  if (allKept) tracks_->elements.emplace(std::move(elementPlace), std::move(added));
 }
 
 void LayoutReader::Reading::readChildren(const pugi::xml_node& element, Node* node) {

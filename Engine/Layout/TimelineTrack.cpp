@@ -160,6 +160,11 @@ TrackValue sampleKeyframes(const TrackProperty& property, const std::vector<Keyf
                                      [](float t, const Keyframe& key) { return t < key.time; });
   if (next == keys.end()) return keys.back().value;
   const Keyframe& from = *(next - 1);
+  // A continuous value that holds between two keys needs no easing: the mix would give it back unchanged.
+  if (!property.discrete && from.value.x == next->value.x && from.value.y == next->value.y &&
+      from.value.color == next->value.color) {
+    return from.value;
+  }
   const float span = next->time - from.time;
   const float progress = span > 0 ? (time - from.time) / span : 1;
   return mixTrackValues(property, from.value, next->value, from.easing.apply(progress));

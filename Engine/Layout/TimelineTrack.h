@@ -4,6 +4,7 @@
 // picture) change at a key and hold until the next.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ struct Keyframe {
   TrackValue value;
   TimelineEasing easing;
 };
+
+// Sorted keys, never changed once made: shared by the reads of one file.
+using SharedKeyframes = std::shared_ptr<const std::vector<Keyframe>>;
 
 // The value between a and b at progress t in [0, 1].
 TrackValue mixTrackValues(const TrackProperty& property, const TrackValue& a, const TrackValue& b, float t);

@@ -23,7 +23,8 @@ TextureCache::TextureCache() : state_(std::make_unique<State>()) {}
 
 Texture2D* TextureCache::addImage(const std::string& path) {
   const std::string full = FileUtils::shared().fullPathForFilename(path);
-  if (Texture2D* cached = textureForKey(full)) return cached;
+  if (const auto cached = state_->textures.find(full); cached != state_->textures.end())
+    return cached->second.get();
   if (state_->unreadable.contains(full)) return nullptr;
   std::optional<Image> image = decodeImageFile(full);
   if (!image) {

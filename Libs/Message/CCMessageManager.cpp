@@ -1,5 +1,10 @@
 #include "Libs/Message/CCMessageManager.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <memory_resource>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -13,6 +18,8 @@ namespace {
 
 constexpr intptr_t kAnySender = 0;
 constexpr unsigned kEveryType = 0;
+// Room on the stack for the places one removal visits.
+constexpr size_t kPlaceListBytes = 512;
 
 intptr_t keyOf(const Object* object) { return object ? static_cast<intptr_t>(object->id()) : kAnySender; }
 
@@ -111,7 +118,10 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   auto registration = Ref<CCMessageHandler>::adopt(new CCMessageHandler());
   registration->initWithTarget(handlerObject, handler);
   handlers->addObject(registration);
-  receiverPlaces_[keyOf(receiver)][type].insert(keyOf(sender));
+  std::vector<Place>& places = receiverPlaces_[keyOf(receiver)];
+  const Place place{type, keyOf(sender)};
+  const auto at = std::lower_bound(places.begin(), places.end(), place);
+  if (at == places.end() || *at != place) places.insert(at, place);
   return true;
 }
 
@@ -165,46 +175,43 @@ void CCMessageManager::forEachReceiverMap(const Object* receiver, const unsigned
   const intptr_t receiverKey = keyOf(receiver);
   const auto noted = receiverPlaces_.find(receiverKey);
   if (noted == receiverPlaces_.end()) return;
+  // A removal touches a handful of places: their lists live on the stack unless they grow past it.
+  std::array<std::byte, kPlaceListBytes> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
   // The places first: a handler object let go during the removal might register again.
-  std::vector<std::pair<unsigned, intptr_t>> places;
-  const auto note = [&](unsigned placeType, const std::set<intptr_t>& senders) {
-    if (!anySender) {
-      if (senders.contains(keyOf(sender))) places.emplace_back(placeType, keyOf(sender));
-      return;
-    }
-    for (intptr_t senderKey : senders) places.emplace_back(placeType, senderKey);
-  };
+  std::pmr::vector<Place> places(&arena);
+  auto first = noted->second.begin(), last = noted->second.end();
   if (type) {
     // One type: looked up, not walked to (a piece's components register for dozens).
-    if (const auto senders = noted->second.find(*type); senders != noted->second.end())
-      note(*type, senders->second);
-  } else {
-    for (const auto& [placeType, senders] : noted->second) note(placeType, senders);
+    first = std::lower_bound(first, last, Place{*type, std::numeric_limits<intptr_t>::min()});
+    last = std::upper_bound(first, last, Place{*type, std::numeric_limits<intptr_t>::max()});
   }
-  std::vector<std::pair<unsigned, intptr_t>> left;
-  for (const auto& [placeType, senderKey] : places) {
-    const auto typeKey = static_cast<intptr_t>(placeType);
+  for (auto place = first; place != last; ++place) {
+    if (anySender || place->sender == keyOf(sender)) places.push_back(*place);
+  }
+  std::pmr::vector<Place> left(&arena);
+  for (const Place& place : places) {
+    const auto typeKey = static_cast<intptr_t>(place.type);
     auto* senderMap = static_cast<Dictionary*>(typeMap_->objectForKey(typeKey));
-    auto* receiverMap = senderMap ? static_cast<Dictionary*>(senderMap->objectForKey(senderKey)) : nullptr;
+    auto* receiverMap = senderMap ? static_cast<Dictionary*>(senderMap->objectForKey(place.sender)) : nullptr;
     if (!receiverMap) {
-      left.emplace_back(placeType, senderKey);
+      left.push_back(place);
       continue;
     }
     remove(receiverMap);
-    if (!receiverMap->objectForKey(receiverKey)) left.emplace_back(placeType, senderKey);
+    if (!receiverMap->objectForKey(receiverKey)) left.push_back(place);
     // Tables left empty go at once: senders come and go with every tile.
-    if (receiverMap->count() == 0) senderMap->removeObjectForKey(senderKey);
+    if (receiverMap->count() == 0) senderMap->removeObjectForKey(place.sender);
     if (senderMap->count() == 0) typeMap_->removeObjectForKey(typeKey);
   }
   const auto after = receiverPlaces_.find(receiverKey);
   if (after == receiverPlaces_.end()) return;
-  for (const auto& [placeType, senderKey] : left) {
-    const auto senders = after->second.find(placeType);
-    if (senders == after->second.end()) continue;
-    senders->second.erase(senderKey);
-    if (senders->second.empty()) after->second.erase(senders);
+  std::vector<Place>& notedPlaces = after->second;
+  for (const Place& place : left) {
+    const auto at = std::lower_bound(notedPlaces.begin(), notedPlaces.end(), place);
+    if (at != notedPlaces.end() && *at == place) notedPlaces.erase(at);
   }
-  if (after->second.empty()) receiverPlaces_.erase(after);
+  if (notedPlaces.empty()) receiverPlaces_.erase(after);
 }
 
 namespace {

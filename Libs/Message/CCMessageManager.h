@@ -8,9 +8,8 @@
 // cleaned up, never in their destructor. `CCMessageManager` is a singleton that lives as long as the process.
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
@@ -130,9 +129,15 @@ class CCMessageManager : public engine::Object {
   engine::Ref<engine::Dictionary> typeMap_;
   engine::Ref<engine::Object> busObject_;
   engine::Ref<engine::Dictionary> receiverIndex_;
-  // By receiver id, each type and sender key it has registrations under: a removal visits those tables and
-  // not every sender of every type there is.
-  std::unordered_map<intptr_t, std::map<unsigned, std::set<intptr_t>>> receiverPlaces_;
+  // By receiver id, each type and sender key it has registrations under, sorted and without repeats: a
+  // removal visits those tables and not every sender of every type there is. A flat list, since pieces
+  // register and remove dozens of these each as they come and go.
+  struct Place {
+    unsigned type;
+    intptr_t sender;
+    auto operator<=>(const Place&) const = default;
+  };
+  std::unordered_map<intptr_t, std::vector<Place>> receiverPlaces_;
 };
 
 // A convenience base that registers and sends with itself as receiver, handler object and sender.

@@ -38,11 +38,14 @@ struct Part {
 // Lines of the game's log are kept off the terminal, but for what points at a fault.
 void quietLog() {
   engine::setLogToStderr(false);
-  engine::setLogSink([shown = 0](engine::LogLevel level, std::string_view line) mutable {
-    if (level == engine::LogLevel::kInfo || shown >= kShownLogLines) return;
-    ++shown;
-    std::fprintf(stderr, "  logged: %.*s\n", int(line.size()), line.data());
-  });
+  // Info lines are not wanted, and so not formatted, as in the game without --verbose.
+  engine::setLogSink(
+      [shown = 0](engine::LogLevel, std::string_view line) mutable {
+        if (shown >= kShownLogLines) return;
+        ++shown;
+        std::fprintf(stderr, "  logged: %.*s\n", int(line.size()), line.data());
+      },
+      engine::LogLevel::kAssertion);
 }
 
 void offline() {

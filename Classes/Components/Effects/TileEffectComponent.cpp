@@ -188,7 +188,6 @@ bool TileEffectComponent::registerMessages() {
   registerOwnerMessage(kMsgTileAppear, &TileEffectComponent::onAppear);
   registerOwnerMessage(kMsgFireIgnition, &TileEffectComponent::onFireLgnition);
   registerOwnerMessage(kMsgTimeBombBlack, &TileEffectComponent::onTimeBompBlack);
-  registerOwnerMessage(kMsgMoveToCellComplete, &TileEffectComponent::onExhaustion);
   return true;
 }
 
@@ -234,7 +233,12 @@ void TileEffectComponent::createEffect(int effectId) {
   }
   if (look->tileZ != kDefaultZ) tile()->setZOrder(look->tileZ);
   if (look->tileTag != 0) tile()->setTag(look->tileTag);
-  if (nodes->count() > 0) effects_->setObject(nodes.get(), static_cast<intptr_t>(effectId));
+  if (nodes->count() == 0) return;
+  effects_->setObject(nodes.get(), static_cast<intptr_t>(effectId));
+  // Any piece that lands takes the slow-fall mark off every piece: only the pieces that hold one listen, so
+  // that a landing does not visit the whole board.
+  if (effectId == kSlowFallEffect)
+    registerOwnerMessage(kMsgMoveToCellComplete, &TileEffectComponent::onExhaustion);
 }
 
 void TileEffectComponent::addCurseLook() {
@@ -278,6 +282,8 @@ void TileEffectComponent::removeEffect(int effectId) {
   if (!nodes) return;
   engine::Ref<engine::Array> keep(nodes);
   effects_->removeObjectForKey(static_cast<intptr_t>(effectId));
+  if (effectId == kSlowFallEffect)
+    removeOwnerMessage(kMsgMoveToCellComplete, &TileEffectComponent::onExhaustion);
   for (size_t i = 0; i < keep->count(); ++i) {
     if (auto* node = dynamic_cast<engine::Node*>(keep->objectAtIndex(i)))
       node->removeFromParentAndCleanup(true);

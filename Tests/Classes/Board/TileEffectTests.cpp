@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kIgnition = 18;
 constexpr int kTimeBomb = 40;
+constexpr int kSlowFall = 15;
 
 void writePicture(const std::string& relative) {
   const std::filesystem::path path =
@@ -48,6 +49,8 @@ class TileEffect : public test::BoardTest {
     writePicture("Picture/PNG/Entities/901.png");
     writePicture("Picture/PNG/Eyes/4.png");
     files.writePackaged("ccb/Effects/pkz_effect_getfire_new.ccbi",
+                        R"(<layout><timeline name="Default Timeline" length="0.5"/><Node/></layout>)");
+    files.writePackaged("ccb/Effects/PKZ_Effect_17_3.ccbi",
                         R"(<layout><timeline name="Default Timeline" length="0.5"/><Node/></layout>)");
   }
 
@@ -169,6 +172,26 @@ TEST_F(TileEffect, AnEffectShowsOnceAndRemovingAnAbsentOneDoesNothing) {
   EXPECT_EQ(piece->getChildrenCount(), 0u);
   post(kMsgAnswerFunctionalEffect, engine::Integer::create(2));
   EXPECT_EQ(piece->getChildrenCount(), 2u);  // burnt: the black picture and its eye
+}
+
+// Any piece that lands takes the slow-fall mark off every piece that holds one, as often as it is given.
+TEST_F(TileEffect, ALandingTakesTheSlowFallMarkOffEveryPiece) {
+  engine::Ref<GameEntity> other = GameObjectFactory::sharedGameObjectFactory()->createFruit(1);
+  world->addChild(other);
+  TileEffectComponent* otherEffect = GameObjectFactory::attach<TileEffectComponent>(other);
+  engine::Ref<GameEntity> lander = GameObjectFactory::sharedGameObjectFactory()->createFruit(1);
+  for (int round = 0; round < 2; ++round) {
+    post(kMsgAddEffect, engine::Integer::create(kSlowFall));
+    bus()->dispatchMessageWithType(kMsgAddEffect, world.get(), other, engine::Integer::create(kSlowFall));
+    ASSERT_TRUE(effect->hasEffect(kSlowFall));
+    ASSERT_TRUE(otherEffect->hasEffect(kSlowFall));
+    bus()->dispatchMessageWithType(kMsgMoveToCellComplete, lander, nullptr);
+    EXPECT_FALSE(effect->hasEffect(kSlowFall)) << "round " << round;
+    EXPECT_FALSE(otherEffect->hasEffect(kSlowFall)) << "round " << round;
+    EXPECT_EQ(piece->getChildrenCount(), 0u);
+  }
+  other->cleanupComponents();
+  other->removeFromParent();
 }
 
 // The clock turns over the skill's own picture (its "Res"), not over a text of the string table.

@@ -112,6 +112,31 @@ TEST(Log, StandardErrorCopyCanBeSwitchedOff) {
   EXPECT_EQ(written, "first\nthird\n");
 }
 
+// A sink that takes only the faults gets no info line; with standard error off too, nobody takes info
+// lines, and their arguments are not formatted.
+TEST(Log, SinkTakesOnlyTheLevelsItAsksFor) {
+  std::vector<Line> lines;
+  const LogSink previous = setLogSink(
+      [&](LogLevel level, std::string_view text) {
+        lines.push_back({level, std::string(text)});
+      },
+      LogLevel::kAssertion);
+  setLogToStderr(false);
+  const bool infoLogged = isLogged(LogLevel::kInfo);
+  log("score %d", 1);
+  logf("score {}", 2);
+  ENGINE_ASSERT(false, "odd score");
+  logMissing("cannot read picture", "none.png");
+  setLogToStderr(true);
+  const bool infoLoggedToStderr = isLogged(LogLevel::kInfo);
+  setLogSink(previous);
+  EXPECT_FALSE(infoLogged);
+  EXPECT_TRUE(infoLoggedToStderr);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].level, LogLevel::kAssertion);
+  EXPECT_EQ(lines[1].level, LogLevel::kMissingResource);
+}
+
 TEST(Log, GuardTakesExpectedLines) {
   ExpectLogged expected("needed.plist");
   logMissing("cannot read property list", "/data/needed.plist");
