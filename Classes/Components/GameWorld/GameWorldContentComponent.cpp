@@ -236,7 +236,7 @@ void GameWorldContentComponent::downColumn(int column, int startRow, Array* move
       continue;
     }
     if (gap == 0) continue;
-    if (!piece->moving) {
+    if (!piece->moving && searchOnLanding_) {
       engine::log("addMessae[%u]:s:%d,p:%d,%d", piece->id(), piece->state, column, row);
       bus()->registerReceiver(this, kMsgMoveToCellComplete, piece,
                               &GameWorldContentComponent::onDownColumnTileComplete, this);
@@ -291,7 +291,8 @@ void GameWorldContentComponent::removeHoles(Array* points) {
   downHoles(holes);
 }
 
-void GameWorldContentComponent::downHangingTiles() {
+void GameWorldContentComponent::downHangingTiles(bool searchOnLanding) {
+  const bool searching = std::exchange(searchOnLanding_, searchOnLanding);
   Ref<Array> holes = Array::create();
   for (int column = 0; column < kColumns; ++column) {
     const int empty = getBottomEmptyRowOfColumn(column);
@@ -303,6 +304,7 @@ void GameWorldContentComponent::downHangingTiles() {
     }
   }
   if (holes->count() > 0) downHoles(holes);
+  searchOnLanding_ = searching;
 }
 
 void GameWorldContentComponent::getUniqHolesOfTiles(Array* entities, Array* holes) const {

@@ -388,7 +388,9 @@ void AIGameWorldLayer::upSoil() {
   engine::log("upSoil:");
   GameWorldContentComponent* board = getGameWorldContent();
   board->stopAndRemoveAllActiveGroups();
-  board->downHangingTiles();
+  // A fall on this board lands at once: a group it found now would shake through the rise, lifted in the
+  // columns that rise and left behind in a full one. The whole board is searched after the rise instead.
+  board->downHangingTiles(false);
   releaseItems();
   // A column whose top cell is taken does not rise; any other rises as a whole, holes and all.
   std::array<bool, kColumns> full{};
