@@ -266,24 +266,6 @@ void GameWorldContentComponent::downHoles(Array* holes) {
   notifyUpdatePositions(moves);
 }
 
-void GameWorldContentComponent::settleColumnsAtRest() {
-  Ref<Array> moves = Array::create();
-  for (int column = 0; column < kColumns; ++column) {
-    const int hole = getBottomEmptyRowOfColumn(column);
-    if (hole < 0) continue;
-    bool standing = false, atRest = true;
-    for (int row = hole + 1; row < kRows; ++row) {
-      const GameEntity* piece = tileAt(column, row);
-      if (!piece) continue;
-      standing = true;
-      atRest = atRest && piece->state == kEntityStateSettled && !piece->moving && !piece->shaking &&
-               !piece->targeted;
-    }
-    if (standing && atRest) downColumn(column, hole, moves);
-  }
-  if (moves->count() > 0) notifyUpdatePositions(moves);
-}
-
 void GameWorldContentComponent::removeHoles(Array* points) {
   notifyRemoveHoles(points);
   Ref<Array> holes = Array::create();

@@ -111,10 +111,6 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   // searches the whole board itself once it is done (as after a rise, which must not lift a shaking group in
   // some columns and leave the rest of it in a full one).
   void downHangingTiles(bool searchOnLanding = true);
-  // A column whose pieces are all at rest, with a hole under one of them, falls from that hole; the moves
-  // are reported. A clear can leave such a hole when the pieces above it were held at the time and nothing
-  // lets the column fall afterwards; on a board that nobody drops onto again, it would stand for good.
-  void settleColumnsAtRest();
   // Per column, the lowest row of the pieces; CCPointValue (column, row) in column order.
   void getUniqHolesOfTiles(engine::Array* entities, engine::Array* holes) const;
   void getUniqHolesOfTilesIgnoreCell(engine::Array* entities, int column, int row,

@@ -470,9 +470,6 @@ void AIGameWorldLayer::restore() {
 }
 
 void AIGameWorldLayer::timeUpdate(float) {
-  // Nobody else lets a column of this board fall once its pieces stand still over a hole: the board would
-  // never fill, and the battle never end.
-  if (state_ == kGameWorldStateRunning && getGameWorldContent()) getGameWorldContent()->settleColumnsAtRest();
   if (!isGameEnd()) return;
   engine::log("GameEnd");
   doGameEnd();

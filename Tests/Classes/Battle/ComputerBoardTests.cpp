@@ -387,41 +387,6 @@ TEST_F(ComputerBoardTest, APausedBoardFormsNoGroupFromAttackFruitsUntilItStartsA
   EXPECT_GT(content->getActiveGroups()->count(), 0u);
 }
 
-TEST_F(ComputerBoardTest, PiecesLeftStandingStillOverAHoleFallIntoIt) {
-  BattleMain* screen = battleScreen();
-  ASSERT_NE(screen, nullptr);
-  AIGameWorldLayer* computer = screen->getAIGameWorldLayer();
-  ASSERT_NE(computer, nullptr);
-  runFor(AIGameWorldLayer::kStartCountdown + 0.5f);
-  computer->getAILogic()->stop();
-  runFor(2);
-  GameWorldContentComponent* content = computer->getGameWorldContent();
-  for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
-    }
-  }
-  // Column 3 stands over two holes; column 5's piece is still shaking in a group and stays for now (the
-  // opponent's item lies over the first cell).
-  test::fill(content,
-             ". . . 3 . . .\n"
-             ". . . 4 . . .\n"
-             ". . . . . . .\n"
-             ". . . . . 2 .\n"
-             ". . . . . . .\n"
-             "1 2 1 . 1 . 1\n",
-             test::BoardKind::kComputer);
-  content->tileAt(5, 2)->shaking = true;
-  runFor(AIGameWorldLayer::kTickInterval + 1);
-  EXPECT_EQ(test::print(content),
-            ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . . . .\n"
-            ". . . . . . .\n"
-            ". . . . . 2~ .\n"
-            ". . . 3 . . .\n"
-            "I2_(1) 2 1 4 1 . 1\n");
-  screen->getGameWorldLayer()->cleanupGameWorld();
-}
-
 TEST_F(ComputerBoardTest, TheOpponentPlaysAndTheMirrorFollows) {
   BattleMain* screen = battleScreen();
   ASSERT_NE(screen, nullptr);
