@@ -128,7 +128,7 @@ void BoardWatch::watchHoles(int board, const GameWorldContentComponent* content,
         continue;
       }
       Flagged& flagged = holes_.try_emplace(key, Flagged{seconds, false}).first->second;
-      if (flagged.told || seconds - flagged.since <= kHangingSeconds) continue;
+      if (flagged.told || seconds - flagged.since <= kStuckSeconds) continue;
       flagged.told = true;
       std::ostringstream out;
       out << "the " << kBoardNames[board] << "'s column " << column

@@ -21,12 +21,11 @@ namespace test {
 
 class BoardWatch {
  public:
-  // Longer than the longest effect of the shipped data (a fire runs up to 4.2 s) with room to spare.
+  // Longer than the longest effect of the shipped data (a fire runs up to 4.2 s) with room to spare; also the
+  // time a column may stand still over a hole, which the player's board closes only once its effects and
+  // falls have ended. Once nothing lets that column fall the hole stays for good, and on the computer's
+  // board, where nobody drops into it, the board never fills.
   static constexpr float kStuckSeconds = 20;
-  // Nothing lets a column fall once all of its pieces over a hole are still: the hole stays for good, and on
-  // the computer's board, where nobody drops into it, the board never fills. Half a second leaves room for a
-  // fall that is reported on a later frame.
-  static constexpr float kHangingSeconds = 0.5f;
 
   // Checks the boards after a frame that ended at `seconds` of the battle; returns what went wrong, one line
   // each (a stuck piece is told once).
