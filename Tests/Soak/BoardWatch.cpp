@@ -59,6 +59,25 @@ bool BoardWatch::rests(const GameWorldContentComponent* board) {
   return true;
 }
 
+std::vector<int> BoardWatch::holesUnderStillPieces(const GameWorldContentComponent* board) {
+  std::vector<int> holes(kColumns, -1);
+  if (!board) return holes;
+  for (int column = 0; column < kColumns; ++column) {
+    const int hole = board->getBottomEmptyRowOfColumn(column);
+    if (hole < 0) continue;
+    bool standing = false, still = true;
+    for (int row = hole + 1; row < kRows; ++row) {
+      const GameEntity* piece = board->tileAt(column, row);
+      if (!piece) continue;
+      standing = true;
+      still = still && piece->state == kEntityStateSettled && !piece->moving && !piece->shaking &&
+              !piece->targeted && !piece->specialRunning;
+    }
+    if (standing && still) holes[column] = hole;
+  }
+  return holes;
+}
+
 std::string BoardWatch::mirrorDifferences(const GameWorldContentComponent* board,
                                           const GameWorldContentComponent* mirror) {
   std::ostringstream out;
@@ -98,6 +117,29 @@ void BoardWatch::watchStuck(int board, const GameWorldContentComponent* content,
   }
 }
 
+void BoardWatch::watchHoles(int board, const GameWorldContentComponent* content, float seconds,
+                            std::vector<std::string>& problems) {
+  const std::vector<int> holes = holesUnderStillPieces(content);
+  for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+      const auto key = std::make_tuple(board, column, row);
+      if (holes[column] != row) {
+        holes_.erase(key);
+        continue;
+      }
+      Flagged& flagged = holes_.try_emplace(key, Flagged{seconds, false}).first->second;
+      if (flagged.told || seconds - flagged.since <= kStuckSeconds) continue;
+      flagged.told = true;
+      std::ostringstream out;
+      out << "the " << kBoardNames[board] << "'s column " << column
+          << " has stood still over the empty cell (" << column << ", " << row << ") since " << flagged.since
+          << " s:\n"
+          << print(content);
+      problems.push_back(out.str());
+    }
+  }
+}
+
 std::vector<std::string> BoardWatch::check(GameWorldLayer* player, AIGameWorldLayer* computer,
                                            SmallGameWorldLayer* mirror, float seconds) {
   std::vector<std::string> problems;
@@ -107,6 +149,8 @@ std::vector<std::string> BoardWatch::check(GameWorldLayer* player, AIGameWorldLa
   watchStuck(0, own, seconds, now, problems);
   watchStuck(1, rival, seconds, now, problems);
   flagged_ = std::move(now);
+  watchHoles(0, own, seconds, problems);
+  watchHoles(1, rival, seconds, problems);
 
   const GlobalEffectComponent* effects = player ? player->getEffectComponent() : nullptr;
   const bool effectPlaying = effects && effects->getSpecialEffectCount() > 0;

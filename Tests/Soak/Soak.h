@@ -4,8 +4,8 @@
 // items and the computer's floor are set from a rotation through every row of the shipped tables; during it,
 // random taps on the columns, the item slots and the skill slots, drawn from a stream of the seed and the
 // battle's number. Each battle is checked (logged assertions, an end within a bound, no piece stuck targeted
-// or shaking, the mirror equal to the computer's board at rest) and a failure is printed with the command
-// that plays that battle alone. One soak per process (the driver's rule).
+// or shaking, no column standing still over a hole, the mirror equal to the computer's board at rest) and a
+// failure is printed with the command that plays that battle alone. One soak per process (the driver's rule).
 
 #include <atomic>
 #include <cstdint>

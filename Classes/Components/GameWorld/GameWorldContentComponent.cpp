@@ -236,7 +236,7 @@ void GameWorldContentComponent::downColumn(int column, int startRow, Array* move
       continue;
     }
     if (gap == 0) continue;
-    if (!piece->moving) {
+    if (!piece->moving && searchOnLanding_) {
       engine::log("addMessae[%u]:s:%d,p:%d,%d", piece->id(), piece->state, column, row);
       bus()->registerReceiver(this, kMsgMoveToCellComplete, piece,
                               &GameWorldContentComponent::onDownColumnTileComplete, this);
@@ -266,24 +266,6 @@ void GameWorldContentComponent::downHoles(Array* holes) {
   notifyUpdatePositions(moves);
 }
 
-void GameWorldContentComponent::settleColumnsAtRest() {
-  Ref<Array> moves = Array::create();
-  for (int column = 0; column < kColumns; ++column) {
-    const int hole = getBottomEmptyRowOfColumn(column);
-    if (hole < 0) continue;
-    bool standing = false, atRest = true;
-    for (int row = hole + 1; row < kRows; ++row) {
-      const GameEntity* piece = tileAt(column, row);
-      if (!piece) continue;
-      standing = true;
-      atRest = atRest && piece->state == kEntityStateSettled && !piece->moving && !piece->shaking &&
-               !piece->targeted;
-    }
-    if (standing && atRest) downColumn(column, hole, moves);
-  }
-  if (moves->count() > 0) notifyUpdatePositions(moves);
-}
-
 void GameWorldContentComponent::removeHoles(Array* points) {
   notifyRemoveHoles(points);
   Ref<Array> holes = Array::create();
@@ -291,7 +273,8 @@ void GameWorldContentComponent::removeHoles(Array* points) {
   downHoles(holes);
 }
 
-void GameWorldContentComponent::downHangingTiles() {
+void GameWorldContentComponent::downHangingTiles(bool searchOnLanding) {
+  const bool searching = std::exchange(searchOnLanding_, searchOnLanding);
   Ref<Array> holes = Array::create();
   for (int column = 0; column < kColumns; ++column) {
     const int empty = getBottomEmptyRowOfColumn(column);
@@ -303,6 +286,7 @@ void GameWorldContentComponent::downHangingTiles() {
     }
   }
   if (holes->count() > 0) downHoles(holes);
+  searchOnLanding_ = searching;
 }
 
 void GameWorldContentComponent::getUniqHolesOfTiles(Array* entities, Array* holes) const {

@@ -113,11 +113,10 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   // A shaking group holds up the pieces over it while the cells beneath it are taken; stopped without
   // clearing (before a soil rise), it leaves them hanging over the hole, and nothing else would close it.
   // Lets every column with a piece over an empty cell fall, as one reported move list; none if nothing hangs.
-  void downHangingTiles();
-  // A column whose pieces are all at rest, with a hole under one of them, falls from that hole; the moves
-  // are reported. A clear can leave such a hole when the pieces above it were held at the time and nothing
-  // lets the column fall afterwards; on a board that nobody drops onto again, it would stand for good.
-  void settleColumnsAtRest();
+  // Each fallen piece looks for its groups when it lands, unless `searchOnLanding` is false: then the caller
+  // searches the whole board itself once it is done (as after a rise, which must not lift a shaking group in
+  // some columns and leave the rest of it in a full one).
+  void downHangingTiles(bool searchOnLanding = true);
   // Per column, the lowest row of the pieces; CCPointValue (column, row) in column order.
   void getUniqHolesOfTiles(engine::Array* entities, engine::Array* holes) const;
   void getUniqHolesOfTilesIgnoreCell(engine::Array* entities, int column, int row,
@@ -180,6 +179,8 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   void forEachNeighbour(engine::Array* cleared, Visit visit);
 
   std::array<GameEntity*, kCellCount> cells_{};
+  // Whether a piece that gravity moves looks for its groups when it lands.
+  bool searchOnLanding_ = true;
   engine::Ref<engine::Array> activeGroups_;
   engine::Node* worldLayer_ = nullptr;
 };

@@ -387,7 +387,9 @@ void AIGameWorldLayer::upSoil() {
   engine::log("upSoil:");
   GameWorldContentComponent* board = getGameWorldContent();
   board->stopAndRemoveAllActiveGroups();
-  board->downHangingTiles();
+  // A fall on this board lands at once: a group it found now would shake through the rise, lifted in the
+  // columns that rise and left behind in a full one. The whole board is searched after the rise instead.
+  board->downHangingTiles(false);
   releaseItems();
   // A column whose top cell is taken does not rise; any other rises as a whole, holes and all.
   std::array<bool, kColumns> full{};
@@ -467,9 +469,6 @@ void AIGameWorldLayer::restore() {
 }
 
 void AIGameWorldLayer::timeUpdate(float) {
-  // Nobody else lets a column of this board fall once its pieces stand still over a hole: the board would
-  // never fill, and the battle never end.
-  if (state_ == kGameWorldStateRunning && getGameWorldContent()) getGameWorldContent()->settleColumnsAtRest();
   if (!isGameEnd()) return;
   engine::log("GameEnd");
   doGameEnd();

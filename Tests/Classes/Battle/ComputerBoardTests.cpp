@@ -146,6 +146,14 @@ class ComputerBoardTest : public test::ModleTest {
       }
     }
   }
+  // The first floor's board, stopped and emptied for a drawing.
+  AIGameWorldLayer* stoppedEmptyBoard() {
+    AIGameWorldLayer* layer = board(1);
+    runFor(1);
+    layer->stop();
+    clear(layer->getGameWorldContent());
+    return layer;
+  }
   BattleMain* battleScreen() {
     BaseScene* made = LobbyHooks::shared().makeScene("BattleScene");
     director().replaceScene(made);
@@ -292,11 +300,8 @@ TEST_F(ComputerBoardTest, SoilRisesInEveryColumnButAFullOneAndTheMirrorIsTold) {
 // soil stops the group before it clears. Its fruits must not stay hanging: the whole-column rise would carry
 // the hole up for good, and with the top row full the computer could neither drop nor fill its board.
 TEST_F(ComputerBoardTest, TheFruitsOfAGroupTheSoilStopsDoNotStayHangingOverAHole) {
-  AIGameWorldLayer* layer = board(1);
-  runFor(1);
-  layer->stop();
+  AIGameWorldLayer* layer = stoppedEmptyBoard();
   GameWorldContentComponent* content = layer->getGameWorldContent();
-  clear(content);
   test::fill(content,
              "1 1 1 . . . .\n"
              "4 2 3 . . . .\n"
@@ -341,6 +346,38 @@ TEST_F(ComputerBoardTest, AFiredComputerSkillTileLeavesNothingOnTheBus) {
   EXPECT_EQ(component->retainCount(), 1u);
 }
 
+// Before the soil rises, a fruit hanging over a hole comes down beside two of its kind in a full column,
+// which does not rise. Were they a group already, the rise would lift the fallen fruit away from them while
+// they all shook: a group of three that touch no more, which a later fruit joining the lifted one would split
+// for good, its other fruits shaking on with no group to end it, over whatever empties beneath them.
+TEST_F(ComputerBoardTest, AFallBeforeTheSoilRisesStartsNoGroupThatTheRiseSplits) {
+  AIGameWorldLayer* layer = stoppedEmptyBoard();
+  GameWorldContentComponent* content = layer->getGameWorldContent();
+  test::fill(content,
+             ". . . . . . 3\n"
+             ". . . . . . 2\n"
+             ". . . . . . 3\n"
+             ". . . . . . 2\n"
+             ". . . . . 1 3\n"
+             ". . . . . . 2\n"
+             ". . . . . . 1\n"
+             ". . . . . 4 1\n",
+             test::BoardKind::kComputer);
+  layer->upSoil();
+  EXPECT_TRUE(content->getActiveGroups()->empty());
+  ASSERT_NE(content->tileAt(5, 2), nullptr) << test::print(content);
+  EXPECT_EQ(content->tileAt(5, 2)->entityId, 1u);
+  for (const auto& [column, row] : {std::pair{5, 2}, {6, 0}, {6, 1}}) {
+    EXPECT_FALSE(content->tileAt(column, row)->shaking) << column << ", " << row;
+  }
+  // Three fruits that do not touch never clear.
+  runFor(2);
+  for (const auto& [column, row] : {std::pair{5, 2}, {6, 0}, {6, 1}}) {
+    ASSERT_NE(content->tileAt(column, row), nullptr) << column << ", " << row << "\n" << test::print(content);
+    EXPECT_EQ(content->tileAt(column, row)->entityId, 1u) << column << ", " << row;
+  }
+}
+
 TEST_F(ComputerBoardTest, APausedBoardFormsNoGroupFromAttackFruitsUntilItStartsAgain) {
   AIGameWorldLayer* layer = board(1);
   runFor(1);
@@ -358,41 +395,6 @@ TEST_F(ComputerBoardTest, APausedBoardFormsNoGroupFromAttackFruitsUntilItStartsA
   EXPECT_EQ(content->getActiveGroups()->count(), 0u);
   layer->start();
   EXPECT_GT(content->getActiveGroups()->count(), 0u);
-}
-
-TEST_F(ComputerBoardTest, PiecesLeftStandingStillOverAHoleFallIntoIt) {
-  BattleMain* screen = battleScreen();
-  ASSERT_NE(screen, nullptr);
-  AIGameWorldLayer* computer = screen->getAIGameWorldLayer();
-  ASSERT_NE(computer, nullptr);
-  runFor(AIGameWorldLayer::kStartCountdown + 0.5f);
-  computer->getAILogic()->stop();
-  runFor(2);
-  GameWorldContentComponent* content = computer->getGameWorldContent();
-  for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      if (content->tileAt(column, row)) content->removeTileAt(column, row, true);
-    }
-  }
-  // Column 3 stands over two holes; column 5's piece is still shaking in a group and stays for now (the
-  // opponent's item lies over the first cell).
-  test::fill(content,
-             ". . . 3 . . .\n"
-             ". . . 4 . . .\n"
-             ". . . . . . .\n"
-             ". . . . . 2 .\n"
-             ". . . . . . .\n"
-             "1 2 1 . 1 . 1\n",
-             test::BoardKind::kComputer);
-  content->tileAt(5, 2)->shaking = true;
-  runFor(AIGameWorldLayer::kTickInterval + 1);
-  EXPECT_EQ(test::print(content),
-            ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . . . .\n"
-            ". . . . . . .\n"
-            ". . . . . 2~ .\n"
-            ". . . 3 . . .\n"
-            "I2_(1) 2 1 4 1 . 1\n");
-  screen->getGameWorldLayer()->cleanupGameWorld();
 }
 
 TEST_F(ComputerBoardTest, TheOpponentPlaysAndTheMirrorFollows) {
