@@ -50,12 +50,13 @@ void MailModle::getMailAtts(uint64_t id) {
   }
 }
 
-void MailModle::DeleteMail(uint64_t id) {
-  std::erase_if(mails_, [this, id](const MailInfo& mail) {
+bool MailModle::DeleteMail(uint64_t id) {
+  const size_t removed = std::erase_if(mails_, [this, id](const MailInfo& mail) {
     if (mail.id != id) return false;
     if (mail.isNewMail == kUnread) lowerNewMailNum();
     return true;
   });
+  return removed > 0;
 }
 
 bool MailModle::getisHaveNewMail() const {

@@ -40,8 +40,9 @@ class MailModle : public BaseModle {
   bool IsMailHaveAtts(uint64_t id) const;
   // Empties the attachments of every mail with the id: they were taken.
   void getMailAtts(uint64_t id);
-  // Removes every mail with the id; each unread one lowers the new-mail count, not below 0.
-  void DeleteMail(uint64_t id);
+  // Removes every mail with the id; each unread one lowers the new-mail count, not below 0. Whether any
+  // mail had the id.
+  bool DeleteMail(uint64_t id);
   // A new mail arrived, some mail is unread, or the new-mail count is above 0.
   bool getisHaveNewMail() const;
   // Removes every mail and clears both flags; the new-mail count stays.

@@ -186,9 +186,11 @@ void UserRequest::onNewMailNot(IProtoMessage* message) {
 
 void UserRequest::onDeleteMailNot(IProtoMessage* message) {
   auto& mails = modle<MailModle>();
-  mails.DeleteMail(bodyOf<proto::SCMsgDeleteMailNot>(message).mailid());
+  const bool held = mails.DeleteMail(bodyOf<proto::SCMsgDeleteMailNot>(message).mailid());
   mails.setMailCount(saturatedSum(mails.getMailCount(), -1));
-  post(kMsgMailDeleted, this);
+  // The player's own deletion took the mail off the list already; the list is redrawn only when it changes,
+  // since a redraw takes away the row under a finger that is tapping the next one.
+  if (held) post(kMsgMailDeleted, this);
 }
 
 void UserRequest::onGetMailAttachmentsRsp(IProtoMessage* message) {

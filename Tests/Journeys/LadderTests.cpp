@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Equip/ItemEquipLayer.h"
@@ -55,9 +59,12 @@ constexpr const char* kJoin = "参加する";
 constexpr const char* kToBracket = "トーナメントへ";
 constexpr const char* kGoOn = "つぎへ";
 constexpr const char* kBack = "もどる";
-// A stage's pairing waits for the slowest battle of the stage before.
-constexpr float kPairingTimeout = 2 * GameProcess::kBattleTimeout;
+// A stage's pairing waits for the others to come to its match-making: for the slowest battle of the stage
+// before, played on a clock of its own that a loaded machine runs slower than this one. Their own waits bound
+// how long they take; this one only ends a wait for a process that has stopped answering.
+constexpr float kOthersTimeout = 4 * GameProcess::kBattleTimeout;
 constexpr float kSettleSeconds = 2;
+constexpr auto kChildPoll = std::chrono::milliseconds(50);
 
 std::filesystem::path pictureFolder() { return engine::test::pictureFolder("pomupiku-ladder"); }
 
@@ -106,11 +113,22 @@ std::vector<Card> readCards(const std::filesystem::path& file) {
   return cards;
 }
 
-// One player's ladder run in this (forked) process. Per stage it writes the opponent (`<name>.pair<stage>`)
-// and the bracket drawn after the battle (`<name>.bracket<stage>`); at the end the gold and the ladder
-// entries that the game shows (`<name>.totals`).
+bool exists(const std::filesystem::path& folder, const std::string& name, const std::string& what) {
+  return std::filesystem::exists(folder / (name + what));
+}
+
+// One player's ladder run in this (forked) process. Per stage it marks its coming to the match-making
+// (`<name>.searching<stage>`) and writes the opponent (`<name>.pair<stage>`) and the bracket drawn after the
+// battle (`<name>.bracket<stage>`); at the end the gold and the ladder entries that the game shows
+// (`<name>.totals`). The test marks a player whose process has ended (`<name>.gone`).
 void playLadder(const ServerProcess& server, const std::filesystem::path& folder, int index) {
   const std::string name = kNames[index];
+  // Every other player has come to the stage's match-making, or will never come.
+  const auto othersCame = [&](const std::string& stage) {
+    return std::all_of(kNames.begin(), kNames.end(), [&](const std::string& other) {
+      return other == name || exists(folder, other, ".searching" + stage) || exists(folder, other, ".gone");
+    });
+  };
   GameProcess game(server, folder / name);
   const auto failed = [&](const std::string& where) {
     if (testing::Test::HasFatalFailure())
@@ -125,12 +143,14 @@ void playLadder(const ServerProcess& server, const std::filesystem::path& folder
 
   for (int stage = 0; stage < kStages; ++stage) {
     const std::string suffix = std::to_string(stage);
-    ASSERT_TRUE(game.runUntil(
-        [&] {
-          auto* match = game.shown<MatchPlayerLayer>();
-          return match && match->getRivalCard();
-        },
-        kPairingTimeout))
+    std::ofstream(folder / (name + ".searching" + suffix)) << 1;
+    const auto paired = [&] {
+      auto* match = game.shown<MatchPlayerLayer>();
+      return match && match->getRivalCard();
+    };
+    ASSERT_TRUE(game.runUntil([&] { return paired() || othersCame(suffix); }, kOthersTimeout))
+        << name << ": the others did not come to stage " << stage;
+    ASSERT_TRUE(game.runUntil(paired, GameProcess::kMatchTimeout))
         << name << ": nobody paired in stage " << stage;
     game.runFor(GameProcess::kOpening);
     game.driver->saveScreenshot(pictureFolder() / (name + "-paired" + suffix + ".png"));
@@ -179,8 +199,22 @@ TEST(Ladder, EightPlayersPlayARunToOneChampionWithTheBracketDrawnAfterEachStage)
     children[player] = test::forkGame(pictureFolder() / (std::string(kNames[player]) + ".log"),
                                       [&] { playLadder(*server, folder.path(), player); });
   }
-  for (int player = 0; player < kPlayers; ++player)
-    EXPECT_TRUE(test::passed(children[player])) << kNames[player];
+  // Each player's process marked gone as it ends, whichever way, so that no other waits for it.
+  std::set<int> playing;
+  for (int player = 0; player < kPlayers; ++player) playing.insert(player);
+  while (!playing.empty()) {
+    for (auto player = playing.begin(); player != playing.end();) {
+      int status = -1;
+      if (::waitpid(children[*player], &status, WNOHANG) == 0) {
+        ++player;
+        continue;
+      }
+      std::ofstream(folder.path() / (std::string(kNames[*player]) + ".gone")) << 1;
+      EXPECT_EQ(status, 0) << kNames[*player];
+      player = playing.erase(player);
+    }
+    std::this_thread::sleep_for(kChildPoll);
+  }
   server.reset();
 
   // Who met whom: pairs are mutual and of players with the same wins so far. The player named first of each

@@ -4,10 +4,12 @@
 // goes on, and in the end both play a battle to its result: neither is left on a screen that no longer leads
 // anywhere.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -33,9 +35,13 @@ using test::ServerProcess;
 constexpr const char* kBack = "もどる";
 constexpr const char* kLeaver = "ゆずは";
 constexpr const char* kPartner = "りく";
-// Long enough for the other process to reach its next step; short of the robot's wait on the match screen.
+// The partner's answer to a step that the other has taken: short of the robot's wait on the match screen.
 constexpr float kMeetTimeout = 60;
 constexpr float kBeforeReturning = 1;
+// How long one process waits on the wall clock for the other to reach a step. Each of the other's own waits
+// is bounded by its own game clock, which a loaded machine runs slower than the wall clock.
+constexpr auto kStepTimeout = std::chrono::seconds(240);
+constexpr auto kStepPoll = std::chrono::milliseconds(10);
 
 std::filesystem::path pictureFolder() { return engine::test::pictureFolder("pomupiku-leaving"); }
 
@@ -44,8 +50,15 @@ BattleModle& battle() { return *ModleFactory::shardModleFactory()->modle<BattleM
 void signal(const std::filesystem::path& folder, const std::string& step) {
   std::ofstream(folder / step) << 1;
 }
-bool waitFor(GameProcess& game, const std::filesystem::path& folder, const std::string& step) {
-  return game.runUntil([&] { return std::filesystem::exists(folder / step); }, kMeetTimeout);
+// Waits for the other process's step without running this game's frames: its clock, and the timers that run
+// on it (the robot's on the match screen), stand still until the other has caught up, however slowly it runs.
+bool waitFor(const std::filesystem::path& folder, const std::string& step) {
+  const auto end = std::chrono::steady_clock::now() + kStepTimeout;
+  while (!std::filesystem::exists(folder / step)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(kStepPoll);
+  }
+  return true;
 }
 
 // Taps the Return of the screen `Screen` and waits for `Next`.
@@ -71,6 +84,7 @@ void playLeaver(const ServerProcess& server, const std::filesystem::path& folder
   game.reachLadderSearch();
   if (failed("ladder")) return;
   signal(folder, "leaver-in-ladder");
+  ASSERT_TRUE(waitFor(folder, "partner-in-ladder"));
   ASSERT_TRUE(game.runUntil(
       [&] {
         auto* match = game.shown<MatchPlayerLayer>();
@@ -95,10 +109,11 @@ void playLeaver(const ServerProcess& server, const std::filesystem::path& folder
   EXPECT_FALSE(battle().opponentMatched);
 
   // Found, and the partner ready: left again before the start.
-  ASSERT_TRUE(waitFor(game, folder, "partner-equipped"));
+  ASSERT_TRUE(waitFor(folder, "partner-equipped"));
   game.startFromEquipment();
   if (failed("match")) return;
   signal(folder, "leaver-searching");
+  ASSERT_TRUE(waitFor(folder, "partner-searching"));
   ASSERT_TRUE(game.runUntil(
       [&] {
         auto* match = game.shown<MatchPlayerLayer>();
@@ -113,6 +128,7 @@ void playLeaver(const ServerProcess& server, const std::filesystem::path& folder
   // And the next battle: found again, started, and lost by bad drops.
   game.startFromEquipment();
   if (failed("again")) return;
+  signal(folder, "leaver-searching-again");
   game.startPairedBattle();
   if (failed("battle")) return;
   EXPECT_FALSE(battle().robotBattle);
@@ -137,10 +153,11 @@ void playPartner(const ServerProcess& server, const std::filesystem::path& folde
   };
 
   // Found in the ladder by the other, who leaves: the search goes on, and is left in turn.
-  ASSERT_TRUE(waitFor(game, folder, "leaver-in-ladder"));
+  ASSERT_TRUE(waitFor(folder, "leaver-in-ladder"));
   game.reachLadderSearch();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
-  ASSERT_TRUE(waitFor(game, folder, "leaver-left-ladder"));
+  signal(folder, "partner-in-ladder");
+  ASSERT_TRUE(waitFor(folder, "leaver-left-ladder"));
   searchingAgain("ladder");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   ASSERT_TRUE((returnFrom<MatchPlayerLayer, ItemEquipLayer>(game))) << "the ladder's search was not left";
@@ -152,9 +169,10 @@ void playPartner(const ServerProcess& server, const std::filesystem::path& folde
   ASSERT_TRUE(
       game.runUntil([&] { return game.shown<ItemEquipLayer>() != nullptr; }, GameProcess::kScreenTimeout));
   signal(folder, "partner-equipped");
-  ASSERT_TRUE(waitFor(game, folder, "leaver-searching"));
+  ASSERT_TRUE(waitFor(folder, "leaver-searching"));
   game.startFromEquipment();
   ASSERT_FALSE(testing::Test::HasFatalFailure());
+  signal(folder, "partner-searching");
   // Found; Start pressed, and the other leaves before the battle starts.
   ASSERT_TRUE(game.tapWhenShown(
       [&]() -> engine::Node* {
@@ -165,10 +183,11 @@ void playPartner(const ServerProcess& server, const std::filesystem::path& folde
       },
       kMeetTimeout))
       << "nobody found";
-  ASSERT_TRUE(waitFor(game, folder, "leaver-left"));
+  ASSERT_TRUE(waitFor(folder, "leaver-left"));
   // The card goes and the search starts again; then the same player is found anew and the battle is won.
   searchingAgain("pvp");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
+  ASSERT_TRUE(waitFor(folder, "leaver-searching-again"));
   game.startPairedBattle();
   ASSERT_FALSE(testing::Test::HasFatalFailure()) << "stuck after the other left";
   EXPECT_FALSE(battle().robotBattle);

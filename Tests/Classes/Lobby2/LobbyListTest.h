@@ -5,6 +5,7 @@
 // popups, and the way a dialog is answered.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,14 +94,17 @@ class LobbyListTest : public LobbyScreenTest {
     engine::test::writePicture((folder / name).string(), offscreen.draw(scene()).image());
   }
 
-  // A finger down and up at the middle of the node, through the real touch dispatch, as a player taps.
-  void tap(engine::Node* node) {
+  // A finger down and up at the middle of the node, through the real touch dispatch, as a player taps;
+  // `meanwhile` happens while the finger is down.
+  void tap(engine::Node* node, const std::function<void()>& meanwhile = {}) {
     ASSERT_NE(node, nullptr);
     const engine::Size size = node->getContentSize();
     const engine::Point at = node->convertToWorldSpace({size.width / 2, size.height / 2});
     engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     touches->touchBegan(nextTouch_, at);
-    step(2);
+    step();
+    if (meanwhile) meanwhile();
+    step();
     touches->touchEnded(nextTouch_++, at);
     step();
   }

@@ -20,6 +20,7 @@
 #include "Engine/Render/LabelProtocol.h"
 #include "Libs/Protocol/Message/CSMsgDeleteMailReqEx.h"
 #include "Libs/Protocol/Message/CSMsgMailListReqEx.h"
+#include "Libs/Protocol/Message/SCMsgDeleteMailNotEx.h"
 #include "Libs/Protocol/Message/SCMsgGetMailAttachmentsRspEx.h"
 #include "Tests/Classes/Lobby2/LobbyListTest.h"
 
@@ -32,6 +33,7 @@ constexpr int kReadMail = 1139;
 constexpr int kDeleteMail = 1141;
 constexpr int kMailList = 1142;
 constexpr int kTakeAttachments = 1146;
+constexpr int kDeleteButton = 302;
 
 MailInfo mail(uint64_t id, std::vector<MailAttachment> atts = {}, int unread = 1) {
   MailInfo m;
@@ -260,6 +262,31 @@ TEST_F(MailScreen, DeletingAsksOnlyWhilePresentsRemain) {
   // The question was answered: a later yes from it deletes nothing more.
   EXPECT_FALSE(CCMessageManager::defaultManager()->isRegisterReceiver(screen, kMsgDialogResult, question,
                                                                       &MailViewCell::AcceptDialogMessage));
+}
+
+TEST_F(MailScreen, TheServersWordOnAMailAlreadyGoneLeavesATapOnTheNextRowStanding) {
+  for (int mailId : {1, 2, 3}) mails().PushOldMail(mail(mailId));
+  mails().setAllLoaded(true);
+  MailLayer* screen = open();
+  ASSERT_NE(screen, nullptr);
+  tap(row<MailViewCell>(screen, 0)->getChildByTag(kDeleteButton));
+  ASSERT_EQ(mails().getMailSize(), 2u);
+  sentIds();
+
+  // The first deletion's confirmation arrives while the finger is on the next row's delete button.
+  proto::SCMsgDeleteMailNot confirmed;
+  confirmed.set_mailid(1);
+  tap(row<MailViewCell>(screen, 0)->getChildByTag(kDeleteButton),
+      [&] { deliver<proto::SCMsgDeleteMailNotEx>(confirmed); });
+  EXPECT_EQ(sentIds(), std::vector<int>{kDeleteMail});
+  ASSERT_EQ(mails().getMailSize(), 1u);
+  EXPECT_EQ(mails().getMailMessageByPos(0).id, 3u);
+
+  // A mail that the server deleted on its own still goes from the list.
+  confirmed.set_mailid(3);
+  deliver<proto::SCMsgDeleteMailNotEx>(confirmed);
+  EXPECT_EQ(mails().getMailSize(), 0u);
+  EXPECT_EQ(rows(table(screen)), 0u);
 }
 
 TEST_F(MailScreen, LeavingWithTheQuestionOpenTakesTheQuestionAlong) {
