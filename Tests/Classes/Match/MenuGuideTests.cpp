@@ -3,6 +3,7 @@
 // on the equipment screen with the shipped tutorial tables, and one tutorial at a time on the skill screen.
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -280,19 +281,21 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   ASSERT_NE(skills, nullptr);
   SkillListCell* first = skills->getList()->cellOf(kFirstLevelSkill);
   ASSERT_NE(first, nullptr);
+  const auto tipsAndPets = [&] {
+    std::pair<int, int> count;
+    for (engine::Node* child : getFront()->getChildren()) {
+      count.first += dynamic_cast<TipBox*>(child) ? 1 : 0;
+      count.second += dynamic_cast<Pet*>(child) ? 1 : 0;
+    }
+    return count;
+  };
   for (int step : {4, 5}) {
     const std::string name = "skill-guide2-" + std::to_string(step);
     EXPECT_EQ(gameMode->getCurrentStep(), step) << name;
     EXPECT_EQ(lesson->getCurrentStep(), 1) << name;
     EXPECT_FALSE(first->isTutorialTarget()) << name;
     // One tip and one pet on the screen, and nothing of the lesson's anywhere in it.
-    int tips = 0, pets = 0;
-    for (engine::Node* child : getFront()->getChildren()) {
-      tips += dynamic_cast<TipBox*>(child) ? 1 : 0;
-      pets += dynamic_cast<Pet*>(child) ? 1 : 0;
-    }
-    EXPECT_EQ(tips, 1) << name;
-    EXPECT_EQ(pets, 1) << name;
+    EXPECT_EQ(tipsAndPets(), std::make_pair(1, 1)) << name;
     GuideOperater* waiting = lesson->getOperater();
     engine::Node* lessonShows[] = {waiting->getTip(), waiting->getHand(), waiting->getPet()};
     for (engine::Node* shown : lessonShows) EXPECT_TRUE(!shown || !shown->isRunning()) << name;
@@ -314,6 +317,16 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   engine::Node* hand = lesson->getOperater()->getHand();
   ASSERT_TRUE(hand && hand->isRunning());
   EXPECT_EQ(hand->getPosition(), firstSkillIcon(equip));
+
+  // And on the skill screen the lesson's own step points at the first-level card.
+  ScreenScene::showNow(ScreenScene::create<SkillScene>());
+  runFor(0.8f);
+  skills = find<SkillEquipLayer>(scene());
+  ASSERT_NE(skills, nullptr);
+  EXPECT_EQ(lesson->getCurrentStep(), 2);
+  EXPECT_TRUE(skills->getList()->cellOf(kFirstLevelSkill)->isTutorialTarget());
+  EXPECT_EQ(tipsAndPets(), std::make_pair(1, 1));
+  picture("skill-guide5-2.png");
 }
 
 TEST_F(MenuGuideTest, TheMenuStartsTheTowerTutorialFirstAndResumesTheGameModeOne) {
