@@ -79,6 +79,8 @@ void skillList::target(Guider* guider, SkillListCell* cell, int key) {
   guider->getOperater()->registerValueMap(key, cell->getChildByTag(SkillListCell::kHighlight));
   guider->nextStep();
   cell->setTutorialTarget(true);
+  // The lesson's hand hangs from the card into the one below it: the card draws over its neighbours.
+  cell->setZOrder(kTargetZOrder);
 }
 
 void skillList::onExit() {

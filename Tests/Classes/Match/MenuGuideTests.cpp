@@ -327,6 +327,17 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   EXPECT_TRUE(skills->getList()->cellOf(kFirstLevelSkill)->isTutorialTarget());
   EXPECT_EQ(tipsAndPets(), std::make_pair(1, 1));
   picture("skill-guide5-2.png");
+  // Its next step points at the button to the level-up screen, which its tip names.
+  skills->getList()->cellOf(kFirstLevelSkill)->buttonSellectCallBack(nullptr);
+  runFor(0.5f);
+  ASSERT_EQ(lesson->getCurrentStep(), 3);
+  engine::Node* details = skills->panelChild(SkillEquipLayer::kDetailButton);
+  const engine::Point hand3 = lesson->getOperater()->getHand()->getPosition();
+  EXPECT_TRUE(worldBox(details).containsPoint(hand3)) << hand3.x << ", " << hand3.y;
+  const std::string title =
+      dynamic_cast<engine::ControlButton*>(details)->getTitleForState(engine::Control::kStateNormal);
+  EXPECT_NE(tipText(lesson->getOperater()).find(title), std::string::npos) << title;
+  picture("skill-guide5-3.png");
 }
 
 TEST_F(MenuGuideTest, TheMenuStartsTheTowerTutorialFirstAndResumesTheGameModeOne) {
