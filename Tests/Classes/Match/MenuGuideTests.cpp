@@ -15,6 +15,7 @@
 #include "Classes/Layers/Guide/MenuGuides.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Skill/SkillEquipLayer.h"
+#include "Classes/Layers/Skill/SkillLevelLayer.h"
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
 #include "Classes/Layers/Skill/SkillScenes.h"
@@ -338,6 +339,19 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
       dynamic_cast<engine::ControlButton*>(details)->getTitleForState(engine::Control::kStateNormal);
   EXPECT_NE(tipText(lesson->getOperater()).find(title), std::string::npos) << title;
   picture("skill-guide5-3.png");
+
+  // The level-up screen takes it to its last step, on the button that levels up with gold and books.
+  auto* level = ScreenScene::create<SkillLevelScene>();
+  level->skillId = kFirstLevelSkill;
+  ScreenScene::showNow(level);
+  runFor(0.8f);
+  auto* levelUp = find<SkillLevelLayer>(scene());
+  ASSERT_NE(levelUp, nullptr);
+  ASSERT_EQ(lesson->getCurrentStep(), 4);
+  const engine::Point hand4 = lesson->getOperater()->getHand()->getPosition();
+  EXPECT_TRUE(worldBox(levelUp->panelChild(SkillLevelLayer::kLevelUpButton)).containsPoint(hand4))
+      << hand4.x << ", " << hand4.y;
+  picture("skill-guide5-4.png");
 }
 
 TEST_F(MenuGuideTest, TheMenuStartsTheTowerTutorialFirstAndResumesTheGameModeOne) {
