@@ -306,6 +306,8 @@ void followGameModeTutorial(Player& game, const std::string& prefix = "") {
     const engine::Point at = Player::pointOf(hand);
     EXPECT_TRUE(guider->getOperater()->getHoleRect().containsPoint(at)) << name;
     EXPECT_TRUE(worldBox(targets[step - 3]()).containsPoint(at)) << name << ": hand at " << text(at);
+    // The level-up lesson, begun on the lessons' equipment screens, waits: nothing of it shows meanwhile.
+    EXPECT_EQ(Player::menuHand(kGuiderSkillLevel), nullptr) << name;
     game.picture(name);
     game.driver->tapAt(at);
   }
@@ -314,6 +316,15 @@ void followGameModeTutorial(Player& game, const std::string& prefix = "") {
   ASSERT_TRUE(game.runUntil([&] { return Guider::getGuiderById(kGuiderGameMode)->getCurrentStep() == 0; },
                             kScreenTimeout))
       << "the game-mode tutorial did not end";
+  // Then the lesson has its turn, on the equipment screen that tutorial ends on.
+  ASSERT_TRUE(game.runUntil([&] { return Player::menuHand(kGuiderSkillLevel) != nullptr; }, kScreenTimeout))
+      << "the level-up lesson did not go on";
+  game.runFor(kOpening);
+  auto* equip = game.shown<ItemEquipLayer>();
+  ASSERT_NE(equip, nullptr);
+  EXPECT_PRED2(near, Player::pointOf(Player::menuHand(kGuiderSkillLevel)),
+               Player::pointOf(equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag)));
+  game.picture(prefix + "guide5-1-after-game-mode");
 }
 
 // Leaves the end dialog for the tower screen, through the level-up popup when a level was reached.

@@ -47,7 +47,9 @@ void skillList::loadUI() {
     addChild(cell);
     cells_.push_back(cell);
   }
-  if (skillscreen::skillGuideRunning()) pointSkillGuide();
+  // One tutorial at a time: while the game-mode tutorial leads the player through this screen, the level-up
+  // lesson waits, and the equipment screen begins it again once that tutorial has ended.
+  if (skillscreen::skillGuideRunning() && !skillscreen::gameModeGuideRunning()) pointSkillGuide();
 }
 
 // The first column from the left whose top, else whose bottom, skill is at level 1; else the lone last one.
@@ -77,6 +79,8 @@ void skillList::target(Guider* guider, SkillListCell* cell, int key) {
   guider->getOperater()->registerValueMap(key, cell->getChildByTag(SkillListCell::kHighlight));
   guider->nextStep();
   cell->setTutorialTarget(true);
+  // The lesson's hand hangs from the card into the one below it: the card draws over its neighbours.
+  cell->setZOrder(kTargetZOrder);
 }
 
 void skillList::onExit() {

@@ -25,6 +25,8 @@ class skillList : public engine::ScrollView, public engine::NodeLoadedListener {
   static constexpr float kMargin = 20;
   // The key of the skill level-up lesson's value map that holds the cell it points at.
   static constexpr int kSkillGuideKey = 2;
+  // The z order of the cell the lesson points at, above the other cells.
+  static constexpr int kTargetZOrder = 1;
 
   bool init() override;
   void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

@@ -1,17 +1,24 @@
 // The menu tutorials: a step's tip, hole, hand and pet, how a step replaces or clears what the last one
-// showed, the end of a tutorial, where the main menu starts or resumes them, and the tower tutorial's last
-// step on the equipment screen with the shipped tutorial tables.
+// showed, the end of a tutorial, where the main menu starts or resumes them, the tower tutorial's last step
+// on the equipment screen with the shipped tutorial tables, and one tutorial at a time on the skill screen.
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "Classes/Entities/Pet.h"
 #include "Classes/Layers/Equip/ItemEquipLayer.h"
 #include "Classes/Layers/Equip/ItemEquipScene.h"
 #include "Classes/Layers/Guide/GuideOperater.h"
 #include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Guide/MenuGuides.h"
 #include "Classes/Layers/Main/StartLayer.h"
+#include "Classes/Layers/Skill/SkillEquipLayer.h"
+#include "Classes/Layers/Skill/SkillLevelLayer.h"
+#include "Classes/Layers/Skill/SkillList.h"
+#include "Classes/Layers/Skill/SkillListCell.h"
+#include "Classes/Layers/Skill/SkillScenes.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleHooks.h"
 #include "Classes/Scenes/BaseScene.h"
@@ -24,6 +31,8 @@
 #include "Engine/Render/LabelTTF.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/TableView.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Match/MatchTest.h"
 
 namespace kz {
@@ -90,6 +99,21 @@ class MenuGuideTest : public test::MatchTest {
     }
   }
   GuideModle& guides() { return *ModleFactory::shardModleFactory()->modle<GuideModle>(); }
+
+  static constexpr int kFirstLevelSkill = 11;
+  // The game's skill table and one first-level skill learned and carried: the level-up lesson is due.
+  void carryAFirstLevelSkill() {
+    copyBuilt("Document/Datas/Skill.plist");
+    DataFactory::sharedDataFactory()->setup();
+    makeModles();
+    user()->setusedskillId(kFirstLevelSkill);
+    user()->setCarrySkillID(kFirstLevelSkill);
+  }
+  // Where the level-up lesson's first hand must point: the equipment screen's first skill icon.
+  static engine::Point firstSkillIcon(ItemEquipLayer* equip) {
+    engine::Node* icon = equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag);
+    return icon->getParent()->convertToWorldSpace(icon->getPosition());
+  }
 };
 
 TEST_F(MenuGuideTest, EachOperationReplacesWhatItsKindShowedAndHidingClearsTheScreen) {
@@ -220,24 +244,114 @@ TEST_F(MenuGuideTest, TheGameModeTutorialTakesOnlyItsOwnStepOnTheEquipmentScreen
 }
 
 TEST_F(MenuGuideTest, TheSkillTutorialPointsAtTheSkillsAndLeavesStartWithinReach) {
-  copyBuilt("Document/Datas/Skill.plist");
-  DataFactory::sharedDataFactory()->setup();
-  makeModles();
-  constexpr int kFirstLevelSkill = 11;
-  user()->setusedskillId(kFirstLevelSkill);
-  user()->setCarrySkillID(kFirstLevelSkill);
+  carryAFirstLevelSkill();
   ScreenScene::showNow(ItemEquipScene::create());
   runFor(0.8f);
   ItemEquipLayer* equip = dynamic_cast<ItemEquipScene*>(scene())->getLayer();
   Guider* guider = Guider::getGuiderById(kGuiderSkillLevel);
   EXPECT_EQ(guider->getCurrentStep(), 1);
   GuideOperater* operater = guider->getOperater();
-  engine::Node* icon = equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag);
   ASSERT_NE(operater->getHand(), nullptr);
-  EXPECT_EQ(operater->getHand()->getPosition(), icon->getParent()->convertToWorldSpace(icon->getPosition()));
+  EXPECT_EQ(operater->getHand()->getPosition(), firstSkillIcon(equip));
   // Learning a level-up may be out of reach for a while: nothing is covered.
   EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
   picture("equip-skill-guide.png");
+}
+
+// The level-up lesson, begun on an earlier visit to the equipment screen, is still open when the game-mode
+// tutorial leads the player to the skill screen: only the game-mode tutorial shows there, and the lesson
+// begins again on the equipment screen that its end leads to.
+TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutorial) {
+  carryAFirstLevelSkill();
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  Guider* lesson = Guider::getGuiderById(kGuiderSkillLevel);
+  ASSERT_EQ(lesson->getCurrentStep(), 1);
+  // The PvP splash and the menu have taken the game-mode tutorial to the skill button's step.
+  Guider* gameMode = Guider::getGuiderById(kGuiderGameMode);
+  gameMode->setGuideProgressSlot(kClientDataGameModeGuide);
+  clientData().changeClientData(kClientDataGameModeGuide, 1);
+  gameMode->setCurrentStep(2);
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  ASSERT_EQ(gameMode->getCurrentStep(), 3);
+
+  ScreenScene::showNow(ScreenScene::create<SkillScene>());
+  runFor(0.8f);
+  auto* skills = find<SkillEquipLayer>(scene());
+  ASSERT_NE(skills, nullptr);
+  SkillListCell* first = skills->getList()->cellOf(kFirstLevelSkill);
+  ASSERT_NE(first, nullptr);
+  const auto tipsAndPets = [&] {
+    std::pair<int, int> count;
+    for (engine::Node* child : getFront()->getChildren()) {
+      count.first += dynamic_cast<TipBox*>(child) ? 1 : 0;
+      count.second += dynamic_cast<Pet*>(child) ? 1 : 0;
+    }
+    return count;
+  };
+  for (int step : {4, 5}) {
+    const std::string name = "skill-guide2-" + std::to_string(step);
+    EXPECT_EQ(gameMode->getCurrentStep(), step) << name;
+    EXPECT_EQ(lesson->getCurrentStep(), 1) << name;
+    EXPECT_FALSE(first->isTutorialTarget()) << name;
+    // One tip and one pet on the screen, and nothing of the lesson's anywhere in it.
+    EXPECT_EQ(tipsAndPets(), std::make_pair(1, 1)) << name;
+    GuideOperater* waiting = lesson->getOperater();
+    engine::Node* lessonShows[] = {waiting->getTip(), waiting->getHand(), waiting->getPet()};
+    for (engine::Node* shown : lessonShows) EXPECT_TRUE(!shown || !shown->isRunning()) << name;
+    picture(name + ".png");
+    if (step == 4) first->buttonSellectCallBack(nullptr);
+  }
+
+  skills->buttonReturnCallBack(nullptr);
+  EXPECT_EQ(clientData().getDataValue(kClientDataGameModeGuide), GuideModle::kGuideFinished);
+  engine::Dictionary* accepted = engine::Dictionary::create();
+  accepted->setObject(engine::Integer::create(0), "result");
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgCarrySkillResult, nullptr, nullptr,
+                                                              accepted);
+  step();
+  runFor(0.8f);
+  ItemEquipLayer* equip = find<ItemEquipLayer>(scene());
+  ASSERT_NE(equip, nullptr);
+  EXPECT_EQ(lesson->getCurrentStep(), 1);
+  engine::Node* hand = lesson->getOperater()->getHand();
+  ASSERT_TRUE(hand && hand->isRunning());
+  EXPECT_EQ(hand->getPosition(), firstSkillIcon(equip));
+
+  // And on the skill screen the lesson's own step points at the first-level card.
+  ScreenScene::showNow(ScreenScene::create<SkillScene>());
+  runFor(0.8f);
+  skills = find<SkillEquipLayer>(scene());
+  ASSERT_NE(skills, nullptr);
+  EXPECT_EQ(lesson->getCurrentStep(), 2);
+  EXPECT_TRUE(skills->getList()->cellOf(kFirstLevelSkill)->isTutorialTarget());
+  EXPECT_EQ(tipsAndPets(), std::make_pair(1, 1));
+  picture("skill-guide5-2.png");
+  // Its next step points at the button to the level-up screen, which its tip names.
+  skills->getList()->cellOf(kFirstLevelSkill)->buttonSellectCallBack(nullptr);
+  runFor(0.5f);
+  ASSERT_EQ(lesson->getCurrentStep(), 3);
+  engine::Node* details = skills->panelChild(SkillEquipLayer::kDetailButton);
+  const engine::Point hand3 = lesson->getOperater()->getHand()->getPosition();
+  EXPECT_TRUE(worldBox(details).containsPoint(hand3)) << hand3.x << ", " << hand3.y;
+  const std::string title =
+      dynamic_cast<engine::ControlButton*>(details)->getTitleForState(engine::Control::kStateNormal);
+  EXPECT_NE(tipText(lesson->getOperater()).find(title), std::string::npos) << title;
+  picture("skill-guide5-3.png");
+
+  // The level-up screen takes it to its last step, on the button that levels up with gold and books.
+  auto* level = ScreenScene::create<SkillLevelScene>();
+  level->skillId = kFirstLevelSkill;
+  ScreenScene::showNow(level);
+  runFor(0.8f);
+  auto* levelUp = find<SkillLevelLayer>(scene());
+  ASSERT_NE(levelUp, nullptr);
+  ASSERT_EQ(lesson->getCurrentStep(), 4);
+  const engine::Point hand4 = lesson->getOperater()->getHand()->getPosition();
+  EXPECT_TRUE(worldBox(levelUp->panelChild(SkillLevelLayer::kLevelUpButton)).containsPoint(hand4))
+      << hand4.x << ", " << hand4.y;
+  picture("skill-guide5-4.png");
 }
 
 TEST_F(MenuGuideTest, TheMenuStartsTheTowerTutorialFirstAndResumesTheGameModeOne) {
