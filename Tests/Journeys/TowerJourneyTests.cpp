@@ -431,7 +431,7 @@ void climbOn(Player& game) {
   game.picture("item-used");
   EXPECT_LT(battle.getItemSlotData(0).useCount, uses) << "the item was not used";
   GameEndDialogLayer* end = game.play(test::bestColumn, kBattleTimeout);
-  ASSERT_NE(end, nullptr) << "floor 6: no end";
+  ASSERT_NE(end, nullptr) << "floor 6: no end\n" << game.standing();
   ASSERT_TRUE(end->isWin()) << "floor 6";
   backToTower(game, "floor6");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -446,7 +446,7 @@ void climbOn(Player& game) {
     startTowerBattle(game, name);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     GameEndDialogLayer* won = game.play(test::bestColumn, kBattleTimeout);
-    ASSERT_NE(won, nullptr) << name << ": no end";
+    ASSERT_NE(won, nullptr) << name << ": no end\n" << game.standing();
     ASSERT_TRUE(won->isWin()) << name;
     EXPECT_EQ(user.getPveFreeTimes(), free) << name;
     if (floor == kLadderFloor) break;
@@ -554,7 +554,7 @@ void climb(const test::ServerProcess& server, const std::filesystem::path& home,
     followLesson(game, number);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     GameEndDialogLayer* end = game.play(test::bestColumn, kBattleTimeout);
-    ASSERT_NE(end, nullptr) << name << ": no end";
+    ASSERT_NE(end, nullptr) << name << ": no end\n" << game.standing();
     game.runFor(kOpening);
     game.picture(name + "-end");
     ASSERT_TRUE(end->isWin()) << name;

@@ -443,6 +443,9 @@ void GameWorldContentComponent::updateActiveGroup(ActiveGroupComponent* group, i
   auto* path = static_cast<Array*>(paths->objectAtIndex(0));
   Ref<Array> pieces = Array::create();
   for (engine::Object* point : *path) pieces->addObject(tileAt(cellColumn(point), cellRow(point)));
+  // The group's pieces stop first: one the new path leaves out (it fell or was moved away meanwhile) would
+  // shake for good, with no group left to stop it, and a shaking piece never falls.
+  group->stopActive();
   group->replaceTiles(pieces);
   group->resetActive();
   notifyAcitveUpdate(group, path);

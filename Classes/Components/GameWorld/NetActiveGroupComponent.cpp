@@ -13,7 +13,7 @@ namespace kz {
 
 namespace {
 
-// Where a skill tile sits inside its slot node: centred on it.
+// A skill tile's lower left corner from its centre: the tile is drawn centred on its slot.
 constexpr float kSkillTileOffset = -37.5f;
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
@@ -58,7 +58,9 @@ void NetActiveGroupComponent::notifyCreateSkill(GameEntity* tile, int, int, int)
     world->addSkillTileAt(tile, slot);
     engine::Node* slotNode = world->getTheSkillSlot(slot);
     world->changeSkillSprite(slot, skillId);
-    tile->setPosition(kSkillTileOffset, kSkillTileOffset);
+    // A slot's children stand on its lower left corner; the tile goes over the slot's centre, as its picture.
+    const engine::Size slotSize = slotNode ? slotNode->getContentSize() : engine::Size();
+    tile->setPosition(slotSize.width / 2 + kSkillTileOffset, slotSize.height / 2 + kSkillTileOffset);
     if (slotNode) slotNode->addChild(tile);
   }
   bus()->dispatchMessageWithType(kMsgShowCreateSkillEffect, this, tile);

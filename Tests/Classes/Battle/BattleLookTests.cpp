@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/Entities/FruitRenderComponent.h"
+#include "Classes/Components/GameWorld/ActiveGroupComponent.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
@@ -136,6 +137,33 @@ TEST_F(BattleLook, TheEndDialogCoversTheBattle) {
   runFor(1.0f);
   engine::test::OffscreenRenderer offscreen;
   save(offscreen.draw(scene()), "end-dialog.png");
+}
+
+TEST_F(BattleLook, ASkillTileFromAClearedGroupSitsOnItsSlotAndNotHalfOverTheBoard) {
+  constexpr int kSkill = 11;
+  constexpr float kHalfTile = 37.5f;
+  GameWorldContentComponent* grid = board->getGameWorldContent();
+  fill(grid,
+       ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . . . .\n"
+       ". . . . . . .\n. . . . . . .\n. . . . . . .\n1 1 1 . . . .\n",
+       test::BoardKind::kPlayer);
+  grid->checkActiveStatus();
+  ASSERT_EQ(grid->getActiveGroups()->count(), 1u);
+  auto* group = static_cast<ActiveGroupComponent*>(grid->getActiveGroups()->objectAtIndex(0));
+  GameEntity* tile = GameObjectFactory::sharedGameObjectFactory()->createSkill(kSkill);
+  ASSERT_NE(tile, nullptr);
+  group->notifyCreateSkill(tile, -1, -1, kCategorySkill);
+  const int slot = tile->skillSlot;
+  ASSERT_EQ(tile->getParent(), screen->getTheSkillSlot(slot));
+  // The tile's centre is the slot's centre, where the slot's own picture of the skill is drawn too.
+  const engine::Point centre = tile->convertToWorldSpace({kHalfTile, kHalfTile});
+  const engine::Point wanted = screen->getTheSkillSlot(slot)->convertToWorldSpaceAR({});
+  EXPECT_NEAR(centre.x, wanted.x, 0.5f);
+  EXPECT_NEAR(centre.y, wanted.y, 0.5f);
+  EXPECT_EQ(screen->isInskillSlot(centre), slot);
+  runFor(1.0f);
+  engine::test::OffscreenRenderer offscreen;
+  save(offscreen.draw(scene()), "skill-in-slot.png");
 }
 
 }  // namespace

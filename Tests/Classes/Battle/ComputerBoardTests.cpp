@@ -324,6 +324,30 @@ TEST_F(ComputerBoardTest, TheFruitsOfAGroupTheSoilStopsDoNotStayHangingOverAHole
   }
 }
 
+TEST_F(ComputerBoardTest, APieceThatAGrowingGroupLeavesBehindStopsShakingAndFalls) {
+  AIGameWorldLayer* layer = board(1);
+  runFor(1);
+  layer->stop();
+  GameWorldContentComponent* content = layer->getGameWorldContent();
+  clear(content);
+  test::fill(content,
+             "1 . . . . . .\n"
+             "1 1 . . . . .\n",
+             test::BoardKind::kComputer);
+  ASSERT_EQ(content->checkActiveStatus(), 1);
+  GameEntity* left = content->tileAt(0, 1);
+  ASSERT_TRUE(left->shaking);
+  // The group's top piece is carried off while it shakes; a fourth fruit then joins what stays of it.
+  content->moveTileTo(left, 3, 3);
+  test::fill(content, ". . 1 . . . .\n", test::BoardKind::kComputer);
+  content->checkActiveStatusAroundCell(2, 0);
+  ASSERT_EQ(content->getActiveGroups()->count(), 1u);
+  EXPECT_TRUE(content->tileAt(2, 0)->shaking);
+  EXPECT_FALSE(left->shaking);
+  content->settleColumnsAtRest();
+  EXPECT_EQ(content->tileAt(3, 0), left) << cellsOf(content);
+}
+
 // A computer's skill component registers its own handler for bus 40; its clean-up must take those rows too,
 // or the bus holds the component, and all that its functionals hold, for the rest of the process.
 TEST_F(ComputerBoardTest, AFiredComputerSkillTileLeavesNothingOnTheBus) {

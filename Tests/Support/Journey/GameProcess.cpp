@@ -13,6 +13,7 @@
 
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/InterfaceAndroid.h"
+#include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
@@ -347,6 +348,16 @@ std::string GameProcess::boards() const {
   BattleMain* screen = battleScreen();
   return "own:\n" + pieces(screen->getGameWorldLayer()->getGameWorldContent()) + "mirror:\n" +
          pieces(screen->getSmallGameWorldLayer()->getGameWorldContent());
+}
+
+std::string GameProcess::standing() const {
+  BattleMain* screen = battleScreen();
+  if (!screen) return {};
+  std::string text = "own:\n" + print(screen->getGameWorldLayer()->getGameWorldContent());
+  if (AIGameWorldLayer* computer = screen->getAIGameWorldLayer()) {
+    text += "computer:\n" + print(computer->getGameWorldContent());
+  }
+  return text;
 }
 
 }  // namespace kz::test

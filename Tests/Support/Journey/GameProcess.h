@@ -138,6 +138,9 @@ class GameProcess {
   bool waitForRest();
   // The battle screen's two boards (`test::pieces`), the player's and the mirror.
   std::string boards() const;
+  // The player's and the computer's real boards as the board printer draws them, each piece with its state
+  // marks, for telling a board held for good from a long battle; empty outside a battle.
+  std::string standing() const;
 
   AppDelegate app;
   std::unique_ptr<engine::test::GameDriver> driver;
