@@ -344,7 +344,8 @@ TEST_F(ComputerBoardTest, APieceThatAGrowingGroupLeavesBehindStopsShakingAndFall
   ASSERT_EQ(content->getActiveGroups()->count(), 1u);
   EXPECT_TRUE(content->tileAt(2, 0)->shaking);
   EXPECT_FALSE(left->shaking);
-  content->settleColumnsAtRest();
+  // Still again, it falls like any piece over a hole.
+  content->downHangingTiles();
   EXPECT_EQ(content->tileAt(3, 0), left) << cellsOf(content);
 }
 
