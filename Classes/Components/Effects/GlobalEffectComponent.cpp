@@ -138,6 +138,7 @@ GlobalEffectComponent::~GlobalEffectComponent() = default;
 bool GlobalEffectComponent::init() {
   if (!Component::init()) return false;
   engine::log("GlobalEffectComponent init");
+  effects_ = engine::Array::create();
   return true;
 }
 

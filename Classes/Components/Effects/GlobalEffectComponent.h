@@ -8,6 +8,7 @@
 // the layer and go when their completion removes them.
 
 #include "Classes/Components/Component.h"
+#include "Engine/Core/Array.h"
 #include "Engine/Core/Geometry.h"
 
 namespace engine {
@@ -108,6 +109,8 @@ class GlobalEffectComponent : public Component {
   GlobalEffectBase* makeEffect(int type);
 
   int specialEffects_ = 0;
+  // Made with the dispatcher and gone with it; nothing puts an effect in it.
+  engine::Ref<engine::Array> effects_;
 };
 
 }  // namespace kz
