@@ -122,6 +122,12 @@ bool GameWorld::isGameEnd() const {
   return board->getActiveGroups()->empty();
 }
 
+void GameWorld::timeUpdate(float) {
+  if (!isGameEnd()) return;
+  engine::log("GameWorld::GameEnd");
+  doGameEnd();
+}
+
 void GameWorld::downCurrentTileTo(int column) {
   GameWorldContentComponent* board = getGameWorldContent();
   const int row = board ? board->getBottomEmptyRowOfColumn(column) : -1;

@@ -59,6 +59,22 @@ class GameWorld : public engine::Layer {
   virtual void Crushchange();
   virtual void FinishCruse();
 
+  // The frame's own steps, which each board overrides as it needs: its bus rows, its set-up in order, its
+  // start (the frame's: running) and its end (the frame's: the clean-up, which has nothing to clean here).
+  virtual bool registerMessages() { return true; }
+  virtual void cleanupMessages() {}
+  virtual void setup() {}
+  virtual void setupComponents() {}
+  virtual void setupPets() {}
+  virtual void setupTiles() {}
+  virtual void setupTips() {}
+  virtual void setupItems() {}
+  virtual void doGameStart() { state_ = kGameWorldStateRunning; }
+  virtual void doGameEnd() { cleanupGameWorld(); }
+  // Every board has its own of these two; the frame's end a full board and clean nothing.
+  void timeUpdate(float);
+  void cleanupGameWorld() {}
+
   // Only the player's board is ever in fever.
   virtual bool isInFever() const { return false; }
   // A paused board (a lesson holds it) forms no groups; its board is searched again when it starts.

@@ -41,17 +41,17 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   bool init() override;
   void onExit() override;
 
-  void setup();
-  void setupComponents();
-  void setupTiles();
-  void setupTips();
-  void setupItems();
+  void setup() override;
+  void setupComponents() override;
+  void setupTiles() override;
+  void setupTips() override;
+  void setupItems() override;
   virtual void setupAI();
   // The computer opponent of the AI row: its pace, skill threshold, skills and items, and the soil period.
   void createAI(int aiId);
 
-  bool registerMessages();
-  void cleanupMessages();
+  bool registerMessages() override;
+  void cleanupMessages() override;
 
   // The board's life: started by its own countdown; paused by the lessons.
   void start();
@@ -59,7 +59,7 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   void pause();
   void restore();
   // This board is full: the battle is the player's.
-  virtual void doGameEnd();
+  void doGameEnd() override;
   void cleanupGameWorld();
 
   // Soil: the step is scaled by the shared soil speed and the soil factor; an attack moves it on.
@@ -86,7 +86,7 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   int getTileEntityId(engine::Object* tile) const override;
 
  protected:
-  void doGameStart();
+  void doGameStart() override;
   // The board stops with the opponent: the end message, the end on the player's board, a lost connection.
   void stopOnEnd();
 

@@ -71,16 +71,16 @@ class GameWorldLayer : public GameWorld {
   // The battle screen's skill-slot test for a touch on the screen: a slot 0 to 3, or -1.
   void setSkillSlotTest(std::function<int(const engine::Point&)> test) { skillSlotAt_ = std::move(test); }
 
-  void setup();
+  void setup() override;
   // The tutorial board replaces these two with its lesson's components and starting board.
-  virtual void setupComponents();
-  virtual void setupTiles();
-  void setupTips();
-  void setupPets();
-  void setupItems();
+  void setupComponents() override;
+  void setupTiles() override;
+  void setupTips() override;
+  void setupPets() override;
+  void setupItems() override;
 
-  bool registerMessages();
-  void cleanupMessages();
+  bool registerMessages() override;
+  void cleanupMessages() override;
 
   bool isInFever() const override;
   int getFruitKinds() const { return fruitKinds_; }
@@ -116,8 +116,8 @@ class GameWorldLayer : public GameWorld {
   void upSoil();
 
   // End of battle.
-  virtual void doGameStart();
-  void doGameEnd();
+  void doGameStart() override;
+  void doGameEnd() override;
   void cleanupGameWorld();
   // Leaves a finished battle for the screen its game mode returns to, after dropping every registration of
   // `object` on the bus. No control of the screen leads here; the end dialog does the same itself.

@@ -32,9 +32,9 @@ class SmallGameWorldLayer : public GameWorld {
   ~SmallGameWorldLayer() override;
   bool init() override;
 
-  bool registerMessages();
-  void cleanupMessages();
-  void setupComponents();
+  bool registerMessages() override;
+  void cleanupMessages() override;
+  void setupComponents() override;
   void setGameTiles();
 
   // The bus handlers (81 to 91) and the end of the battle (73).
