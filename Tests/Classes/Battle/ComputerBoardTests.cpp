@@ -325,11 +325,7 @@ TEST_F(ComputerBoardTest, TheFruitsOfAGroupTheSoilStopsDoNotStayHangingOverAHole
 }
 
 TEST_F(ComputerBoardTest, APieceThatAGrowingGroupLeavesBehindStopsShakingAndFalls) {
-  AIGameWorldLayer* layer = board(1);
-  runFor(1);
-  layer->stop();
-  GameWorldContentComponent* content = layer->getGameWorldContent();
-  clear(content);
+  GameWorldContentComponent* content = stoppedEmptyBoard()->getGameWorldContent();
   test::fill(content,
              "1 . . . . . .\n"
              "1 1 . . . . .\n",
