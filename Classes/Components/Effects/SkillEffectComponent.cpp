@@ -1,6 +1,7 @@
 #include "Classes/Components/Effects/SkillEffectComponent.h"
 
 #include <string>
+#include <utility>
 
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
@@ -101,12 +102,16 @@ engine::ProgressTimer* SkillEffectComponent::createCooldownClock(engine::Node* t
   return clock;
 }
 
+void SkillEffectComponent::removeCooldownClock(engine::ProgressTimer*& clock) {
+  if (!clock) return;
+  engine::Node* going = std::exchange(clock, nullptr);
+  going->removeFromParentAndCleanup(true);
+}
+
 void SkillEffectComponent::AfterShowCD() {
-  if (!clock_) return;
+  // The clock's last action calls this: the component stays while its clock goes.
   engine::Ref<SkillEffectComponent> self(this);
-  engine::Node* clock = clock_;
-  clock_ = nullptr;
-  clock->removeFromParentAndCleanup(true);
+  removeCooldownClock(clock_);
 }
 
 // Using the tile

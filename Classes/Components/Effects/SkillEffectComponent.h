@@ -42,6 +42,8 @@ class SkillEffectComponent : public Component {
   static engine::ProgressTimer* createCooldownClock(engine::Node* tile, const std::string& picture,
                                                     float seconds, engine::Object* target,
                                                     engine::CallSelector done);
+  // Takes a clock made so off its tile (the shade stays) and forgets it; nothing when there is none.
+  static void removeCooldownClock(engine::ProgressTimer*& clock);
   void RemoveSkillAnimation();
   void RemoveSkillAnimatonCallBack();
   void RemoveAnimation();

@@ -446,11 +446,8 @@ void TileEffectComponent::showSkillCD() {
 }
 
 void TileEffectComponent::AfterShowCD() {
-  if (!clock_) return;
   engine::Ref<TileEffectComponent> self(this);
-  engine::Node* clock = clock_;
-  clock_ = nullptr;
-  clock->removeFromParentAndCleanup(true);
+  SkillEffectComponent::removeCooldownClock(clock_);
 }
 
 // Handlers
