@@ -250,16 +250,7 @@ TEST_F(GameWorldLayerTest, TakingAUseFromTheItemsOnTheBoardLowersTheirBattleCoun
 // A battle against another player: the board's reports go to a client that keeps them.
 class PlayerBoardReportsTest : public test::PlayerBoardTest {
  protected:
-  void prepareBattle(BattleModle& battle) override {
-    battle.networked = true;
-    battle.robotBattle = false;
-    battle.gameMode = kGameModePvp;
-    BattleRequest::getInstance()->setClient(&client);
-  }
-  void TearDown() override {
-    PlayerBoardTest::TearDown();
-    BattleRequest::getInstance()->setClient(KZNetwork::sharedKZNetwork());
-  }
+  void prepareBattle(BattleModle& battle) override { playAgainstAPlayer(battle, &client); }
   // The soil rows reported since the last look.
   std::vector<Oro::DiraduvER::Protocol::CSMsgRiseSoilReq> soilReports() {
     std::vector<Oro::DiraduvER::Protocol::CSMsgRiseSoilReq> rows;

@@ -116,12 +116,7 @@ class MirrorFollowsTheBoard : public test::PlayerBoardTest {
   static constexpr float kTapRow = 4.5f;
 
   MirrorFollowsTheBoard() { useGameComponents(); }
-  void prepareBattle(BattleModle& battle) override {
-    battle.networked = true;
-    battle.robotBattle = false;
-    battle.gameMode = kGameModePvp;
-    BattleRequest::getInstance()->setClient(&relay);
-  }
+  void prepareBattle(BattleModle& battle) override { playAgainstAPlayer(battle, &relay); }
   void SetUp() override {
     PlayerBoardTest::SetUp();
     mirror = SmallGameWorldLayer::create();
@@ -135,7 +130,6 @@ class MirrorFollowsTheBoard : public test::PlayerBoardTest {
     mirror->removeFromParent();
     mirror.reset();
     PlayerBoardTest::TearDown();
-    BattleRequest::getInstance()->setClient(KZNetwork::sharedKZNetwork());
   }
   void draw(const std::string& drawing) {
     test::fill(board(), drawing, test::BoardKind::kPlayer);

@@ -9,6 +9,8 @@
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
+#include "Classes/Network/BattleRequest.h"
+#include "Classes/Network/KZNetwork.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"
@@ -55,9 +57,19 @@ class PlayerBoardTest : public ShippedBattleTest {
     layer.reset();
     container.reset();
     ModleTest::TearDown();
+    if (reportsTaken_) BattleRequest::getInstance()->setClient(KZNetwork::sharedKZNetwork());
   }
   // The battle as the fixture wants it, before the board is made.
   virtual void prepareBattle(BattleModle&) {}
+  // For `prepareBattle`: a battle against another player, whose board reports go to `client` instead of the
+  // network until the fixture ends.
+  void playAgainstAPlayer(BattleModle& battle, IClient* client) {
+    battle.networked = true;
+    battle.robotBattle = false;
+    battle.gameMode = kGameModePvp;
+    BattleRequest::getInstance()->setClient(client);
+    reportsTaken_ = true;
+  }
   // The pieces get the game's own components rather than the stand-ins; for the constructor of a fixture.
   void useGameComponents() { standIns_ = false; }
 
@@ -84,6 +96,7 @@ class PlayerBoardTest : public ShippedBattleTest {
 
  private:
   bool standIns_ = true;
+  bool reportsTaken_ = false;
 };
 
 }  // namespace kz::test
