@@ -109,6 +109,17 @@ class MenuGuideTest : public test::MatchTest {
     user()->setusedskillId(kFirstLevelSkill);
     user()->setCarrySkillID(kFirstLevelSkill);
   }
+  // The game-mode tutorial where the PvP splash and the menu leave it, at the skill button's step, and the
+  // equipment screen opened on it.
+  Guider* openTheEquipmentScreenInTheGameModeTutorial() {
+    Guider* gameMode = Guider::getGuiderById(kGuiderGameMode);
+    gameMode->setGuideProgressSlot(kClientDataGameModeGuide);
+    clientData().changeClientData(kClientDataGameModeGuide, 1);
+    gameMode->setCurrentStep(2);
+    ScreenScene::showNow(ItemEquipScene::create());
+    runFor(0.8f);
+    return gameMode;
+  }
   // Where the level-up lesson's first hand must point: the equipment screen's first skill icon.
   static engine::Point firstSkillIcon(ItemEquipLayer* equip) {
     engine::Node* icon = equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag);
@@ -226,13 +237,8 @@ TEST_F(MenuGuideTest, ScreensReachARunningTutorialThroughTheModelHooksAndNeverSt
 }
 
 TEST_F(MenuGuideTest, TheGameModeTutorialTakesOnlyItsOwnStepOnTheEquipmentScreen) {
-  Guider* guider = Guider::getGuiderById(kGuiderGameMode);
-  guider->setGuideProgressSlot(kClientDataGameModeGuide);
-  clientData().changeClientData(kClientDataGameModeGuide, 1);
   // From the menu's PvP button: the skill button's step, Start covered.
-  guider->setCurrentStep(2);
-  ScreenScene::showNow(ItemEquipScene::create());
-  runFor(0.8f);
+  Guider* guider = openTheEquipmentScreenInTheGameModeTutorial();
   EXPECT_EQ(guider->getCurrentStep(), 3);
   ASSERT_NE(find<CoverHole>(getFront()), nullptr);
   EXPECT_EQ(guider->getOperater()->getHoleRect(), engine::Rect(110, 192, 420, 96));
@@ -267,13 +273,7 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   runFor(0.8f);
   Guider* lesson = Guider::getGuiderById(kGuiderSkillLevel);
   ASSERT_EQ(lesson->getCurrentStep(), 1);
-  // The PvP splash and the menu have taken the game-mode tutorial to the skill button's step.
-  Guider* gameMode = Guider::getGuiderById(kGuiderGameMode);
-  gameMode->setGuideProgressSlot(kClientDataGameModeGuide);
-  clientData().changeClientData(kClientDataGameModeGuide, 1);
-  gameMode->setCurrentStep(2);
-  ScreenScene::showNow(ItemEquipScene::create());
-  runFor(0.8f);
+  Guider* gameMode = openTheEquipmentScreenInTheGameModeTutorial();
   ASSERT_EQ(gameMode->getCurrentStep(), 3);
 
   ScreenScene::showNow(ScreenScene::create<SkillScene>());
