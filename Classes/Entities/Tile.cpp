@@ -4,6 +4,7 @@
 
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Effects/EffectComponent.h"
+#include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/Entities/TileMotion.h"
 #include "Classes/Components/Functionals/FunctionalComponent.h"
 #include "Classes/Config/KZConfig.h"
@@ -34,8 +35,6 @@ constexpr float kAppearDelay = 0.2f, kAppearDuration = 0.4f, kAppearEaseRate = 2
 constexpr float kDisappearEaseRate = 2;
 constexpr int kTransparent = 0;
 constexpr int kSoundLanded = 34;
-constexpr int kGlobalEffectFruitExplode = 12;
-constexpr int kGlobalEffectFruitCompExplode = 13;
 constexpr const char* kBurntPicture = "Picture/PNG/Entities/901.png";
 constexpr const char* kBurntEye = "Picture/PNG/Eyes/4.png";
 constexpr engine::Point kFirePoint{37, 37};
@@ -258,14 +257,14 @@ void Tile::sendNormalGlobalEffect(int effectType) {
 
 void Tile::explode() {
   engine::Ref<Tile> self(this);
-  sendNormalGlobalEffect(kGlobalEffectFruitExplode);
+  sendNormalGlobalEffect(GlobalEffectComponent::kGlobalEffectFruitExplode);
   setVisible(false);
   bus()->dispatchMessageWithType(kMsgTileDisappeared, this, nullptr);
 }
 
 void Tile::FruitExplode() {
   engine::Ref<Tile> self(this);
-  sendNormalGlobalEffect(kGlobalEffectFruitCompExplode);
+  sendNormalGlobalEffect(GlobalEffectComponent::kGlobalEffectFruitCompExplode);
   setVisible(false);
   bus()->dispatchMessageWithType(kMsgTileDisappeared, this, nullptr);
 }

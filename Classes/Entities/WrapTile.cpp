@@ -1,6 +1,7 @@
 #include "Classes/Entities/WrapTile.h"
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Entities/EntityFactory.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/CCValue.h"
@@ -14,8 +15,6 @@ namespace kz {
 
 namespace {
 
-constexpr int kGlobalEffectLandBomb = 10;
-constexpr int kGlobalEffectWrapFruitDisappear = 22;
 constexpr int kSoundFrost = 32, kSoundVine = 69;
 
 // The break looks of the dispatcher: frost, chain, vine torn, vine hit once; any other wrap none.
@@ -112,7 +111,7 @@ void WrapTile::disappear(int argument) {
       break;
   }
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(kGlobalEffectWrapFruitDisappear), "type");
+  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectWrapFruitDisappear), "type");
   data->setObject(engine::Integer::create(kind), "warpFruitdisapper");
   data->setObject(CCPointValue::create(cellCentre()), "position");
   data->setObject(engine::Integer::create(column), "column");
@@ -124,7 +123,7 @@ void WrapTile::disappear(int argument) {
 
 void WrapTile::sendLandBomb() {
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(kGlobalEffectLandBomb), "type");
+  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectLandBomb), "type");
   data->setObject(CCPointValue::create(cellCentre()), "position");
   data->setObject(engine::Integer::create(column), "column");
   data->setObject(engine::Integer::create(row), "row");

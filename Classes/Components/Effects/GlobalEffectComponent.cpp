@@ -64,17 +64,8 @@ constexpr float kColumnBeamScale = 1.1f * 4 / 3;
 constexpr int kBurntAnswer = 2;
 constexpr int kFireStepZ = 150;
 
-// Special effect ids and board-wide effect types handled here.
+// Special effect ids handled here.
 enum : int { kExplode = 1, kFire = 2, kFruitComp = 3, kCross = 4, kCross3 = 5, kFireStep = 24 };
-enum : int {
-  kLandBomb = 10,
-  kFireExplode = 11,
-  kFruitExplode = 12,
-  kFruitCompExplode = 13,
-  kWrapFruitDisappear = 22,
-  kSkill = 23,
-  kTileExplode = 39
-};
 
 // Sounds.
 constexpr int kSoundExplode = 40, kSoundFire = 38, kSoundFireBoom = 37, kSoundCross = 39,
@@ -410,25 +401,25 @@ void GlobalEffectComponent::playFireExplode(engine::Dictionary* payload, engine:
 void GlobalEffectComponent::onPlayEffect(CCMessage* message) {
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
   switch (intOf(payload, "type")) {
-    case kLandBomb:
+    case kGlobalEffectLandBomb:
       playLandBomb(payload);
       break;
-    case kFruitExplode:
+    case kGlobalEffectFruitExplode:
       playFruitExplode(payload);
       break;
-    case kWrapFruitDisappear:
+    case kGlobalEffectWrapFruitDisappear:
       WrapFruitdisapper(payload);
       break;
-    case kTileExplode:
+    case kGlobalEffectTileExplode:
       playTileExplode(payload);
       break;
-    case kFireExplode:
+    case kGlobalEffectFireExplode:
       FireExplodeEffect(pointOf(payload, "position"));
       break;
-    case kSkill:
+    case kGlobalEffectSkill:
       SkillEffect(pointOf(payload, "position"), intOf(payload, "skillTileID"));
       break;
-    case kFruitCompExplode:
+    case kGlobalEffectFruitCompExplode:
       break;
     default:
       PlaySkillEffect(pointOf(payload, "position"), message);

@@ -51,6 +51,16 @@ class GlobalEffectComponent : public Component {
     kGlobalEffectColumn = 31,
     kGlobalEffectReadyGo = 35,
   };
+  // Board-wide effect types that the dispatcher plays itself.
+  enum : int {
+    kGlobalEffectLandBomb = 10,
+    kGlobalEffectFireExplode = 11,
+    kGlobalEffectFruitExplode = 12,
+    kGlobalEffectFruitCompExplode = 13,
+    kGlobalEffectWrapFruitDisappear = 22,
+    kGlobalEffectSkill = 23,
+    kGlobalEffectTileExplode = 39,
+  };
   // Starts the effect object of the request's type (skills, sweeps and the start signal); the effect holds
   // itself through what it starts. Other types start nothing.
   void PlaySkillEffect(const engine::Point& position, CCMessage* message);

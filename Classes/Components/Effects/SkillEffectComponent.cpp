@@ -5,6 +5,7 @@
 
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
@@ -26,7 +27,6 @@ namespace kz {
 namespace {
 
 constexpr engine::Point kTileCentre{37, 37};
-constexpr int kGlobalEffectSkill = 23;
 constexpr int kSoundSkillUsed = 57;
 constexpr int kMaskZ = -1;
 constexpr float kFullClock = 100;
@@ -131,7 +131,7 @@ void SkillEffectComponent::RemoveSkillAnimation() {
   GameEntity* piece = tile();
   engine::Node* slot = piece->getParent();
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(kGlobalEffectSkill), "type");
+  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectSkill), "type");
   data->setObject(CCPointValue::create(slot ? slot->getPosition() : engine::Point()), "position");
   data->setObject(engine::Integer::create(piece->column), "column");
   data->setObject(engine::Integer::create(piece->row), "row");

@@ -6,6 +6,7 @@
 
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/Effects/SkillEffectComponent.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/Entities/TileMotion.h"
@@ -52,7 +53,6 @@ constexpr int kSlowFallEffect = 15;
 constexpr int kIgnitionEffect = 18;
 constexpr int kTimeBombEffect = 40;
 constexpr int kBurntAnswer = 2;
-constexpr int kGlobalEffectFruitExplode = 12;
 
 // Appear.
 constexpr float kAppearDelay = 0.2f;
@@ -426,7 +426,7 @@ void TileEffectComponent::explode() {
   GameEntity* piece = tile();
   const DictionaryData* row = board::entities() ? board::entities()->getFruitData(piece->entityId) : nullptr;
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(kGlobalEffectFruitExplode), "type");
+  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectFruitExplode), "type");
   data->setObject(CCPointValue::create({piece->column * kCell, piece->row * kCell}), "position");
   data->setObject(engine::String::create(row ? row->getStdString("ExplodeEffect") : std::string()),
                   "effectFile");

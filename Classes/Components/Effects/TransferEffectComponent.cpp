@@ -4,6 +4,7 @@
 
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Utils/CCValue.h"
@@ -18,8 +19,6 @@ namespace kz {
 namespace {
 
 constexpr float kCell = 75;
-constexpr int kGlobalEffectFruitExplode = 12;
-constexpr int kGlobalEffectWrapFruitDisappear = 22;
 constexpr int kSoundFrostBreak = 32;
 constexpr int kSoundVineBreak = 69;
 
@@ -74,7 +73,7 @@ void TransferEffectComponent::onFruitExplode(CCMessage*) {
   GameEntity* piece = tile();
   const DictionaryData* row = board::entities() ? board::entities()->getFruitData(piece->entityId) : nullptr;
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(kGlobalEffectFruitExplode), "type");
+  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectFruitExplode), "type");
   data->setObject(CCPointValue::create(cellCentre(piece)), "position");
   data->setObject(engine::String::create(row ? row->getStdString("ExplodeEffect") : std::string()),
                   "effectFile");
@@ -98,7 +97,7 @@ void TransferEffectComponent::onWrapDisappear(CCMessage*) {
   }
   auto* data = engine::Dictionary::create();
   data->setObject(engine::Integer::create(look), "warpFruitdisapper");
-  data->setObject(engine::Integer::create(kGlobalEffectWrapFruitDisappear), "type");
+  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectWrapFruitDisappear), "type");
   data->setObject(CCPointValue::create(cellCentre(wrap)), "position");
   data->setObject(engine::Integer::create(wrap->column), "column");
   data->setObject(engine::Integer::create(wrap->row), "row");

@@ -60,7 +60,6 @@ constexpr const char* kSelectLine = "Picture/PNG/UI/select_line.png";
 constexpr float kSelectLineHeight = 600;
 constexpr float kSelectLineX = 37;
 constexpr float kSelectLineY = 300;
-constexpr int kGlobalEffectReadyGo = 35;
 constexpr int kEffectCrush = 38;
 constexpr int kSoundItemTouch = 75;
 constexpr int kSoundWarning = 12;
@@ -727,7 +726,7 @@ void GameWorldLayer::gameStartTimeCutDown(float dt) {
   if (startCountdown_ <= kReadyGoAt && !readyShown_) {
     readyShown_ = true;
     auto* payload = engine::Dictionary::create();
-    payload->setObject(engine::Integer::create(kGlobalEffectReadyGo), "type");
+    payload->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectReadyGo), "type");
     payload->setObject(CCPointValue::create({0, 0}), "position");
     bus()->dispatchMessageWithType(kMsgPlayGlobalEffect, this, bus()->getBusObject(), payload);
   }
@@ -936,7 +935,6 @@ void GameWorldLayer::showGameEndPopup(bool win, engine::Array* rewards) {
 namespace {
 
 constexpr int kSoundButton = 11;
-constexpr int kGlobalEffectFireExplode = 11;
 // The opponent's skills that the developer shortcuts throw at this board, in button order.
 constexpr int kDeveloperSkills[] = {86, 116, 106, 96};
 
@@ -986,7 +984,7 @@ void GameWorldLayer::gamewinoverAnimationInfo() {
   };
   for (const auto& firework : fireworks) {
     auto* payload = engine::Dictionary::create();
-    payload->setObject(engine::Integer::create(kGlobalEffectFireExplode), "type");
+    payload->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectFireExplode), "type");
     payload->setObject(CCPointValue::create({firework.x, firework.y}), "position");
     CCMessage* message = CCMessage::create();
     message->initWithType(kMsgPlayGlobalEffect, this, bus()->getBusObject(), payload);
