@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Config/KZConfig.h"
@@ -35,6 +36,8 @@ GameWorld::~GameWorld() {
   board_.reset();
   tileFactory_.reset();
 }
+
+BattleLink& GameWorld::getBattleLink() const { return link_ ? *link_ : BattleLink::none(); }
 
 bool GameWorld::init() {
   if (!Layer::init()) return false;

@@ -18,6 +18,9 @@
 
 namespace kz {
 
+class BattleLink;
+class BattleScreen;
+class ComboComponent;
 class GameEntity;
 class GameWorldContentComponent;
 class Pet;
@@ -52,6 +55,19 @@ class GameWorld : public engine::Layer {
   void setSelfPet(Pet* pet);
   Pet* getOppPet() const { return oppPet_.get(); }
   void setOppPet(Pet* pet);
+  // The battle screen around the board and where the board reports, both handed down by the battle screen
+  // that builds the board (and taken back when it goes). Outside a battle screen there is no screen and the
+  // link reports nothing.
+  BattleScreen* getScreen() const { return screen_; }
+  void setScreen(BattleScreen* screen) { screen_ = screen; }
+  BattleLink& getBattleLink() const;
+  void setBattleLink(BattleLink* link) { link_ = link; }
+  // What the battle rules ask of the layer that owns the board: moving its soil countdown by delta (negative:
+  // the soil comes sooner), showing the combo number, and its combo component. Boards that have none of
+  // these do nothing and have none.
+  virtual void updateSoilUpTime(float /*delta*/) {}
+  virtual void showCombo(int /*combo*/) {}
+  virtual ComboComponent* comboComponent() const { return nullptr; }
   // The curse skill is on: new fused and dropped tiles get the curse look.
   bool isCurse() const { return curse_; }
   void setCurse(bool curse) { curse_ = curse; }
@@ -147,6 +163,8 @@ class GameWorld : public engine::Layer {
   engine::Ref<engine::Dictionary> items_;
 
  private:
+  BattleScreen* screen_ = nullptr;
+  BattleLink* link_ = nullptr;
   engine::Ref<GameWorldContentComponent> board_;
   engine::Ref<TileFactoryComponent> tileFactory_;
   engine::Point worldOrigin_;
