@@ -34,7 +34,7 @@ struct RecordResults {
   using Entry = LadderResult*;
   static engine::Object* valueOf(Entry result, bool won) {
     if (!result || result->userId == 0) return nullptr;
-    return LadderBracket::createLadderResult(result, won);
+    return LadderResult::create(result->userId, result->avatarId, result->name, won ? 1 : 0);
   }
   static void unmark(engine::Object* value) {
     if (auto* record = dynamic_cast<LadderResult*>(value)) record->isWin = 0;
@@ -134,9 +134,6 @@ engine::Dictionary* LadderBracket::createLadderResult(engine::Dictionary* result
   return copy;
 }
 
-LadderResult* LadderBracket::createLadderResult(const LadderResult* result, bool won) {
-  if (!result) return nullptr;
-  return LadderResult::create(result->userId, result->avatarId, result->name, won ? 1 : 0);
-}
+LadderResult* LadderBracket::createLadderResult(const LadderResult*, bool) { return nullptr; }
 
 }  // namespace kz

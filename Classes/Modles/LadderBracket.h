@@ -28,8 +28,7 @@ class LadderBracket {
   static FullTree* createTree(const std::vector<LadderResult*>& results);
   // A copy of the result's text-keyed entries with "IsWin"; autoreleased.
   static engine::Dictionary* createLadderResult(engine::Dictionary* result, bool won);
-  // A copy of the record with its won mark; the given record is left as it was. Autoreleased; null for
-  // no record.
+  // The record form makes nothing: the trees of records copy their records themselves.
   static LadderResult* createLadderResult(const LadderResult* result, bool won);
 };
 

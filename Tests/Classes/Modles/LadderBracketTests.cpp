@@ -2,7 +2,6 @@
 // the lost mark, seats past the eighth left out, and result lists of counts that make no bracket.
 
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -173,16 +172,10 @@ TEST(LadderBracket, RecordsMakeTheSameBrackets) {
   EXPECT_EQ(root->avatarId, 7);
   EXPECT_EQ(LadderBracket::createTree(records("abc")), nullptr);
 
-  // A marked copy of one record, the record itself untouched.
+  // The record form of a marked copy makes nothing and leaves the record as it was.
   LadderResult* seat = LadderResult::create(1042, 3, "ゆき", 0);
-  LadderResult* marked = LadderBracket::createLadderResult(seat, true);
-  ASSERT_NE(marked, nullptr);
-  EXPECT_NE(marked, seat);
-  EXPECT_EQ(std::tie(marked->userId, marked->avatarId, marked->name, marked->isWin),
-            std::make_tuple(1042, 3, std::string("ゆき"), 1));
+  EXPECT_EQ(LadderBracket::createLadderResult(seat, true), nullptr);
   EXPECT_EQ(seat->isWin, 0);
-  EXPECT_EQ(LadderBracket::createLadderResult(marked, false)->isWin, 0);
-  EXPECT_EQ(LadderBracket::createLadderResult(static_cast<const LadderResult*>(nullptr), true), nullptr);
 }
 
 TEST(LadderBracket, ResultMessageKeepsTreesAndPayload) {
