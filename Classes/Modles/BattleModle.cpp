@@ -335,4 +335,8 @@ engine::Dictionary* BattleModle::createLadderResult(engine::Dictionary* result, 
   return LadderBracket::createLadderResult(result, won);
 }
 
+LadderResult* BattleModle::createLadderResult(const LadderResult* result, bool won) {
+  return LadderBracket::createLadderResult(result, won);
+}
+
 }  // namespace kz

@@ -120,6 +120,7 @@ class BattleModle : public BaseModle {
                        engine::Array* out);
   FullTree* createTree(const std::vector<LadderResult*>& results);
   engine::Dictionary* createLadderResult(engine::Dictionary* result, bool won);
+  LadderResult* createLadderResult(const LadderResult* result, bool won);
 
   // The state; the screens and the network client read and write these directly.
   int initFruitCount = 3;  // fruit kinds on the board when a battle starts

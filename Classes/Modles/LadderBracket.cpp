@@ -84,10 +84,12 @@ void appendTrees(const std::vector<typename Results::Entry>& results, int ladder
   using Entries = std::vector<typename Results::Entry>;
   const size_t count = results.size();
   Entries first, second;
-  if (count == kFullRound) {
+  if (count >= kFullRound) {
+    // A round is eight seats; anything the server sends past them is not part of the bracket.
     const auto half = results.begin() + kHalfRound;
-    first = won ? Entries(results.begin(), half) : Entries(half, results.end());
-    second = won ? Entries(half, results.end()) : Entries(results.begin(), half);
+    const auto end = results.begin() + kFullRound;
+    first = won ? Entries(results.begin(), half) : Entries(half, end);
+    second = won ? Entries(half, end) : Entries(results.begin(), half);
   } else if (count == kHalfRound || count == kFinal) {
     first = results;
   } else {
@@ -131,5 +133,7 @@ engine::Dictionary* LadderBracket::createLadderResult(engine::Dictionary* result
   copy->setObject(engine::Bool::create(won), "IsWin");
   return copy;
 }
+
+LadderResult* LadderBracket::createLadderResult(const LadderResult*, bool) { return nullptr; }
 
 }  // namespace kz

@@ -15,8 +15,9 @@ class LadderResult;
 
 class LadderBracket {
  public:
-  // Appends the trees of a round to `out`: with 8 results the player's half (the first four when he won)
-  // and, from ladder level 2, the other half; with 4 or 2 results one tree. Any other count appends nothing.
+  // Appends the trees of a round to `out`: with 8 results or more the player's half of the first eight (the
+  // first four when he won) and, from ladder level 2, the other half; with 4 or 2 results one tree. Any
+  // other count appends nothing.
   static void getLadderResult(engine::Array* results, int ladderLevel, bool won, engine::Array* out);
   // The tree of one group, level by level; null unless the group holds 2, 4, 8, ... results. Autoreleased.
   static FullTree* createTree(engine::Array* results);
@@ -27,6 +28,8 @@ class LadderBracket {
   static FullTree* createTree(const std::vector<LadderResult*>& results);
   // A copy of the result's text-keyed entries with "IsWin"; autoreleased.
   static engine::Dictionary* createLadderResult(engine::Dictionary* result, bool won);
+  // The record form makes nothing: the trees of records copy their records themselves.
+  static LadderResult* createLadderResult(const LadderResult* result, bool won);
 };
 
 }  // namespace kz

@@ -24,13 +24,17 @@ ItemEquipScene* ItemEquipScene::create(bool goToMatch) {
   return scene;
 }
 
-void ItemEquipScene::loadLayer() {
-  createBackground();
+engine::Node* ItemEquipScene::readLayout(engine::Object* owner) {
   engine::NodeLoaderLibrary* library = getDefaultLoaderLibrary();
   library->registerNodeLoader(ItemEquipLayer::kLoaderName, newAutoreleasedLoader<ItemEquipLayerLoader>());
   library->registerNodeLoader(ItemListLayer::kLoaderName, newAutoreleasedLoader<ItemListLayerLoader>());
-  layer_ = dynamic_cast<ItemEquipLayer*>(AnimationHelper::getCCBINodeWithLoaderLibrary(
-      library, ItemEquipLayer::kLayout, this, AnimationHelper::kDefaultTimeline));
+  return AnimationHelper::getCCBINodeWithLoaderLibrary(library, ItemEquipLayer::kLayout, owner,
+                                                       AnimationHelper::kDefaultTimeline);
+}
+
+void ItemEquipScene::loadLayer() {
+  createBackground();
+  layer_ = dynamic_cast<ItemEquipLayer*>(readLayout(this));
   if (!layer_) return;
   layer_->setGoToMatch(goToMatch_);
   if (auto* manager = dynamic_cast<engine::AnimationManager*>(layer_->getUserObject()))

@@ -19,6 +19,10 @@ class ItemEquipScene : public ScreenScene {
   ItemEquipScene() : ScreenScene("ItemEquipScene") {}
   static ItemEquipScene* create(bool goToMatch = true);
 
+  // The equipment layout read with its two loaders, its opening timeline started and no callback for the
+  // timeline's end; null when it could not be read. The ladder's equipment scene reads it too.
+  static engine::Node* readLayout(engine::Object* owner);
+
   void loadLayer() override;
   void setGoToMatch(bool goToMatch);
   bool isGoToMatch() const { return goToMatch_; }

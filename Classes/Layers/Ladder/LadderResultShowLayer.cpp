@@ -167,7 +167,7 @@ void LadderResultShowLayer::onJoinLadderAgain(CCMessage* message) {
 }
 
 void LadderResultShowLayer::jumpToItemEqipScene() {
-  LobbyHooks::shared().showScene("ItemEquipScene", kEquipForMatch);
+  LobbyHooks::shared().showScene("LadderScene");
   modle<BattleModle>().gameMode = kGameModeLadder;
 }
 

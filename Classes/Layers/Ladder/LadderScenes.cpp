@@ -1,6 +1,7 @@
 #include "Classes/Layers/Ladder/LadderScenes.h"
 
 #include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Equip/ItemEquipScene.h"
 #include "Classes/Layers/Ladder/LadderJoinInfoDialog.h"
 #include "Classes/Layers/Ladder/LadderResultShowLayer.h"
 
@@ -15,6 +16,7 @@ const bool kScenesRegistered = [] {
   scenes["LadderResultShowScene"] = [](int) -> BaseScene* {
     return ScreenScene::create<LadderResultShowScene>();
   };
+  scenes["LadderScene"] = [](int) -> BaseScene* { return ScreenScene::create<LadderScene>(); };
   return true;
 }();
 }  // namespace
@@ -27,6 +29,12 @@ void LadderJoinInfoScene::loadLayer() {
 void LadderResultShowScene::loadLayer() {
   createBackground();
   loadScreen<LadderResultShowLayerLoader>(LadderResultShowLayer::kLoaderName, LadderResultShowLayer::kLayout);
+}
+
+void LadderScene::loadLayer() {
+  createBackground();
+  root = ItemEquipScene::readLayout(this);
+  if (root) getContentLayer()->addChild(root.get(), kContentZ, kLayerTag);
 }
 
 }  // namespace kz

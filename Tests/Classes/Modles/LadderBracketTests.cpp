@@ -1,7 +1,8 @@
 // The ladder bracket: trees built level by level from the results, the player's half first, the mirror and
-// the lost mark, and result lists of counts that make no bracket.
+// the lost mark, seats past the eighth left out, and result lists of counts that make no bracket.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST(LadderBracket, FullRoundGivesThePlayersHalfFirst) {
 }
 
 TEST(LadderBracket, CountsThatMakeNoBracketGiveNoTree) {
-  for (const std::string names : {"", "a", "abc", "abcde", "abcdef", "abcdefg", "abcdefghi"}) {
+  for (const std::string names : {"", "a", "abc", "abcde", "abcdef", "abcdefg"}) {
     engine::Array* trees = engine::Array::create();
     LadderBracket::getLadderResult(results(names), 2, true, trees);
     EXPECT_EQ(trees->count(), 0u) << names.size();
@@ -113,6 +114,27 @@ TEST(LadderBracket, CountsThatMakeNoBracketGiveNoTree) {
   EXPECT_EQ(final->count(), 1u);
   LadderBracket::getLadderResult(nullptr, 3, true, final);
   EXPECT_EQ(final->count(), 1u);
+}
+
+// Seats past the eighth are no part of the round: the bracket is the one of the first eight, in both forms.
+TEST(LadderBracket, SeatsPastTheEighthAreLeftOut) {
+  for (const std::string names : {"abcdefghi", "abcdefghijkl"}) {
+    for (const auto& [level, won] : {std::pair{1, false}, std::pair{2, true}, std::pair{2, false}}) {
+      SCOPED_TRACE(names + " " + std::to_string(level) + (won ? " won" : " lost"));
+      engine::Array* eight = engine::Array::create();
+      LadderBracket::getLadderResult(results("abcdefgh"), level, won, eight);
+      engine::Array* more = engine::Array::create();
+      LadderBracket::getLadderResult(results(names), level, won, more);
+      ASSERT_EQ(more->count(), eight->count());
+      for (size_t i = 0; i < eight->count(); ++i)
+        EXPECT_EQ(labels(treeAt(more, i)), labels(treeAt(eight, i)));
+      engine::Array* fromRecords = engine::Array::create();
+      LadderBracket::getLadderResult(records(names), level, won, fromRecords);
+      ASSERT_EQ(fromRecords->count(), eight->count());
+      for (size_t i = 0; i < eight->count(); ++i)
+        EXPECT_EQ(labels(treeAt(fromRecords, i)), labels(treeAt(eight, i)));
+    }
+  }
 }
 
 TEST(LadderBracket, UnnamedWinnerLeavesTheRootUnmarked) {
@@ -149,6 +171,11 @@ TEST(LadderBracket, RecordsMakeTheSameBrackets) {
   EXPECT_EQ(root->userId, 1000 + 'a');
   EXPECT_EQ(root->avatarId, 7);
   EXPECT_EQ(LadderBracket::createTree(records("abc")), nullptr);
+
+  // The record form of a marked copy makes nothing and leaves the record as it was.
+  LadderResult* seat = LadderResult::create(1042, 3, "ゆき", 0);
+  EXPECT_EQ(LadderBracket::createLadderResult(seat, true), nullptr);
+  EXPECT_EQ(seat->isWin, 0);
 }
 
 TEST(LadderBracket, ResultMessageKeepsTreesAndPayload) {

@@ -1,13 +1,18 @@
 // The ladder screens: the join screen's opening hours, fee, tries and run already paid; the bracket screen
 // drawn from a stage's result as the battle model builds it, and its roads on to the next stage, to a new
-// paid run, or home.
+// paid run on the ladder's own equipment screen, or home.
 
 #include <array>
 
 #include <gtest/gtest.h>
 
+#include "Classes/Layers/Equip/ItemEquipLayer.h"
+#include "Classes/Layers/Equip/ItemEquipScene.h"
+#include "Classes/Layers/Guide/Guider.h"
+#include "Classes/Layers/Guide/MenuGuides.h"
 #include "Classes/Layers/Ladder/LadderJoinInfoDialog.h"
 #include "Classes/Layers/Ladder/LadderResultShowLayer.h"
+#include "Classes/Layers/Ladder/LadderScenes.h"
 #include "Classes/Modles/RaceModle.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Clock.h"
@@ -64,6 +69,11 @@ class LadderScreenTest : public test::TowerTest {
   static bool shown(engine::Node* card, int tag) {
     engine::Node* child = card->getChildByTag(tag);
     return child && child->isVisible();
+  }
+  // The ladder's equipment scene when it is the running one, its opening run.
+  LadderScene* ladderEquipment() {
+    runFor(1.0f);
+    return dynamic_cast<LadderScene*>(scene());
   }
 };
 
@@ -173,7 +183,8 @@ TEST_F(LadderScreenTest, TheBracketShowsTheStageWinnersAndTheHalfsWinner) {
   finishStage(2, false);
   show<LadderResultShowLayer>("LadderResultShowScene")->buttonSureCallBack(nullptr);
   answer(true);
-  EXPECT_EQ(asked, std::vector<std::string>{"ItemEquipScene:0"});
+  EXPECT_TRUE(asked.empty());
+  EXPECT_NE(ladderEquipment(), nullptr);
   EXPECT_EQ(user().gold, 0);
   EXPECT_TRUE(modle<RaceModle>().joined);
   EXPECT_EQ(modle<BattleModle>().gameMode, kGameModeLadder);
@@ -207,9 +218,9 @@ TEST_F(LadderScreenTest, AWonStageGoesOnFreeAndAWonFinalPaysForTheNextRun) {
     int mode;
     int gold;
   };
-  for (const Case& c : {Case{1, "MatchPlayerScene:0", kGameModeLadderNext, kCost},
-                        Case{2, "MatchPlayerScene:0", kGameModeLadderNext, kCost},
-                        Case{3, "ItemEquipScene:0", kGameModeLadder, 0}}) {
+  for (const Case& c :
+       {Case{1, "MatchPlayerScene:0", kGameModeLadderNext, kCost},
+        Case{2, "MatchPlayerScene:0", kGameModeLadderNext, kCost}, Case{3, "", kGameModeLadder, 0}}) {
     SCOPED_TRACE(c.level);
     asked.clear();
     user().gold = kCost;
@@ -227,10 +238,46 @@ TEST_F(LadderScreenTest, AWonStageGoesOnFreeAndAWonFinalPaysForTheNextRun) {
     }
     bracket->buttonSureCallBack(nullptr);
     step();
-    EXPECT_EQ(asked, std::vector<std::string>{c.scene});
+    if (c.scene.empty()) {
+      EXPECT_TRUE(asked.empty());
+      EXPECT_NE(ladderEquipment(), nullptr);
+    } else {
+      EXPECT_EQ(asked, std::vector<std::string>{c.scene});
+    }
     EXPECT_EQ(modle<BattleModle>().gameMode, c.mode);
     EXPECT_EQ(user().gold, c.gold);
   }
+}
+
+// A new run opens the equipment screen in a scene of the ladder's own: the layout at tag 121 under the
+// content, Start on to match-making, and no skill level-up lesson, which the plain equipment screen starts
+// for a player who carries only first-level skills.
+TEST_F(LadderScreenTest, ANewRunOpensTheLaddersEquipmentSceneWithoutTheLevelUpLesson) {
+  constexpr int kFirstLevelSkill = 11;
+  user().setusedskillId(kFirstLevelSkill);
+  user().setCarrySkillID(kFirstLevelSkill);
+  Guider* lesson = Guider::getGuiderById(kGuiderSkillLevel);
+
+  finishStage(3, true);
+  show<LadderResultShowLayer>("LadderResultShowScene")->buttonSureCallBack(nullptr);
+  step();
+  LadderScene* equipment = ladderEquipment();
+  ASSERT_NE(equipment, nullptr);
+  ASSERT_NE(equipment->root, nullptr);
+  EXPECT_EQ(equipment->getContentLayer()->getChildByTag(LadderScene::kLayerTag), equipment->root.get());
+  EXPECT_EQ(equipment->root->getZOrder(), 0);
+  auto* layer = dynamic_cast<ItemEquipLayer*>(equipment->root.get());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_TRUE(layer->isGoToMatch());
+  EXPECT_EQ(lesson->getCurrentStep(), 0);
+  EXPECT_EQ(modle<BattleModle>().gameMode, kGameModeLadder);
+  picture("ladder_equipment.png");
+
+  // The same player on the plain equipment screen: the lesson is due, and begins.
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(1.0f);
+  EXPECT_EQ(lesson->getCurrentStep(), 1);
+  Guider::clearGuides();
 }
 
 }  // namespace
