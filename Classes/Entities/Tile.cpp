@@ -59,7 +59,7 @@ void Tile::setupComponents() {
   effects->init();
   effects->setOwner(this);
   effects->registerMessages();
-  addComponent(effects, EffectComponent::kName);
+  addComponent(effects, effects->getName());
   setEffectComponent(effects);
   effects->release();
 }

@@ -119,7 +119,7 @@ constexpr WrapBreakLook kWrapBreakLooks[] = {
 
 }  // namespace
 
-GlobalEffectComponent::GlobalEffectComponent() { setName(kName); }
+GlobalEffectComponent::GlobalEffectComponent() = default;
 
 GlobalEffectComponent::~GlobalEffectComponent() = default;
 

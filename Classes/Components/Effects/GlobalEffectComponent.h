@@ -23,8 +23,6 @@ class GlobalEffectBase;
 
 class GlobalEffectComponent : public Component {
  public:
-  static constexpr const char* kName = "GlobalEffectComponent";
-
   GlobalEffectComponent();
   ~GlobalEffectComponent() override;
 
