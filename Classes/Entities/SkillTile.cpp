@@ -1,7 +1,7 @@
 #include "Classes/Entities/SkillTile.h"
 
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/Functionals/FunctionalLinks.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Entities/EntityFactory.h"
@@ -58,7 +58,7 @@ void SkillTile::onTouch() {
   effect_ = playLook(this, kUseLook, &SkillTile::onUseAnimationEnd);
   const engine::Point at = getParent() ? getParent()->getPosition() : getPosition();
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectSkill), "type");
+  data->setObject(engine::Integer::create(kGlobalEffectSkill), "type");
   data->setObject(CCPointValue::create(at), "position");
   data->setObject(engine::Integer::create(column), "column");
   data->setObject(engine::Integer::create(row), "row");

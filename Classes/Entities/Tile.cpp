@@ -4,7 +4,7 @@
 
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Effects/EffectComponent.h"
-#include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/Entities/TileMotion.h"
 #include "Classes/Components/Functionals/FunctionalComponent.h"
 #include "Classes/Config/KZConfig.h"
@@ -59,7 +59,7 @@ void Tile::setupComponents() {
   effects->init();
   effects->setOwner(this);
   effects->registerMessages();
-  addComponent(effects, EffectComponent::kName);
+  addComponent(effects, effects->getName());
   setEffectComponent(effects);
   effects->release();
 }
@@ -243,7 +243,7 @@ void Tile::attackAppearCallback() {
 
 // Explosions
 
-void Tile::sendNormalGlobalEffect(int effectType) {
+void Tile::sendNormalGlobalEffect(GlobalEffectType effectType) {
   if (!ENGINE_ASSERT(effectType > 0, "Tile::sendNormalGlobalEffect effectType must >0")) return;
   const DictionaryData* fruit = board::entities() ? board::entities()->getFruitData(entityId) : nullptr;
   auto* data = engine::Dictionary::create();
@@ -257,14 +257,14 @@ void Tile::sendNormalGlobalEffect(int effectType) {
 
 void Tile::explode() {
   engine::Ref<Tile> self(this);
-  sendNormalGlobalEffect(GlobalEffectComponent::kGlobalEffectFruitExplode);
+  sendNormalGlobalEffect(kGlobalEffectFruitExplode);
   setVisible(false);
   bus()->dispatchMessageWithType(kMsgTileDisappeared, this, nullptr);
 }
 
 void Tile::FruitExplode() {
   engine::Ref<Tile> self(this);
-  sendNormalGlobalEffect(GlobalEffectComponent::kGlobalEffectFruitCompExplode);
+  sendNormalGlobalEffect(kGlobalEffectFruitCompExplode);
   setVisible(false);
   bus()->dispatchMessageWithType(kMsgTileDisappeared, this, nullptr);
 }

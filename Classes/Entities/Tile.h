@@ -7,6 +7,7 @@
 // Ownership: its parent node holds it. It retains its effect component and its functional component, which
 // are also filed among its components; both go with it.
 
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Entities/Entity.h"
 #include "Classes/Entities/EntityCategory.h"
 
@@ -98,7 +99,7 @@ class Tile : public Entity {
   void disappearCallback();
   void attackAppearCallback();
   // Bus 33 from the tile to every receiver with the explosion of the given type at the cell centre.
-  void sendNormalGlobalEffect(int effectType);
+  void sendNormalGlobalEffect(GlobalEffectType effectType);
   engine::Point cellCentre() const;
   // Bus 40 to the functional component with the cell and the relation id.
   void sendExecFunction(unsigned relationId);

@@ -1,7 +1,7 @@
 #include "Classes/Entities/WrapTile.h"
 
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Entities/EntityFactory.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/CCValue.h"
@@ -111,7 +111,7 @@ void WrapTile::disappear(int argument) {
       break;
   }
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectWrapFruitDisappear), "type");
+  data->setObject(engine::Integer::create(kGlobalEffectWrapFruitDisappear), "type");
   data->setObject(engine::Integer::create(kind), "warpFruitdisapper");
   data->setObject(CCPointValue::create(cellCentre()), "position");
   data->setObject(engine::Integer::create(column), "column");
@@ -123,7 +123,7 @@ void WrapTile::disappear(int argument) {
 
 void WrapTile::sendLandBomb() {
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectLandBomb), "type");
+  data->setObject(engine::Integer::create(kGlobalEffectLandBomb), "type");
   data->setObject(CCPointValue::create(cellCentre()), "position");
   data->setObject(engine::Integer::create(column), "column");
   data->setObject(engine::Integer::create(row), "row");

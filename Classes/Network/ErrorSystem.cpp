@@ -125,8 +125,7 @@ void ErrorSystem::onNetworkTimeout(CCMessage*) {
 void ErrorSystem::onRequestCallbackError(CCMessage* message) {
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
   Dialog* dialog = Dialog::showDialog(localized(kErrorTitle), resultText(payload), 1, payload);
-  dialog->setAnswerTarget(this);
-  bus()->registerReceiver(this, kMsgDialogResult, dialog, &ErrorSystem::onRequestCallbackErrorDialog);
+  awaitAnswer(dialog, &ErrorSystem::onRequestCallbackErrorDialog);
 }
 
 void ErrorSystem::onRequestCallbackWarning(CCMessage* message) {
@@ -168,8 +167,15 @@ void ErrorSystem::onLoginSucess(CCMessage*) {
 void ErrorSystem::showConnectionDialog() {
   Dialog* dialog = Dialog::showDialog(localized(kErrorTitle), localized(kConnectionText), 2, nullptr);
   connectionDialog_ = dialog;
+  awaitAnswer(dialog, &ErrorSystem::onNetworkConnectFailDialog);
+}
+
+void ErrorSystem::awaitAnswer(Dialog* dialog, MessageSelector handler) {
+  // Without a dialog (its layout could not be read) there is no answer to wait for, and a registration
+  // for any sender would take the answer of some other screen's dialog.
+  if (!dialog) return;
   dialog->setAnswerTarget(this);
-  bus()->registerReceiver(this, kMsgDialogResult, dialog, &ErrorSystem::onNetworkConnectFailDialog);
+  bus()->registerReceiver(this, kMsgDialogResult, dialog, handler);
 }
 
 void ErrorSystem::awaitLogin() { registerOnce(this, kMsgLoggedIn, nullptr, &ErrorSystem::onLoginSucess); }

@@ -42,6 +42,8 @@ class ErrorSystem : public engine::Object {
  private:
   ErrorSystem() = default;
   void showConnectionDialog();
+  // Addresses the dialog's answer to this system and has the handler take it; nothing without a dialog.
+  void awaitAnswer(Dialog* dialog, MessageSelector handler);
   // Waits for the reconnection's game login, once.
   void awaitLogin();
   void resetModles();

@@ -41,7 +41,8 @@ std::string LocalizeStringTranslator::translateString(const std::string& text) {
                      text.ends_with(kKeyClose);
   if (!isKey) return text;
   const std::string key = text.substr(kKeyOpen.size(), text.size() - kKeyOpen.size() - kKeyClose.size());
-  return lookUp(key).value_or(std::string());
+  // Indexing creates the missing entry and column empty, so a later lookup by key finds the empty text.
+  return table_[key][language_];
 }
 
 LocalizeStringTranslator* getInstance() {

@@ -23,8 +23,8 @@ class LocalizeStringTranslator : public engine::Object, public engine::TextTrans
   void setLanguage(std::string language) { language_ = std::move(language); }
   const std::string& getLanguage() const { return language_; }
 
-  // "${key}" gives the key's text, or the empty text when the key or its language is missing; any other
-  // text comes back unchanged.
+  // "${key}" gives the key's text, or the empty text when the key or its language is missing (the entry is
+  // then created empty, so that `lookUp` finds it too); any other text comes back unchanged.
   std::string translateString(const std::string& text) override;
 
   // The key's text in the language: none when the key is not in the table; the empty text when its entry

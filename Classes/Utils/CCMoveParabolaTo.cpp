@@ -1,23 +1,11 @@
 #include "Classes/Utils/CCMoveParabolaTo.h"
 
-#include "Classes/Utils/Config.h"
+#include "Classes/Config/KZConfig.h"
 
 namespace kz {
 
-namespace {
-
-constexpr float kDefaultThrowHigh = 150;
-
-float throwHigh() {
-  float height = kDefaultThrowHigh;
-  Config::sharedConfig()->safeGetFloatValue("ThrowHigh", height);
-  return height;
-}
-
-}  // namespace
-
 CCMoveParabolaTo* CCMoveParabolaTo::create(float duration, const engine::Point& target) {
-  return create(duration, target, throwHigh());
+  return create(duration, target, KZConfig::gameConfig.ThrowHigh);
 }
 
 CCMoveParabolaTo* CCMoveParabolaTo::create(float duration, const engine::Point& target, float height) {

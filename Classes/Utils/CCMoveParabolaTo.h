@@ -9,7 +9,8 @@ namespace kz {
 
 class CCMoveParabolaTo : public CCMoveParabola {
  public:
-  // With the tuning value "ThrowHigh" (150 unless the configuration sets it) as the height.
+  // With the tuning record's "ThrowHigh" (`KZConfig::gameConfig`; 150 unless the configuration file sets it)
+  // as the height, read when the move is made.
   static CCMoveParabolaTo* create(float duration, const engine::Point& target);
   static CCMoveParabolaTo* create(float duration, const engine::Point& target, float height);
   bool initWithDuration(float duration, const engine::Point& target);

@@ -54,7 +54,7 @@ engine::String* GameUtils::formatDate(int unixSeconds) {
                                           local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
 }
 
-void GameUtils::sendPlayGlobalEffectMessage(int effectType, engine::Dictionary* data,
+void GameUtils::sendPlayGlobalEffectMessage(GlobalEffectType effectType, engine::Dictionary* data,
                                             engine::Object* sender) {
   data->setObject(boxed(effectType), "type");
   CCMessageManager* bus = CCMessageManager::defaultManager();

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
@@ -28,8 +29,6 @@ class GameUtils {
 
   // The board's cell size: a cell's centre is at ((column + 0.5) x 75, (row + 0.5) x 75).
   static constexpr double kCellSize = 75;
-  // `GlobalEffectType` of a wrap that bursts.
-  static constexpr int kGlobalEffectTileExplode = 39;
   static constexpr const char* kWrapComponentName = "WrapComponent";
 
   // "hh:mm:ss"; and "mm:ss" with the minutes not capped at 59.
@@ -39,7 +38,8 @@ class GameUtils {
   static engine::String* formatDate(int unixSeconds);
 
   // Bus type 33 to the bus object, with "type" put into the payload.
-  static void sendPlayGlobalEffectMessage(int effectType, engine::Dictionary* data, engine::Object* sender);
+  static void sendPlayGlobalEffectMessage(GlobalEffectType effectType, engine::Dictionary* data,
+                                          engine::Object* sender);
   // Bus type 33 for the burst of a wrap whose row names an explosion layout; nothing otherwise.
   template <typename Entity>
   static void sendPlayWrapExplodeMessage(Entity* wrap) {

@@ -32,10 +32,7 @@ constexpr Look kLooks[] = {
 
 }  // namespace
 
-EffectComponent::EffectComponent() {
-  setName(kName);
-  engine::log("EffectComponent create");
-}
+EffectComponent::EffectComponent() { engine::log("EffectComponent create"); }
 
 EffectComponent::~EffectComponent() { engine::log("EffectComponent destroy"); }
 

@@ -11,8 +11,6 @@ namespace kz {
 
 class EffectComponent : public Component {
  public:
-  static constexpr const char* kName = "EffectComponent";
-
   EffectComponent();
   ~EffectComponent() override;
 

@@ -64,9 +64,6 @@ constexpr float kColumnBeamScale = 1.1f * 4 / 3;
 constexpr int kBurntAnswer = 2;
 constexpr int kFireStepZ = 150;
 
-// Special effect ids handled here.
-enum : int { kExplode = 1, kFire = 2, kFruitComp = 3, kCross = 4, kCross3 = 5, kFireStep = 24 };
-
 // Sounds.
 constexpr int kSoundExplode = 40, kSoundFire = 38, kSoundFireBoom = 37, kSoundCross = 39,
               kSoundFruitComp = 41, kSoundLandBomb = 58;
@@ -122,7 +119,7 @@ constexpr WrapBreakLook kWrapBreakLooks[] = {
 
 }  // namespace
 
-GlobalEffectComponent::GlobalEffectComponent() { setName(kName); }
+GlobalEffectComponent::GlobalEffectComponent() = default;
 
 GlobalEffectComponent::~GlobalEffectComponent() = default;
 
@@ -192,7 +189,7 @@ namespace {
 
 // The special effects by id; an id without a row is not counted and plays nothing.
 struct SpecialEffectRow {
-  int effectId;
+  SpecialEffectId effectId;
   void (GlobalEffectComponent::*play)(engine::Dictionary* payload, engine::Object* sender);
 };
 
@@ -200,15 +197,15 @@ struct SpecialEffectRow {
 
 void GlobalEffectComponent::onPlaySpecialEffect(CCMessage* message) {
   static constexpr SpecialEffectRow kSpecialEffects[] = {
-      {kExplode, &GlobalEffectComponent::playExplode},
-      {kFire, &GlobalEffectComponent::playFire},
-      {kFruitComp, &GlobalEffectComponent::playFruitComp},
-      {kCross, &GlobalEffectComponent::playCross},
-      {kCross3, &GlobalEffectComponent::playCross3},
-      {kFireStep, &GlobalEffectComponent::playFireExplode},
+      {kSpecialEffectExplode, &GlobalEffectComponent::playExplode},
+      {kSpecialEffectFire, &GlobalEffectComponent::playFire},
+      {kSpecialEffectFruitComp, &GlobalEffectComponent::playFruitComp},
+      {kSpecialEffectCross, &GlobalEffectComponent::playCross},
+      {kSpecialEffectCross3, &GlobalEffectComponent::playCross3},
+      {kSpecialEffectFireStep, &GlobalEffectComponent::playFireExplode},
   };
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
-  const int effectId = intOf(payload, "effectId");
+  const auto effectId = static_cast<SpecialEffectId>(intOf(payload, "effectId"));
   for (const SpecialEffectRow& row : kSpecialEffects) {
     if (row.effectId != effectId) continue;
     ++specialEffects_;
@@ -400,7 +397,7 @@ void GlobalEffectComponent::playFireExplode(engine::Dictionary* payload, engine:
 
 void GlobalEffectComponent::onPlayEffect(CCMessage* message) {
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
-  switch (intOf(payload, "type")) {
+  switch (static_cast<GlobalEffectType>(intOf(payload, "type"))) {
     case kGlobalEffectLandBomb:
       playLandBomb(payload);
       break;
@@ -427,9 +424,9 @@ void GlobalEffectComponent::onPlayEffect(CCMessage* message) {
   }
 }
 
-GlobalEffectBase* GlobalEffectComponent::makeEffect(int type) {
+GlobalEffectBase* GlobalEffectComponent::makeEffect(GlobalEffectType type) {
   using Maker = GlobalEffectBase* (*)();
-  static const std::map<int, Maker> makers = {
+  static const std::map<GlobalEffectType, Maker> makers = {
       {kGlobalEffectPyroblast, &made<PyroblastEffect>},
       {kGlobalEffectFrostbolt, &made<FrostboltEffect>},
       {kGlobalEffectStrawberry, &made<StrawberryEffect>},
@@ -452,7 +449,7 @@ GlobalEffectBase* GlobalEffectComponent::makeEffect(int type) {
 
 void GlobalEffectComponent::PlaySkillEffect(const engine::Point& position, CCMessage* message) {
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
-  engine::Ref<GlobalEffectBase> effect(makeEffect(intOf(payload, "type")));
+  engine::Ref<GlobalEffectBase> effect(makeEffect(static_cast<GlobalEffectType>(intOf(payload, "type"))));
   if (!effect || !effect->init()) return;
   auto* layer = dynamic_cast<GameWorld*>(getOwner());
   effect->setDispatcher(this);

@@ -8,6 +8,7 @@
 // the layer and go when their completion removes them.
 
 #include "Classes/Components/Component.h"
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Geometry.h"
 
@@ -22,8 +23,6 @@ class GlobalEffectBase;
 
 class GlobalEffectComponent : public Component {
  public:
-  static constexpr const char* kName = "GlobalEffectComponent";
-
   GlobalEffectComponent();
   ~GlobalEffectComponent() override;
 
@@ -33,34 +32,6 @@ class GlobalEffectComponent : public Component {
 
   int getSpecialEffectCount() const { return specialEffects_; }
 
-  // Board-wide effect types that start an effect object.
-  enum : int {
-    kGlobalEffectPyroblast = 6,
-    kGlobalEffectFrostbolt = 7,
-    kGlobalEffectStrawberry = 8,
-    kGlobalEffectCrush = 9,
-    kGlobalEffectRebirth = 14,
-    kGlobalEffectExhaustion = 15,
-    kGlobalEffectMagnet = 16,
-    kGlobalEffectBeelzebub = 17,
-    kGlobalEffectLgnition = 18,
-    kGlobalEffectTimeBomb = 19,
-    kGlobalEffectBarriers = 20,
-    kGlobalEffectVine = 21,
-    kGlobalEffectRow = 30,
-    kGlobalEffectColumn = 31,
-    kGlobalEffectReadyGo = 35,
-  };
-  // Board-wide effect types that the dispatcher plays itself.
-  enum : int {
-    kGlobalEffectLandBomb = 10,
-    kGlobalEffectFireExplode = 11,
-    kGlobalEffectFruitExplode = 12,
-    kGlobalEffectFruitCompExplode = 13,
-    kGlobalEffectWrapFruitDisappear = 22,
-    kGlobalEffectSkill = 23,
-    kGlobalEffectTileExplode = 39,
-  };
   // Starts the effect object of the request's type (skills, sweeps and the start signal); the effect holds
   // itself through what it starts. Other types start nothing.
   void PlaySkillEffect(const engine::Point& position, CCMessage* message);
@@ -116,7 +87,7 @@ class GlobalEffectComponent : public Component {
   void removeEffectObjects(engine::Dictionary* data);
   void finishSpecialEffect();
 
-  GlobalEffectBase* makeEffect(int type);
+  GlobalEffectBase* makeEffect(GlobalEffectType type);
 
   int specialEffects_ = 0;
   // Made with the dispatcher and gone with it; nothing puts an effect in it.

@@ -5,7 +5,7 @@
 
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
@@ -131,7 +131,7 @@ void SkillEffectComponent::RemoveSkillAnimation() {
   GameEntity* piece = tile();
   engine::Node* slot = piece->getParent();
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectSkill), "type");
+  data->setObject(engine::Integer::create(kGlobalEffectSkill), "type");
   data->setObject(CCPointValue::create(slot ? slot->getPosition() : engine::Point()), "position");
   data->setObject(engine::Integer::create(piece->column), "column");
   data->setObject(engine::Integer::create(piece->row), "row");

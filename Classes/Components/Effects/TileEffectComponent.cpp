@@ -6,7 +6,7 @@
 
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/Effects/SkillEffectComponent.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/Entities/TileMotion.h"
@@ -426,7 +426,7 @@ void TileEffectComponent::explode() {
   GameEntity* piece = tile();
   const DictionaryData* row = board::entities() ? board::entities()->getFruitData(piece->entityId) : nullptr;
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectFruitExplode), "type");
+  data->setObject(engine::Integer::create(kGlobalEffectFruitExplode), "type");
   data->setObject(CCPointValue::create({piece->column * kCell, piece->row * kCell}), "position");
   data->setObject(engine::String::create(row ? row->getStdString("ExplodeEffect") : std::string()),
                   "effectFile");

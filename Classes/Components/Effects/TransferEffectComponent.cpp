@@ -4,7 +4,7 @@
 
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Utils/CCValue.h"
@@ -73,7 +73,7 @@ void TransferEffectComponent::onFruitExplode(CCMessage*) {
   GameEntity* piece = tile();
   const DictionaryData* row = board::entities() ? board::entities()->getFruitData(piece->entityId) : nullptr;
   auto* data = engine::Dictionary::create();
-  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectFruitExplode), "type");
+  data->setObject(engine::Integer::create(kGlobalEffectFruitExplode), "type");
   data->setObject(CCPointValue::create(cellCentre(piece)), "position");
   data->setObject(engine::String::create(row ? row->getStdString("ExplodeEffect") : std::string()),
                   "effectFile");
@@ -97,7 +97,7 @@ void TransferEffectComponent::onWrapDisappear(CCMessage*) {
   }
   auto* data = engine::Dictionary::create();
   data->setObject(engine::Integer::create(look), "warpFruitdisapper");
-  data->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectWrapFruitDisappear), "type");
+  data->setObject(engine::Integer::create(kGlobalEffectWrapFruitDisappear), "type");
   data->setObject(CCPointValue::create(cellCentre(wrap)), "position");
   data->setObject(engine::Integer::create(wrap->column), "column");
   data->setObject(engine::Integer::create(wrap->row), "row");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Classes/Components/BoardHooks.h"
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
 #include "Classes/Config/KZConfig.h"
@@ -114,7 +115,7 @@ void FunctionalFire::update(float dt) {
     if (entity) entity->state = kEntityStateHit;
     if (currentRow_ > 0) {
       auto* payload = engine::Dictionary::create();
-      functional_data::setInt(payload, "effectId", kStepEffectId);
+      functional_data::setInt(payload, "effectId", kSpecialEffectFireStep);
       functional_data::setInt(payload, "column", column_);
       functional_data::setInt(payload, "row", currentRow_);
       functional_data::setInt(payload, "relationId", 0);

@@ -12,8 +12,6 @@ namespace kz {
 
 class FunctionalFire : public FunctionalBase {
  public:
-  static constexpr int kStepEffectId = 24;
-
   FunctionalFire();
   ~FunctionalFire() override;
 

@@ -726,7 +726,7 @@ void GameWorldLayer::gameStartTimeCutDown(float dt) {
   if (startCountdown_ <= kReadyGoAt && !readyShown_) {
     readyShown_ = true;
     auto* payload = engine::Dictionary::create();
-    payload->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectReadyGo), "type");
+    payload->setObject(engine::Integer::create(kGlobalEffectReadyGo), "type");
     payload->setObject(CCPointValue::create({0, 0}), "position");
     bus()->dispatchMessageWithType(kMsgPlayGlobalEffect, this, bus()->getBusObject(), payload);
   }
@@ -984,7 +984,7 @@ void GameWorldLayer::gamewinoverAnimationInfo() {
   };
   for (const auto& firework : fireworks) {
     auto* payload = engine::Dictionary::create();
-    payload->setObject(engine::Integer::create(GlobalEffectComponent::kGlobalEffectFireExplode), "type");
+    payload->setObject(engine::Integer::create(kGlobalEffectFireExplode), "type");
     payload->setObject(CCPointValue::create({firework.x, firework.y}), "position");
     CCMessage* message = CCMessage::create();
     message->initWithType(kMsgPlayGlobalEffect, this, bus()->getBusObject(), payload);

@@ -3,8 +3,6 @@
 #include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Layers/Guide/GuideGameWorldLayer.h"
-#include "Classes/Modles/GuideModle.h"
-#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
@@ -47,7 +45,7 @@ void BaseStepGuideComponent::onFirstTileMoveToGameWorldComplete(CCMessage*) {
 }
 
 void BaseStepGuideComponent::doStep2() {
-  if (!ModleFactory::shardModleFactory()->modle<GuideModle>()->getCurrentGuideData()) return;
+  if (!currentGuideRow()) return;
   nextTip();
   showOperate(kSecondHandColumn, kSecondHandRow);
   waitForCurrentTile(kMsgMoveToGameWorldComplete,

@@ -9,8 +9,10 @@
 namespace kz {
 
 namespace {
-const SpecialTileGuideComponent::Script kScript{
-    "FourFruitGuideComponent", {{{3, 2}, {3, 2}, {3, 3}}}, SpecialTileGuideComponent::SecondCover::kTipHole};
+const SpecialTileGuideComponent::Script kScript{"FourFruitGuideComponent",
+                                                {{{3, 2}, {3, 2}, {3, 3}}},
+                                                SpecialTileGuideComponent::SecondCover::kTipHole,
+                                                true};
 }  // namespace
 
 FourFruitGuideComponent::FourFruitGuideComponent() : SpecialTileGuideComponent(kScript) {}

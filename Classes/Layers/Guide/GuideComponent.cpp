@@ -84,6 +84,8 @@ bool GuideComponent::soilRisen() const { return layer_ && layer_->getSoilCountdo
 
 DictionaryData* GuideComponent::guideRow() const { return guides().getGuideData(guideId_); }
 
+DictionaryData* GuideComponent::currentGuideRow() const { return guides().getCurrentGuideData(); }
+
 void GuideComponent::showTip(int index) { showTip(index, 0); }
 
 void GuideComponent::showTip(int index, float seconds) {

@@ -73,6 +73,9 @@ class GuideComponent : public Component {
  protected:
   // This lesson's row, or null.
   DictionaryData* guideRow() const;
+  // The row of the lesson the player is at now (client-data slot 0), or null; a lesson's later steps ask
+  // for it, since the slot may have moved on while the lesson ran.
+  DictionaryData* currentGuideRow() const;
   // Tip n's hole over its column when its "HoleType" asks for one; true when a cover was shown.
   bool showTipHole(int index);
   // The step every lesson begins with: both boards held still, then tip 0 (with its hole, counting one

@@ -32,6 +32,7 @@ void SpecialTileGuideComponent::onCreateSpecialTile(CCMessage*) {
 }
 
 void SpecialTileGuideComponent::doStep2() {
+  if (script_.secondStepNeedsCurrentRow && !currentGuideRow()) return;
   if (script_.secondCover == SecondCover::kTipHole) {
     if (guideRow()) showTipHole(tipIndex_);
   } else if (CoverHole* cover = getCover()) {

@@ -24,6 +24,8 @@ class SpecialTileGuideComponent : public GuideComponent {
     const char* name;
     std::array<Cell, 3> hands;
     SecondCover secondCover;
+    // The second step shows and waits for nothing when the current lesson has no row.
+    bool secondStepNeedsCurrentRow;
   };
 
   explicit SpecialTileGuideComponent(const Script& script);

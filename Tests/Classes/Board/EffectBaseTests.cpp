@@ -175,7 +175,7 @@ TEST_F(EffectBase, AUsedSkillsPictureFliesIntoTheOpponentsBoardAndJoltsIt) {
 TEST_F(EffectBase, TheStartSignalShowsReadyThenGoAndLeavesNothing) {
   KZConfig::gameConfig.GoTimeDelay = 0.4f;
   const size_t bare = world->getChildren().size();
-  boardWide(GlobalEffectComponent::kGlobalEffectReadyGo, {});
+  boardWide(kGlobalEffectReadyGo, {});
   ASSERT_EQ(world->getChildren().size(), bare + 1);
   engine::Ref<engine::Node> ready(world->getChildren().back());
   wait(KZConfig::gameConfig.ReadyTimeDelay + 0.05f);

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/Component.h"
+#include "Classes/Components/Effects/EffectComponent.h"
+#include "Classes/Components/Effects/GlobalEffectComponent.h"
+#include "Classes/Components/Effects/TileEffectComponent.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
@@ -191,6 +194,15 @@ TEST_F(Entities, FilingReplacesAndRemovingCleansUp) {
   EXPECT_EQ(entity->getComponent("Component"), third);
   EXPECT_EQ(replaced->retainCount(), filed - 1);
   replaced->cleanup();
+}
+
+TEST_F(Entities, OnlyTheNamedComponentClassesFileUnderANameOfTheirOwn) {
+  const std::pair<Ref<Component>, const char*> cases[] = {
+      {Ref<Component>::adopt(new TileEffectComponent()), "TileEffectComponent"},
+      {Ref<Component>::adopt(new EffectComponent()), "Component"},
+      {Ref<Component>::adopt(new GlobalEffectComponent()), "Component"},
+  };
+  for (const auto& [component, name] : cases) EXPECT_EQ(component->getName(), name);
 }
 
 TEST_F(Entities, DestructionCleansUpTheComponents) {

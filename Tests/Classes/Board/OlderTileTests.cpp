@@ -296,6 +296,7 @@ TEST_F(OlderTile, AMoveEndsWithTheReportOfTheTilesState) {
 TEST_F(OlderTile, AChangedFunctionalTypeReachesTheTilesTwoComponents) {
   FruitTile* tile = place(EntityFactory::sharedEntityFactory()->createFruit(2), 1, 1);
   EntityFactory::sharedEntityFactory()->setupTileFunctionalComponent(tile);
+  EXPECT_EQ(tile->getComponent("Component"), tile->getEffectComponent());  // filed under its own name
   auto looks = test::BusRecorder::listen({kMsgChangeEffect}, tile->getEffectComponent());
   auto functions = test::BusRecorder::listen({kMsgChangeFunction}, tile->getFunctionalComponent());
   tile->setFunctionalType(kExplodeFunctional);

@@ -179,7 +179,7 @@ TEST_F(SkillEffects, TheOwnBarrierCracksWithEachHitFromServerOrComputerAndShatte
   for (const BarrierCase& barrierCase : cases) {
     SCOPED_TRACE(barrierCase.name);
     runs->messages.clear();
-    request(GlobalEffectComponent::kGlobalEffectBarriers, barrierCase.skill, {}, true);
+    request(kGlobalEffectBarriers, barrierCase.skill, {}, true);
     engine::Ref<BarriersEffect> barrier(ranBy<BarriersEffect>());
     ASSERT_NE(barrier, nullptr);  // the functional runs at once
     EXPECT_EQ(barrier->getMode(), BarriersEffect::kModeOwn);
@@ -204,7 +204,7 @@ TEST_F(SkillEffects, TheOwnBarrierCracksWithEachHitFromServerOrComputerAndShatte
 }
 
 TEST_F(SkillEffects, AMergedBarrierFliesToTheOtherSideAndHearsNoMoreHits) {
-  request(GlobalEffectComponent::kGlobalEffectBarriers, kBarrier3, {}, true);
+  request(kGlobalEffectBarriers, kBarrier3, {}, true);
   engine::Ref<BarriersEffect> barrier(ranBy<BarriersEffect>());
   ASSERT_NE(barrier, nullptr);
   wait(kLayoutTime + 0.05f);
@@ -222,7 +222,7 @@ TEST_F(SkillEffects, AMergedBarrierFliesToTheOtherSideAndHearsNoMoreHits) {
 }
 
 TEST_F(SkillEffects, RebirthRunsOncePerLineAndTakesItsClockAwayAfterTheLast) {
-  request(GlobalEffectComponent::kGlobalEffectRebirth, kRebirth);
+  request(kGlobalEffectRebirth, kRebirth);
   EXPECT_EQ(functionalRuns(), 0);
   // Each line: the tick after 1 s, the 0.5 s sweep, then the line's own animation.
   wait(1.0f + 0.5f + kLayoutTime + 0.05f);
@@ -242,7 +242,7 @@ TEST_F(SkillEffects, RebirthRunsOncePerLineAndTakesItsClockAwayAfterTheLast) {
 }
 
 TEST_F(SkillEffects, ARebirthLineEndingAfterTheGameOnlyClearsItsAnimation) {
-  request(GlobalEffectComponent::kGlobalEffectRebirth, kRebirth);
+  request(kGlobalEffectRebirth, kRebirth);
   wait(1.0f + 0.5f + 0.1f);  // inside the first line's animation
   const size_t before = world->getChildren().size();
   endGame();
@@ -255,7 +255,7 @@ TEST_F(SkillEffects, TheTimeBombCountsDownOnItsFruitAndGoesOffAtItsCell) {
   draw(
       ". . . . . . .\n"
       ". . 3 . . . .");
-  request(GlobalEffectComponent::kGlobalEffectTimeBomb, kTimeBomb);
+  request(kGlobalEffectTimeBomb, kTimeBomb);
   auto* bomb = dynamic_cast<TimeBombEffect*>(ranBy<TimeBombEffect>());
   EXPECT_EQ(bomb, nullptr);  // nothing runs before the countdown ends
   GameEntity* fruit = board->tileAt(2, 0);
@@ -275,7 +275,7 @@ TEST_F(SkillEffects, TheTimeBombCountsDownOnItsFruitAndGoesOffAtItsCell) {
 
 TEST_F(SkillEffects, ATimeBombWhoseFruitWasClearedDoesNotGoOff) {
   draw("3 . . . . . .");
-  request(GlobalEffectComponent::kGlobalEffectTimeBomb, kTimeBomb);
+  request(kGlobalEffectTimeBomb, kTimeBomb);
   wait(1.5f);
   board->tileAt(0, 0)->state = kEntityStateHit;
   wait(2.0f);
@@ -284,7 +284,7 @@ TEST_F(SkillEffects, ATimeBombWhoseFruitWasClearedDoesNotGoOff) {
 
 TEST_F(SkillEffects, ATimeBombOnABoardWithoutFruitShowsNothingAndOnlyEnds) {
   const size_t before = world->getChildren().size();
-  request(GlobalEffectComponent::kGlobalEffectTimeBomb, kTimeBomb);
+  request(kGlobalEffectTimeBomb, kTimeBomb);
   EXPECT_EQ(world->getChildren().size(), before);
   EXPECT_EQ(runs->count(kMsgPlayGlobalEffectComplete), 1);
   wait(4.0f);
@@ -292,7 +292,7 @@ TEST_F(SkillEffects, ATimeBombOnABoardWithoutFruitShowsNothingAndOnlyEnds) {
 }
 
 TEST_F(SkillEffects, TheCurseRunsItsFunctionalWhenItLiftsUnlessTheGameEndsFirst) {
-  request(GlobalEffectComponent::kGlobalEffectCrush, kCurse);
+  request(kGlobalEffectCrush, kCurse);
   wait(2 * kLayoutTime + 0.05f);  // the coconut falls and cracks: the curse look is on
   EXPECT_TRUE(world->isCurse());
   wait(2.0f);
@@ -300,7 +300,7 @@ TEST_F(SkillEffects, TheCurseRunsItsFunctionalWhenItLiftsUnlessTheGameEndsFirst)
   EXPECT_FALSE(world->isCurse());
 
   runs->messages.clear();
-  request(GlobalEffectComponent::kGlobalEffectCrush, kCurse);
+  request(kGlobalEffectCrush, kCurse);
   wait(2 * kLayoutTime + 0.05f);
   endGame();
   wait(3.0f);
@@ -316,7 +316,7 @@ TEST_F(SkillEffects, AFireballFacesItsTargetFlyingDownAndTheFunctionalRunsWhenIt
   for (const Flight& flight : {Flight{{187.5f, 262.5f}, 0}, Flight{{187.5f, 900}, 180}}) {
     runs->messages.clear();
     const size_t before = world->getChildren().size();
-    request(GlobalEffectComponent::kGlobalEffectPyroblast, kFireball, flight.target);
+    request(kGlobalEffectPyroblast, kFireball, flight.target);
     ASSERT_EQ(world->getChildren().size(), before + 1);
     engine::Node* carrier = world->getChildren().back();
     ASSERT_EQ(carrier->getChildren().size(), 1u);

@@ -48,8 +48,8 @@ struct Sweep {
 
 TEST_F(SweepEffect, BeamsRunToTheirEndsAndTheFunctionalHearsOnceWithRelationOne) {
   const Sweep sweeps[] = {
-      {GlobalEffectComponent::kGlobalEffectRow, {187.5f, 412.5f}, 5, {{37, 37}, {525, 37}}},
-      {GlobalEffectComponent::kGlobalEffectColumn, {187.5f, 412.5f}, 5, {{187.5f, 600}, {187.5f, 37}}},
+      {kGlobalEffectRow, {187.5f, 412.5f}, 5, {{37, 37}, {525, 37}}},
+      {kGlobalEffectColumn, {187.5f, 412.5f}, 5, {{187.5f, 600}, {187.5f, 37}}},
   };
   for (const Sweep& sweep : sweeps) {
     SCOPED_TRACE(sweep.type);
@@ -60,8 +60,7 @@ TEST_F(SweepEffect, BeamsRunToTheirEndsAndTheFunctionalHearsOnceWithRelationOne)
     engine::Node* first = world->getChildren()[before];
     engine::Node* second = world->getChildren()[before + 1];
     engine::Ref<engine::Node> keepFirst(first), keepSecond(second);
-    const engine::Point start =
-        sweep.type == GlobalEffectComponent::kGlobalEffectRow ? engine::Point{259, 37} : sweep.from;
+    const engine::Point start = sweep.type == kGlobalEffectRow ? engine::Point{259, 37} : sweep.from;
     EXPECT_FLOAT_EQ(first->getPosition().x, start.x);
     EXPECT_FLOAT_EQ(first->getPosition().y, start.y);
     wait(0.59f);
@@ -84,13 +83,13 @@ TEST_F(SweepEffect, BeamsRunToTheirEndsAndTheFunctionalHearsOnceWithRelationOne)
 }
 
 TEST_F(SweepEffect, TheRowSweepsSecondBeamIsMirroredAndTheColumnsBeamsTurn) {
-  request(GlobalEffectComponent::kGlobalEffectRow, {0, 0}, 3);
+  request(kGlobalEffectRow, {0, 0}, 3);
   const auto& row = world->getChildren();
   ASSERT_GE(row.size(), 2u);
   EXPECT_FLOAT_EQ(row[row.size() - 1]->getScaleX(), -1);
   EXPECT_FLOAT_EQ(row[row.size() - 2]->getScaleX(), 1);
   wait(0.7f);
-  request(GlobalEffectComponent::kGlobalEffectColumn, {112.5f, 262.5f}, 3);
+  request(kGlobalEffectColumn, {112.5f, 262.5f}, 3);
   const auto& column = world->getChildren();
   ASSERT_GE(column.size(), 2u);
   EXPECT_FLOAT_EQ(column[column.size() - 2]->getRotation(), 90);

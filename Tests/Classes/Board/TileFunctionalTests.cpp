@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
 #include "Classes/Components/Functionals/FunctionalDelegate.h"
@@ -224,7 +225,7 @@ TEST_F(TileFunctionals, FireBurnsDownOneRowPerStepAndHitsTheRestAtTheBottom) {
   for (const auto& message : effects->messages) {
     auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
     ASSERT_TRUE(payload);
-    EXPECT_EQ(data::intFor(payload, "effectId"), FunctionalFire::kStepEffectId);
+    EXPECT_EQ(data::intFor(payload, "effectId"), kSpecialEffectFireStep);
     EXPECT_EQ(data::intFor(payload, "column"), 3);
     rows.push_back(data::intFor(payload, "row"));
   }

@@ -16,10 +16,12 @@
 #include "Classes/Widgets/Dialog.h"
 #include "Classes/Widgets/LoadingWidget.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Files/FileUtils.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Network/LoginTest.h"
+#include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz::test {
 namespace {
@@ -195,6 +197,28 @@ TEST_F(ReconnectionTest, AWarningChangesNothingWhenClosed) {
   dialog->buttonSureCallBack(nullptr);
   step(2);
   EXPECT_EQ(scene(), before);
+}
+
+TEST_F(ReconnectionTest, WithoutItsDialogLayoutTroubleShowsNothingAndTakesNoOtherDialogsAnswer) {
+  engine::FileUtils& files = engine::FileUtils::shared();
+  const std::string resources = files.getResourceRoot();
+  files.setResourceRoot(folder.file("no-resources"));
+  {
+    engine::test::ExpectLogged missing("Dialog.ccbi");
+    post(kMsgConnectionFailure);
+    KZNetwork::checkResponseResultError(5, "");
+  }
+  files.setResourceRoot(resources);
+  EXPECT_TRUE(dialogs().empty());
+  EXPECT_FALSE(ErrorSystem::sharedErrorSystem()->isAskingToReconnect());
+  // The answer of a dialog that some screen opens later is not taken for the missing ones'.
+  Dialog* other = Dialog::showDialog("", "other", 2, nullptr);
+  ASSERT_NE(other, nullptr);
+  engine::Scene* before = scene();
+  other->buttonCancelCallBack(nullptr);
+  step(2);
+  EXPECT_EQ(scene(), before);
+  EXPECT_FALSE(onLoginScreen());
 }
 
 TEST_F(ReconnectionTest, APurchaseKeepsTheSpinnerButABrokenConnectionTakesItAway) {

@@ -204,6 +204,27 @@ TEST_F(BoardLessonTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {
   EXPECT_EQ(hand->retainCount(), 1u);
 }
 
+TEST_F(BoardLessonTest, LessonTwosSecondStepDoesNothingWithoutTheCurrentLessonsRow) {
+  startBattle(2, 2);
+  auto* special = dynamic_cast<SpecialTileGuideComponent*>(lesson());
+  ASSERT_NE(special, nullptr);
+  engine::Ref<CoverHole> cover(lesson()->getCover());
+  ASSERT_NE(cover, nullptr);
+  const std::string firstTip = tipText();
+  // The player's lesson has moved on to one the tables lack when the first fruit clears.
+  setLesson(9);
+  special->doStep2();
+  EXPECT_EQ(lesson()->getTipIndex(), 1);
+  EXPECT_EQ(tipText(), firstTip);
+  EXPECT_EQ(lesson()->getCover(), cover.get()) << "no new hole";
+  EXPECT_TRUE(cover->limitPasses);
+  // Nor does it wait for the fruit now waiting to land.
+  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgMoveToGameWorldComplete,
+                                                              board()->getCurrentTile(), lesson());
+  EXPECT_EQ(lesson()->getTipIndex(), 1);
+  setLesson(2);
+}
+
 TEST_F(BoardLessonTest, TheSpecialTileLessonsSoilWatchEndsTheLessonOnceARowHasRisen) {
   // Nothing in lessons 2 to 5 schedules it; called by hand it behaves as lesson 1's.
   startBattle(3, 3);

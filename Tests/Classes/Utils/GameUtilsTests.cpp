@@ -147,7 +147,7 @@ TEST_F(GameUtilsTest, ABurstingWrapAsksForItsExplosion) {
   EXPECT_EQ(recorder->messages.size(), 1u);
 
   auto* asked = engine::Dictionary::create();
-  GameUtils::sendPlayGlobalEffectMessage(11, asked, wrap.get());
+  GameUtils::sendPlayGlobalEffectMessage(kGlobalEffectFireExplode, asked, wrap.get());
   ASSERT_EQ(recorder->messages.size(), 2u);
   EXPECT_EQ(recorder->messages[1]->getData(), asked);
   EXPECT_EQ(intAt(asked, "type"), 11);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Config/KZConfig.h"
 #include "Classes/Utils/CCMoveParabola.h"
 #include "Classes/Utils/CCMoveParabolaPhxTo.h"
 #include "Classes/Utils/CCMoveParabolaTo.h"
@@ -49,12 +50,17 @@ TEST_F(ParabolaTest, ThrowPeaksItsHeightAboveTheStartHalfwayAcross) {
   expectAt(-100, 500);
 }
 
-TEST_F(ParabolaTest, ThrowHeightComesFromTheTuningValue) {
-  node->setPosition(0, 0);
-  Ref<CCMoveParabolaTo> move = CCMoveParabolaTo::create(1, Point(100, 0));
-  move->startWithTarget(node);
-  move->update(0.5f);
-  expectAt(50, 150);  // 150 unless the configuration file sets "ThrowHigh"
+TEST_F(ParabolaTest, ThrowHeightComesFromTheTuningRecord) {
+  const GameConfig tuning = KZConfig::gameConfig;
+  for (const float height : {150.0f, 40.0f}) {  // the built-in value, then one the configuration file set
+    KZConfig::gameConfig.ThrowHigh = height;
+    node->setPosition(0, 0);
+    Ref<CCMoveParabolaTo> move = CCMoveParabolaTo::create(1, Point(100, 0));
+    move->startWithTarget(node);
+    move->update(0.5f);
+    expectAt(50, height);
+  }
+  KZConfig::gameConfig = tuning;
 }
 
 TEST_F(ParabolaTest, ThrowRunsToItsTargetAsAnAction) {
