@@ -29,7 +29,7 @@ using journey::LobbyGame;
 constexpr const char* kAddress = "127.0.0.217";
 constexpr const char* kName = "かいはつ";
 // The menu's developer button, which carries no tag.
-constexpr engine::Point kDeveloperButton{554, 400};
+constexpr engine::Point kDeveloperButton{554, 368};
 constexpr const char* kLocal = "ローカル";
 constexpr const char* kOk = "OK";
 constexpr const char* kEnteredHost = "127.0.0.9";
