@@ -1,6 +1,7 @@
-// The developer screens against a real server started in developer mode: the server setting, whose entries
-// are kept in the history (a touched row fills the fields again), and the cheat screen of developers' builds,
-// whose additions the server makes and the next login shows.
+// The developer screens against a real server started in developer mode: the server setting, opened from the
+// title before the first login and later from the menu, whose entries are kept in the history (a touched row
+// fills the fields again), and the cheat screen of developers' builds, whose additions the server makes and
+// the next login shows.
 
 #include <fstream>
 #include <string>
@@ -29,7 +30,9 @@ using journey::LobbyGame;
 constexpr const char* kAddress = "127.0.0.217";
 constexpr const char* kName = "かいはつ";
 // The menu's developer button, which carries no tag.
-constexpr engine::Point kDeveloperButton{554, 400};
+constexpr engine::Point kDeveloperButton{554, 368};
+// The title's developer button.
+constexpr const char* kDeveloper = "開発";
 constexpr const char* kLocal = "ローカル";
 constexpr const char* kOk = "OK";
 constexpr const char* kEnteredHost = "127.0.0.9";
@@ -48,20 +51,33 @@ void typeInto(LobbyGame& game, engine::EditBox* box, const std::string& text) {
   EXPECT_EQ(box->getText(), text);
 }
 
-GameSetting* openServerSetting(LobbyGame& game) {
-  game.tapAt(kDeveloperButton);
+GameSetting* awaitServerSetting(LobbyGame& game) {
   if (!game.runUntil([&] { return game.shown<GameSetting>() && game.shown<GameSetting>()->getHostBox(); }))
     return nullptr;
   game.runFor(LobbyGame::kOpening);
   return game.shown<GameSetting>();
 }
 
+// From the menu's developer button.
+GameSetting* openServerSetting(LobbyGame& game) {
+  game.tapAt(kDeveloperButton);
+  return awaitServerSetting(game);
+}
+
+// From the title's developer button, once the data update has brought up the sign, before any login.
+GameSetting* openServerSettingFromTitle(LobbyGame& game) {
+  if (!game.driver->launch()) return nullptr;
+  if (!game.tapWhenShown([&]() -> engine::Node* {
+        return LoginGameLayer::isSetUp() && game.shown<LoginGameLayer>() ? game.button(kDeveloper) : nullptr;
+      }))
+    return nullptr;
+  return awaitServerSetting(game);
+}
+
 void firstVisit(const journey::LobbyServer& server, const std::filesystem::path& home,
                 const std::filesystem::path& shown) {
   LobbyGame game(server, home, "developer");
-  ASSERT_TRUE(game.login());
-  ASSERT_TRUE(game.reachQuietMenu());
-  GameSetting* setting = openServerSetting(game);
+  GameSetting* setting = openServerSettingFromTitle(game);
   ASSERT_NE(setting, nullptr);
   EXPECT_TRUE(setting->getHistory().empty());
   ASSERT_TRUE(game.driver->tap(game.button(kLocal)));

@@ -1,5 +1,5 @@
-// The title screen's start-up road (data update, set-up, login and the notice wait, the offline game) and
-// the top information bar's turning of experience into levels.
+// The title screen's start-up road (data update, set-up, login and the notice wait, the offline game, the
+// server settings before any login) and the top information bar's turning of experience into levels.
 
 #include <filesystem>
 #include <limits>
@@ -21,6 +21,7 @@
 #include "Classes/Scenes/StartScene.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Render/ProgressTimer.h"
+#include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
@@ -166,6 +167,22 @@ TEST_F(LobbyStartTest, TheOfflineButtonStartsALocalBattleWithTheThreeSkills) {
   step();
   EXPECT_EQ(asked, std::vector<std::string>{"BattleScene"});
   EXPECT_NE(dynamic_cast<StandInScene*>(scene()), nullptr);
+}
+
+TEST_F(LobbyStartTest, TheSignsDeveloperButtonOpensTheServerSettingsBeforeAnyLogin) {
+  LoginGameLayer* login = showLogin();
+  ASSERT_NE(login, nullptr);
+  step();  // the update ends and the sign comes
+  runFor(1.0f);
+  engine::ControlButton* developer = nullptr;
+  for (engine::Node* child : login->getButtonPanel()->getChildren()) {
+    auto* button = dynamic_cast<engine::ControlButton*>(child);
+    if (button && button->getTitleForState(engine::Control::kStateNormal) == "開発") developer = button;
+  }
+  ASSERT_NE(developer, nullptr);
+  tap(developer);
+  EXPECT_EQ(asked, std::vector<std::string>{"SettingScene"});
+  EXPECT_TRUE(logins.empty());
 }
 
 TEST_F(LobbyStartTest, AfterTheLoginTheNoticeWaitEndsOnceAndANamelessPlayerCreatesOne) {

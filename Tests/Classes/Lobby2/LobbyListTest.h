@@ -5,7 +5,6 @@
 // popups, and the way a dialog is answered.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,9 +20,7 @@
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
-#include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Render/LabelProtocol.h"
-#include "Engine/Scene/Director.h"
 #include "Engine/Ui/TableView.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
@@ -94,21 +91,6 @@ class LobbyListTest : public LobbyScreenTest {
     engine::test::writePicture((folder / name).string(), offscreen.draw(scene()).image());
   }
 
-  // A finger down and up at the middle of the node, through the real touch dispatch, as a player taps;
-  // `meanwhile` happens while the finger is down.
-  void tap(engine::Node* node, const std::function<void()>& meanwhile = {}) {
-    ASSERT_NE(node, nullptr);
-    const engine::Size size = node->getContentSize();
-    const engine::Point at = node->convertToWorldSpace({size.width / 2, size.height / 2});
-    engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
-    touches->touchBegan(nextTouch_, at);
-    step();
-    if (meanwhile) meanwhile();
-    step();
-    touches->touchEnded(nextTouch_++, at);
-    step();
-  }
-
   // The ids of the messages sent since the last look.
   std::vector<int> sentIds() {
     std::vector<int> ids;
@@ -130,9 +112,6 @@ class LobbyListTest : public LobbyScreenTest {
   }
 
   RecordingClient client;
-
- private:
-  int nextTouch_ = 1;
 };
 
 }  // namespace kz::test

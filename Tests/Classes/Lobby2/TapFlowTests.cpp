@@ -1,11 +1,13 @@
 // The lobby popups played by taps through the real touch dispatch: what a modal popup lets through, the
-// buttons that stay dead while an answer is out, and the main menu usable again once it has come.
+// buttons that stay dead while an answer is out, and the main menu usable again once it has come; and the
+// main menu's top bar, whose plus buttons lead to the shop's gold and crystal tabs.
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Classes/Layers/Common/TileInfoLayer.h"
 #include "Classes/Layers/Invite/InviteInputLayer.h"
 #include "Classes/Layers/Mail/MailContentLayer.h"
 #include "Classes/Layers/Mail/MailLayer.h"
@@ -142,6 +144,34 @@ TEST_F(TapFlows, AnnouncementButtonsWorkAboveThePopupsOwnTouchCatcher) {
   ASSERT_NE(card, nullptr);
   tap(card->getJumpButton());
   EXPECT_EQ(asked, std::vector<std::string>{"ShopScene:0"});
+}
+
+TEST_F(TapFlows, TheMenusTopBarShowsTheMoneyAndItsPlusButtonsOpenTheShopOnTheGoldAndCrystalTabs) {
+  user()->gold = 1234;
+  user()->crystal = 56;
+  // Each plus button tapped where it is drawn, on a menu of its own that has finished its opening.
+  for (size_t plus = 0; plus < 2; ++plus) {
+    ASSERT_NE(show<MainScene>(), nullptr);
+    runFor(1.0f);
+    auto* bar = findIn<TileInfoLayer>(find<StartLayer>());
+    ASSERT_NE(bar, nullptr);
+    engine::Node* container = bar->getChildByTag(TileInfoLayer::kContainer);
+    ASSERT_NE(container, nullptr);
+    auto* gold = dynamic_cast<engine::LabelProtocol*>(container->getChildByTag(TileInfoLayer::kGoldLabel));
+    auto* crystal =
+        dynamic_cast<engine::LabelProtocol*>(container->getChildByTag(TileInfoLayer::kCrystalLabel));
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(crystal, nullptr);
+    EXPECT_EQ(gold->getString(), "1234");
+    EXPECT_EQ(crystal->getString(), "56");
+    std::vector<engine::ControlButton*> buttons;
+    for (engine::Node* child : container->getChildren()) {
+      if (auto* button = dynamic_cast<engine::ControlButton*>(child)) buttons.push_back(button);
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    tap(buttons[plus]);
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{"ShopScene:1", "ShopScene:2"}));
 }
 
 }  // namespace
