@@ -31,6 +31,10 @@ class AutoUpdate : public engine::Object {
   void setListUrl(const std::string& url) { listUrl_ = url; }
   void setLocalListPath(const std::string& path) { localListPath_ = path; }
   void setDelegate(DownloadProcessDelegate* delegate) { delegate_ = delegate; }
+  // A transfer slower than this many bytes a second for this many seconds fails, as a stalled one does.
+  void setLowSpeedLimit(long bytesPerSecond, long seconds) {
+    downloads_->set_low_speed_limit(bytesPerSecond, seconds);
+  }
 
   // Ignored while an update runs.
   void start();

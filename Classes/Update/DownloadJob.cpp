@@ -1,7 +1,9 @@
 #include "Classes/Update/DownloadJob.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "Classes/Update/DownloadManager.h"
 #include "Classes/Update/Unzip.h"
@@ -83,8 +85,14 @@ bool download_job::download() {
   curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, download_manager::kConnectSeconds);
-  curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, download_manager::kStallSeconds);
+  curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, owner_.low_speed_bytes_per_second());
+  curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, owner_.low_speed_seconds());
+  curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &download_job::on_progress);
+  curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
+  curl_easy_setopt(handle_, CURLOPT_VERBOSE, 1L);
+  curl_easy_setopt(handle_, CURLOPT_DEBUGFUNCTION, &download_job::on_verbose);
+  curl_easy_setopt(handle_, CURLOPT_DEBUGDATA, this);
   curl_multi_add_handle(owner_.multi(), handle_);
   engine::log("start downloading file %s", description_.url.c_str());
   return true;
@@ -92,6 +100,24 @@ bool download_job::download() {
 
 size_t download_job::write_data(char* data, size_t size, size_t count, void* job) {
   return static_cast<download_job*>(job)->write(data, size * count);
+}
+
+// A slow transfer is ended by the low-speed limit, never from here.
+int download_job::on_progress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return 0; }
+
+// libcurl's account of the transfer goes to the game's log, line by line; the bodies do not.
+int download_job::on_verbose(CURL*, curl_infotype type, char* data, size_t size, void*) {
+  if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT) return 0;
+  if (!engine::isLogged(engine::LogLevel::kInfo)) return 0;
+  std::string_view text(data, size);
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (!line.empty()) engine::log("curl: %.*s", int(line.size()), line.data());
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return 0;
 }
 
 size_t download_job::write(const char* data, size_t bytes) {

@@ -45,6 +45,9 @@ class download_job {
  private:
   bool download();
   static size_t write_data(char* data, size_t size, size_t count, void* job);
+  static int on_progress(void* job, curl_off_t download_total, curl_off_t downloaded, curl_off_t upload_total,
+                         curl_off_t uploaded);
+  static int on_verbose(CURL* handle, curl_infotype type, char* data, size_t size, void* job);
   size_t write(const char* data, size_t bytes);
   // Checks the downloaded file and puts it in place.
   bool install();

@@ -21,6 +21,11 @@ download_job* download_manager::add_job(const download_job::job_desc& descriptio
   return jobs_.back().get();
 }
 
+void download_manager::set_low_speed_limit(long bytes_per_second, long seconds) {
+  low_speed_bytes_per_second_ = bytes_per_second;
+  low_speed_seconds_ = seconds;
+}
+
 void download_manager::remove_all_jobs() { jobs_.clear(); }
 
 void download_manager::remove_succeeded_jobs() {

@@ -12,10 +12,11 @@
 
 class download_manager {
  public:
-  // A connect that takes longer fails, and so does a transfer that stalls below a byte a second for this
-  // long.
+  // A connect that takes longer fails, and so does a transfer that stays below the low speed for the low
+  // speed's time: a server that crawls would otherwise hold the login screen as long as it likes.
   static constexpr long kConnectSeconds = 10;
-  static constexpr long kStallSeconds = 20;
+  static constexpr long kLowSpeedBytesPerSecond = 1024;
+  static constexpr long kLowSpeedSeconds = 20;
 
   download_manager();
   ~download_manager();
@@ -33,11 +34,18 @@ class download_manager {
   // Starts waiting jobs up to the limit, lets libcurl work and completes the finished transfers.
   void update();
 
+  // For the transfers that start after the call.
+  void set_low_speed_limit(long bytes_per_second, long seconds);
+
   const std::vector<std::unique_ptr<download_job>>& jobs() const { return jobs_; }
   CURLM* multi() const { return multi_; }
+  long low_speed_bytes_per_second() const { return low_speed_bytes_per_second_; }
+  long low_speed_seconds() const { return low_speed_seconds_; }
 
  private:
   CURLM* multi_ = nullptr;
   size_t max_running_jobs_ = 1;
   std::vector<std::unique_ptr<download_job>> jobs_;
+  long low_speed_bytes_per_second_ = kLowSpeedBytesPerSecond;
+  long low_speed_seconds_ = kLowSpeedSeconds;
 };

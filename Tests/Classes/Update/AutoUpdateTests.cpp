@@ -1,6 +1,7 @@
 // The hot update against a real web server: a fresh start, files already current, archives, an absent
-// server, error pages, wrong digests, cut transfers and names that try to leave the data folder. Whatever
-// the server does, a good local file stays, nothing is written outside the data folder, and the update ends.
+// server, error pages, wrong digests, cut and crawling transfers and names that try to leave the data folder.
+// Whatever the server does, a good local file stays, nothing is written outside the data folder, and the
+// update ends.
 
 #include <chrono>
 #include <filesystem>
@@ -96,6 +97,7 @@ class AutoUpdateTest : public engine::test::EngineTest, public DownloadProcessDe
     update->setListUrl(listUrl);
     update->setLocalListPath(listPath);
     update->setDelegate(this);
+    if (lowSpeedSeconds > 0) update->setLowSpeedLimit(lowSpeedBytes, lowSpeedSeconds);
     update->start();
     runToTheEnd();
   }
@@ -128,6 +130,9 @@ class AutoUpdateTest : public engine::test::EngineTest, public DownloadProcessDe
   WebServer web;
   engine::Ref<AutoUpdate> update;
   std::vector<std::pair<int, int>> progress;
+  // When set, the update's own low-speed limit instead of the game's.
+  long lowSpeedBytes = 0;
+  long lowSpeedSeconds = 0;
   int completions = 0;
   int frames = 0;
   int completedAtFrame = -1;
@@ -251,6 +256,25 @@ TEST_F(AutoUpdateTest, ErrorPagesWrongFilesAndCutTransfersKeepTheGoodFile) {
     EXPECT_EQ(web.requests(paths[i]), AutoUpdate::kMaxPasses) << paths[i];
   }
   EXPECT_TRUE(strayFiles().empty());
+}
+
+// A server that sends a byte a second would hold the progress bar for good: the transfer fails like a stalled
+// one, and the update ends with the good local file after its passes.
+TEST_F(AutoUpdateTest, ACrawlingTransferFailsAndTheUpdateEnds) {
+  const std::string listed(600, 'n');
+  web.serveCrawling("/files/crawl", listed);
+  writeFile(local("A.plist"), "good");
+  lowSpeedBytes = 64;
+  lowSpeedSeconds = 1;
+  LogLines lines;
+  const auto started = std::chrono::steady_clock::now();
+  run({{"A.plist", web.url("/files/crawl"), md5Of(listed)}});
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+  EXPECT_FALSE(update->isDone());
+  EXPECT_EQ(readFile(local("A.plist")), "good");
+  EXPECT_FALSE(fs::exists(local("A.plist.download")));
+  EXPECT_EQ(web.requests("/files/crawl"), AutoUpdate::kMaxPasses);
+  EXPECT_TRUE(lines.mentions(curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)));
 }
 
 TEST_F(AutoUpdateTest, NamesAndAddressesThatLeaveTheDataFolderOrTheWebAreRefused) {

@@ -7,6 +7,7 @@ namespace kz::test {
 namespace {
 
 constexpr int kNotFound = 404;
+constexpr auto kCrawlingPause = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -20,6 +21,11 @@ WebServer::WebServer() {
 }
 
 WebServer::~WebServer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stopSignal_.notify_all();
   server_.stop();
   thread_.join();
 }
@@ -30,12 +36,17 @@ std::string WebServer::url(const std::string& path) const {
 
 void WebServer::serve(const std::string& path, std::string body) {
   std::lock_guard lock(mutex_);
-  resources_[path] = {std::move(body), false};
+  resources_[path] = {std::move(body), Delivery::kWhole};
 }
 
 void WebServer::serveCut(const std::string& path, std::string body) {
   std::lock_guard lock(mutex_);
-  resources_[path] = {std::move(body), true};
+  resources_[path] = {std::move(body), Delivery::kCut};
+}
+
+void WebServer::serveCrawling(const std::string& path, std::string body) {
+  std::lock_guard lock(mutex_);
+  resources_[path] = {std::move(body), Delivery::kCrawling};
 }
 
 int WebServer::requests(const std::string& path) const {
@@ -57,9 +68,19 @@ void WebServer::answer(const httplib::Request& request, httplib::Response& respo
     }
     resource = found->second;
   }
-  if (!resource.cut) {
-    response.set_content(resource.body, "application/octet-stream");
-    return;
+  switch (resource.delivery) {
+    case Delivery::kWhole:
+      response.set_content(resource.body, "application/octet-stream");
+      return;
+    case Delivery::kCrawling:
+      response.set_content_provider(
+          resource.body.size(), "application/octet-stream",
+          [this, body = resource.body](size_t offset, size_t, httplib::DataSink& sink) {
+            return sink.write(body.data() + offset, 1) && waitForTheNextByte();
+          });
+      return;
+    case Delivery::kCut:
+      break;
   }
   const std::string half = resource.body.substr(0, resource.body.size() / 2);
   response.set_content_provider(resource.body.size(), "application/octet-stream",
@@ -67,6 +88,11 @@ void WebServer::answer(const httplib::Request& request, httplib::Response& respo
                                   if (offset == 0) sink.write(half.data(), half.size());
                                   return offset == 0;
                                 });
+}
+
+bool WebServer::waitForTheNextByte() {
+  std::unique_lock lock(mutex_);
+  return !stopSignal_.wait_for(lock, kCrawlingPause, [this] { return stopping_; });
 }
 
 }  // namespace kz::test
