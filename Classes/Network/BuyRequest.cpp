@@ -82,7 +82,8 @@ void BuyRequest::sendBuyCrystal(const std::string& purchaseData, const std::stri
   // One registration however many purchases wait: the last one is sent, once.
   waitingForLogin_ = true;
   listenForLogin();
-  // The login it waits for must come: with no connection under way the player is asked to log in again.
+  // The login it waits for must come: with neither a connection nor a login under way the player is asked to
+  // log in again.
   KZNetwork::sharedKZNetwork()->reportRequestWithoutConnection();
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/Network/ConnectionEvents.h"
 #include "Classes/Network/ErrorSystem.h"
 #include "Classes/Network/HeartPackRequest.h"
+#include "Classes/Network/LoginModle.h"
 #include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
 #include "Classes/Scenes/StartScene.h"
@@ -115,6 +116,8 @@ void KZNetwork::reportRequestWithoutConnection() {
   if (this != gShared || !gLoginState || connected_ ||
       ErrorSystem::sharedErrorSystem()->isAskingToReconnect())
     return;
+  // A second login asked for now would close the game connection that the running one is about to open.
+  if (const LoginModle* login = LoginModle::shared(); login && login->isLoggingIn()) return;
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgConnectionFailure, this, nullptr);
 }
 

@@ -53,8 +53,9 @@ class KZNetwork : public engine::Object, public IClient, public BoardWords {
   void closeServer();
   // A request of a logged-in game found the game connection gone and none under way: it would never be
   // answered, and whoever waits for it (a spinner over the screen) would wait for good. Unless the error
-  // system is already asking to log in again, the loss is reported as a failed connect (bus 57), for which
-  // it asks and the spinner goes. Only the shared instance reports.
+  // system is already asking to log in again, or a login is already on its way back (its agent and login
+  // servers' steps run with the game connection down), the loss is reported as a failed connect (bus 57),
+  // for which it asks and the spinner goes. Only the shared instance reports.
   void reportRequestWithoutConnection();
 
   void setAuthToken(const std::string& token) { authToken_ = token; }

@@ -62,6 +62,8 @@ void LoginModle::sendPlatformAgentAuth(const std::string& name, const std::strin
   startAgentLogin(name, password, true);
 }
 
+bool LoginModle::isLoggingIn() const { return LoginManager::hasInstance() || loginServer_ || gameStep_; }
+
 void LoginModle::connectWhenBreak() {
   KZNetwork::sharedKZNetwork()->closeServer();
   loginToGameServer();
@@ -206,6 +208,7 @@ void LoginModle::endStep() {
 }
 
 void LoginModle::watchGameStep(bool watching) {
+  gameStep_ = watching;
   KZNetwork* game = KZNetwork::sharedKZNetwork();
   for (const StepEnd& end : kGameStepEnds) {
     bus()->removeReceiver(this, end.type, &LoginModle::onGameStepEnded);

@@ -39,6 +39,9 @@ class LoginModle : public BaseModle {
   // reported when the answer was unusable (a refusal is reported by the result check).
   void stopLogin(bool reportFailure);
 
+  // From the agent request to the end of the game login, whichever way it ends. The game connection is down
+  // for the agent and login servers' steps: what is sent on it then is dropped, and the login is its answer.
+  bool isLoggingIn() const;
   bool isPlatformLogin() const { return platformLogin_; }
   const std::string& getPlatformToken() const { return platformToken_; }
   // The login server's network object while that step runs, else null.
@@ -73,6 +76,7 @@ class LoginModle : public BaseModle {
   bool platformLogin_ = false;
   std::string platformToken_;
   engine::Ref<KZNetwork> loginServer_;
+  bool gameStep_ = false;
 };
 
 }  // namespace kz

@@ -1,6 +1,9 @@
 // What the player sees of network trouble and how the game logs in again: the silent reconnection after a
 // time-out with a known cause, the connection dialog and its two answers, result dialogs, and the spinner.
 
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "Classes/AppDelegate.h"
@@ -20,6 +23,8 @@
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Libs/Protocol/Message/CSMsgBuyAppItemReq.pb.h"
+#include "Libs/Protocol/Message/SCMsgBuyAppItemRsp.pb.h"
 #include "Tests/Classes/Network/LoginTest.h"
 #include "Tests/Support/Engine/LogGuard.h"
 
@@ -33,10 +38,16 @@ class ReconnectionTest : public LoginTest {
   void post(unsigned type, engine::Object* data = nullptr) {
     CCMessageManager::defaultManager()->dispatchMessageWithType(type, nullptr, nullptr, data);
   }
-  // The agent, login and game steps of a reconnection, up to bus 67.
-  void serveReconnection(const std::string& name = "mika") {
+  // The agent, login and game steps of a reconnection, up to bus 67. `meanwhile` runs while the agent
+  // step and again while the login server's step waits for its answer, the game connection still gone.
+  void serveReconnection(const std::string& name = "mika", const std::function<void()>& meanwhile = {}) {
     const int before = bus->count(kMsgLoggedIn);
+    if (meanwhile) meanwhile();
     answerAgent(1, "platform");
+    if (meanwhile) {
+      ASSERT_TRUE(frameUntil([] { return LoginModle::shared()->getLoginServerNetwork() != nullptr; }));
+      meanwhile();
+    }
     answerLoginServer(0, gameToken());
     ASSERT_TRUE(takeGameLogin());
     answerGameLogin(name);
@@ -151,6 +162,64 @@ TEST_F(ReconnectionTest, ARequestOnALostConnectionAsksAgainWhenTheDialogHasGone)
   EXPECT_TRUE(spinnerShown()) << "a purchase keeps its spinner through the dialog";
   dialogs()[0]->buttonSureCallBack(nullptr);
   serveReconnection();
+}
+
+// A login again runs through the agent and the login server before the game connection is back. What the
+// game sends in between (the store's answer to a purchase, a screen's request) neither asks to log in once
+// more nor loses the purchase: it goes out after the game login, once, and is credited once. Both roads: the
+// silent login of a purchase and the one the connection dialog's confirmation starts.
+TEST_F(ReconnectionTest, RequestsWhileLoggingInAgainAskNothingAndThePurchaseIsCreditedOnce) {
+  java->present.insert("consumeOrder");
+  InterfaceAndroid::getInstance()->setPurchaseInProgress(true);
+  logIn();
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"silent",
+       [&] {
+         gBuyState = true;
+         post(kMsgHeartbeatTimeout);
+       }},
+      {"confirmed",
+       [&] {
+         gameServer.close();
+         ASSERT_TRUE(frameUntil([&] { return dialogs().size() == 1; }));
+         dialogs()[0]->buttonSureCallBack(nullptr);
+       }},
+  };
+  int logins = agent.accepted();
+  for (const auto& [road, loseConnection] : roads) {
+    SCOPED_TRACE(road);
+    const std::string order = std::string("order-") + road;
+    loseConnection();
+    const int failures = bus->count(kMsgConnectionFailure);
+    int purchases = 0;
+    serveReconnection("mika", [&] {
+      if (purchases++ == 0) BuyRequest::getInstance()->sendBuyCrystal(order, "signature");
+      BuyRequest::getInstance()->sendBuyPower(1);
+      step();
+      EXPECT_TRUE(dialogs().empty());
+      EXPECT_EQ(bus->count(kMsgConnectionFailure), failures);
+    });
+    EXPECT_EQ(agent.accepted(), ++logins) << "one login again";
+
+    std::optional<Frame> frame;
+    ASSERT_TRUE(frameUntil([&] { return (frame = gameServer.readFrame()) && frame->id == 1124; }));
+    Oro::DiraduvER::Protocol::CSMsgBuyAppItemReq sent;
+    ASSERT_TRUE(frame->parse(sent));
+    EXPECT_EQ(sent.receipt(), order);
+    EXPECT_EQ(sent.receiver(), "signature");
+    auto& user = *ModleFactory::shardModleFactory()->modle<UserModle>();
+    const int crystal = user.crystal;
+    Oro::DiraduvER::Protocol::SCMsgBuyAppItemRsp answer;
+    answer.set_result(0);
+    answer.set_verifyresult(120);
+    answer.set_orderid(order);
+    gameServer.writeFrame(1125, answer);
+    ASSERT_TRUE(frameUntil([&] { return user.crystal != crystal; }));
+    settle();
+    EXPECT_EQ(user.crystal, crystal + 120);
+    while ((frame = gameServer.readFrame())) EXPECT_NE(frame->id, 1124) << "sent once";
+    EXPECT_TRUE(dialogs().empty());
+  }
 }
 
 TEST_F(ReconnectionTest, CancellingTheConnectionDialogGoesToTheLoginScreen) {
