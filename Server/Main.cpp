@@ -1,7 +1,8 @@
 // pomupiku-server [--db FILE] [--bind ADDR] [--game-port N] [--http-port N] [--deploy DIR] [--developer]
-//                 [--agent-port N] [--login-port N] [--resources DIR]
+//                 [--agent-port N] [--login-port N] [--resources DIR] [--clock-offset SECONDS]
 // The stand-in servers in one process. Prints one line with its addresses once it listens; SIGTERM ends it.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -37,12 +38,17 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_flag("--developer", options.developer,
                "Honour the developer request that adds to a player's values");
+  int64_t clockOffset = 0;
+  cli.add_option("--clock-offset", clockOffset,
+                 "For tests: seconds added to the wall clock wherever the servers read the time (days, "
+                 "restore timers, token lifetimes)")
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
   if (const char* key = std::getenv("POMUPIKU_STORE_KEY"); key != nullptr && *key != '\0')
     options.storeKey = key;
 
   try {
-    server::SystemClock clock;
+    server::SystemClock clock(clockOffset);
     server::ServerApp app(options, clock);
     app.stopOnSignals();
     std::cout << "pomupiku-server listening: " << app.addresses() << std::endl;

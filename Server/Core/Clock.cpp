@@ -11,7 +11,8 @@ constexpr int64_t kJapanOffsetSeconds = 9 * 60 * 60;
 
 int64_t SystemClock::now() const {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+             .count() +
+         offset_;
 }
 
 int64_t dayOf(int64_t seconds) { return (seconds + kJapanOffsetSeconds) / kSecondsPerDay; }

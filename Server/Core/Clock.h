@@ -13,9 +13,15 @@ class Clock {
   virtual int64_t now() const = 0;
 };
 
+// The wall clock, moved by a fixed number of seconds: 0 in play; tests start the program at a moment of their
+// own choosing so that nothing they check hangs on the day or hour they run at.
 class SystemClock final : public Clock {
  public:
+  explicit SystemClock(int64_t offsetSeconds = 0) : offset_(offsetSeconds) {}
   int64_t now() const override;
+
+ private:
+  int64_t offset_;
 };
 
 // A clock that stands still until it is told to move; safe to move from another thread.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -108,7 +107,7 @@ int64_t addMail(const std::filesystem::path& database, int64_t account, const st
       .bind(1, account)
       .bind(2, std::string_view(title))
       .bind(3, std::string_view(content))
-      .bind(4, int64_t(std::time(nullptr)))
+      .bind(4, test::ServerProcess::kClockStart)
       .bind(5, std::string_view(attachments))
       .run();
   server::Statement& last = db.prepare("SELECT last_insert_rowid()");
@@ -161,7 +160,7 @@ LobbyGame::LobbyGame(const LobbyServer& server, const std::filesystem::path& hom
                   {.speedUp = kUnpaced,
                    .breath = kFrameBreath,
                    .wallShareOfTimeout = kWallShareOfTimeout,
-                   .wallClockStart = true,
+                   .serverClockStart = true,
                    .failurePicture = picturePath(name + "-failed")}) {
   auto store = std::make_unique<StoreSheet>(home.string());
   store_ = store.get();

@@ -64,7 +64,7 @@ using test::readText;
 
 // One game process against the server, with the taps a player makes in the lobby. Its frames run ahead of the
 // wall clock, each given a moment of it so that the server's answers come; the game's clock starts at the
-// wall clock's present, as the server counts days in real time.
+// server's present, as the server counts days in real time.
 class LobbyGame : public test::GameProcess {
  public:
   // `name` names the screenshot that a failed journey leaves of its last frame.

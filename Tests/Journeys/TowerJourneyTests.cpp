@@ -125,8 +125,8 @@ class Player : public test::GameProcess {
   Player(const test::ServerProcess& server, const std::filesystem::path& home)
       : GameProcess(server, home,
                     {.speedUp = kSpeedUp,
-                     // The server counts free games and energy on the wall clock.
-                     .wallClockStart = true,
+                     // The server counts free games and energy in real time.
+                     .serverClockStart = true,
                      .failurePicture = pictureFolder() / "failed.png"}) {}
 
   void picture(const std::string& name) { driver->saveScreenshot(pictureFolder() / (name + ".png")); }

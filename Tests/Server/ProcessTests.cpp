@@ -1,6 +1,7 @@
 // The program itself: its one line, SIGTERM, a port in use, a SIGKILL that loses nothing it answered, and the
 // hot update's HTTP.
 
+#include <chrono>
 #include <fstream>
 #include <regex>
 
@@ -13,16 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Libs/Protocol/Message/AgentAuthTokenAckEx.h"
-#include "Libs/Protocol/Message/AgentAuthTokenReqEx.h"
 #include "Libs/Protocol/Message/CSMsgBuyAppItemReqEx.h"
 #include "Libs/Protocol/Message/CSMsgLearnSkillReqEx.h"
-#include "Libs/Protocol/Message/CSMsgLoginReqEx.h"
-#include "Libs/Protocol/Message/LoginByAuthTokenAckEx.h"
-#include "Libs/Protocol/Message/LoginByAuthTokenReqEx.h"
+#include "Libs/Protocol/Message/CSMsgMailListReqEx.h"
 #include "Libs/Protocol/Message/SCMsgBuyAppItemRspEx.h"
 #include "Libs/Protocol/Message/SCMsgLearnSkillRspEx.h"
-#include "Libs/Protocol/Message/SCMsgLoginRspEx.h"
+#include "Libs/Protocol/Message/SCMsgMailListRspEx.h"
 #include "Libs/Protocol/Message/SCMsgSkillInfoEx.h"
 #include "Server/Core/Crypto.h"
 #include "Tests/Server/Support/Battle.h"
@@ -98,6 +95,11 @@ class Child {
 // A loopback address of its own for each test program, so that programs can run side by side.
 std::string ownAddress() { return "127.0.0." + std::to_string(2 + ::getpid() % 200); }
 
+int64_t wallSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 std::map<std::string, int> portsOf(const std::string& line) {
   std::map<std::string, int> ports;
   const std::regex entry("(agent|login|game|http) [0-9.]+:([0-9]+)");
@@ -118,13 +120,12 @@ struct ChildServer {
       : folder(std::filesystem::temp_directory_path() / ("pomupiku-child-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    arguments = {"--db",         (folder / "players.db").string(),
-                 "--resources",  makeResources(folder).string(),
-                 "--bind",       ownAddress(),
-                 "--game-port",  "0",
-                 "--agent-port", "0",
-                 "--login-port", "0",
-                 "--http-port",  "0"};
+    arguments = {"--db", (folder / "players.db").string(), "--resources", makeResources(folder).string(),
+                 "--bind", ownAddress(), "--game-port", "0", "--agent-port", "0", "--login-port", "0",
+                 "--http-port", "0",
+                 // The servers' day and hour are the fixed moment's, whenever the test runs; every start
+                 // goes on from the same clock.
+                 "--clock-offset", std::to_string(TestServer::kStart - wallSeconds())};
   }
   ~ChildServer() { std::filesystem::remove_all(folder); }
   void start() {
@@ -132,6 +133,9 @@ struct ChildServer {
     const std::string line = child->firstLine();
     ports = portsOf(line);
     ASSERT_EQ(ports.size(), 4u) << line;
+  }
+  LoggedIn login(const std::string& device) const {
+    return testing::login(ownAddress(), ports.at("agent"), ports.at("login"), ports.at("game"), device);
   }
 };
 
@@ -165,34 +169,7 @@ TEST(Program, APortInUseGivesOneClearLine) {
 TEST(Program, KilledAndRestartedItHasLostNothingItAnswered) {
   ChildServer server;
   server.start();
-  const auto loginChild = [&](const std::string& device) {
-    ScriptClient agent(ownAddress(), server.ports["agent"]);
-    AgentAuthTokenReq request;
-    request.set_uin("");
-    request.set_sessionid("");
-    request.set_deviceid(device);
-    request.set_loginstate(1);
-    agent.send<AgentAuthTokenReqEx>(request);
-    const auto token = agent.expect<AgentAuthTokenAckEx>().authtokenresult();
-    ScriptClient loginPort(ownAddress(), server.ports["login"]);
-    LoginByAuthTokenReq byToken;
-    byToken.set_authtoken(token);
-    loginPort.send<LoginByAuthTokenReqEx>(byToken);
-    LoggedIn player;
-    player.login = std::move(loginPort);
-    player.game.connect(ownAddress(), server.ports["game"]);
-    CSMsgLoginReq gameLogin;
-    gameLogin.set_authtoken(player.login.expect<LoginByAuthTokenAckEx>().sessiontoken());
-    gameLogin.set_name("");
-    player.game.send<CSMsgLoginReqEx>(gameLogin);
-    player.answer = player.game.expect<SCMsgLoginRspEx>();
-    while (auto frame = player.game.next()) {
-      player.pushes.push_back(*frame);
-      if (frame->id == 1106) break;
-    }
-    return player;
-  };
-  LoggedIn player = loginChild("device-k");
+  LoggedIn player = server.login("device-k");
   const uint64_t crystals = player.answer.money(1);
   CSMsgBuyAppItemReq buy;
   buy.set_itemid(0);
@@ -207,7 +184,7 @@ TEST(Program, KilledAndRestartedItHasLostNothingItAnswered) {
   server.child->signalAndWait(SIGKILL);
 
   server.start();
-  LoggedIn back = loginChild("device-k");
+  LoggedIn back = server.login("device-k");
   EXPECT_EQ(back.answer.socialid(), player.answer.socialid());
   // The day's login reward (1 crystal) was left out of the first record and is in this one.
   EXPECT_EQ(back.answer.money(1), crystals + 1 + 60 - 10);
@@ -216,6 +193,20 @@ TEST(Program, KilledAndRestartedItHasLostNothingItAnswered) {
   EXPECT_EQ(skills.allskills(0), 21);
   back.game.send<CSMsgBuyAppItemReqEx>(buy);
   EXPECT_EQ(back.game.expect<SCMsgBuyAppItemRspEx>().result(), -12006) << "the order is remembered";
+}
+
+TEST(Program, TheClockOffsetMovesTheServersTime) {
+  ChildServer server;
+  server.start();
+  // The welcome mail carries the moment the player was made.
+  LoggedIn player = server.login("device-t");
+  CSMsgMailListReq list;
+  list.set_from(0);
+  player.game.send<CSMsgMailListReqEx>(list);
+  const auto page = player.game.expect<SCMsgMailListRspEx>();
+  ASSERT_EQ(page.mails_size(), 1);
+  EXPECT_GE(page.mails(0).sendtime(), TestServer::kStart);
+  EXPECT_LT(page.mails(0).sendtime(), TestServer::kStart + 60);
 }
 
 TEST(HotUpdate, TheFileListNamesEachDeployedFileWithItsLowercaseMd5) {

@@ -106,8 +106,14 @@ std::string sessionToken(TestServer& server, const std::string& device, const st
 }
 
 LoggedIn login(TestServer& server, const std::string& device) {
+  return login(TestServer::kAddress, server.app().agentPort(), server.app().loginPort(),
+               server.app().gamePort(), device);
+}
+
+LoggedIn login(const std::string& address, int agentPort, int loginPort, int gamePort,
+               const std::string& device) {
   LoggedIn result;
-  ScriptClient agent(TestServer::kAddress, server.app().agentPort());
+  ScriptClient agent(address, agentPort);
   AgentAuthTokenReq request;
   request.set_uin("");
   request.set_sessionid("");
@@ -118,14 +124,14 @@ LoggedIn login(TestServer& server, const std::string& device) {
   EXPECT_EQ(agentAnswer.state(), 1);
   agent.close();  // the client closes the agent connection itself
 
-  result.login.connect(TestServer::kAddress, server.app().loginPort());
+  result.login.connect(address, loginPort);
   LoginByAuthTokenReq byToken;
   byToken.set_authtoken(agentAnswer.authtokenresult());
   byToken.set_clientversion("1.0.0");
   result.login.send<LoginByAuthTokenReqEx>(byToken);
   const std::string token = result.login.expect<LoginByAuthTokenAckEx>().sessiontoken();
 
-  result.game.connect(TestServer::kAddress, server.app().gamePort());
+  result.game.connect(address, gamePort);
   CSMsgLoginReq gameLogin;
   gameLogin.set_authtoken(token);
   gameLogin.set_name("");

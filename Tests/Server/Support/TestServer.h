@@ -69,6 +69,9 @@ struct LoggedIn {
 std::string sessionToken(TestServer& server, const std::string& device, const std::string& uin = "",
                          const std::string& password = "", int* agentState = nullptr);
 LoggedIn login(TestServer& server, const std::string& device);
+// The same against servers that listen elsewhere (the program run as a child).
+LoggedIn login(const std::string& address, int agentPort, int loginPort, int gamePort,
+               const std::string& device);
 // Logs in and names the player, choosing the pet too.
 LoggedIn newNamedPlayer(TestServer& server, const std::string& device, const std::string& name);
 // Opens the task screen (the free refresh) and accepts the given tasks, each answered with 0.

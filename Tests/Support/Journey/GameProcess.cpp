@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <thread>
 #include <utility>
 
@@ -50,17 +49,19 @@ constexpr int kDone = GuideModle::kGuideFinished;
 constexpr int kOn = 1;
 constexpr int kRows = GameWorldContentComponent::kRows;
 constexpr int kFreeFloors = 3;
+constexpr int64_t kMicrosPerSecond = 1'000'000;
 }  // namespace
 
 server::Player settledPlayer(const std::string& device) {
   server::Player player;
   player.device = device;
   player.clientData = {kDone, kDone, 0, 0, kOn, kOn, 1, kDone, kDone, kDone, kDone};
-  const int64_t today = server::dayOf(std::time(nullptr));
+  // The server's day when it starts.
+  const int64_t today = server::dayOf(ServerProcess::kClockStart);
   player.day = today;
   player.loginDay = today;
   player.loginStreak = 1;
-  player.created = std::time(nullptr);
+  player.created = ServerProcess::kClockStart;
   return player;
 }
 
@@ -119,11 +120,7 @@ GameProcess::GameProcess(const ServerProcess& server, const std::filesystem::pat
   GameDriver::Options driving;
   driving.home = home;
   driving.drawing = true;
-  if (options_.wallClockStart) {
-    driving.startWallMicros = std::chrono::duration_cast<std::chrono::microseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
-  }
+  if (options_.serverClockStart) driving.startWallMicros = server.now() * kMicrosPerSecond;
   driver = std::make_unique<GameDriver>(app, driving);
   engine::Director::getInstance()->setDrawingEnabled(false);
   InterfaceAndroid::setJavaPart(std::make_unique<desktop::DesktopJavaPart>(home.string()));

@@ -42,7 +42,7 @@ struct SeededPlayer {
 };
 
 // A player record for the store before the server starts: the device's, with every tutorial behind him, the
-// sounds on, and today's login already counted.
+// sounds on, and the day of the test servers' start (`ServerProcess::kClockStart`) counted as logged in.
 server::Player settledPlayer(const std::string& device);
 // A player record made before the server starts: the device that logs in, with no name yet (so the game
 // shows the player creation), the `SeededPlayer` totals, and today's login already counted.
@@ -79,9 +79,9 @@ class GameProcess {
     // A loaded machine answers late: a wait lasts its frames, and this share of its time on the wall clock
     // too.
     float wallShareOfTimeout = 0;
-    // The game's clock starts at the wall clock's present, for a server that counts days, free games and
+    // The game's clock starts at the server's present, for a server that counts days, free games and
     // energy in real time; otherwise at the driver's fixed day.
-    bool wallClockStart = false;
+    bool serverClockStart = false;
     // Where a failed journey leaves a screenshot of its last frame; none when empty.
     std::filesystem::path failurePicture;
   };

@@ -51,6 +51,13 @@ Folder::~Folder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+namespace {
+int64_t wallSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
 std::string readText(const std::filesystem::path& file) {
   std::ifstream in(file);
   return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -61,7 +68,8 @@ ServerProcess::ServerProcess(const std::filesystem::path& folder, std::string ad
       address_(std::move(address)),
       database_(folder / "players.db"),
       resources_(serverResources(folder, options.data).string()),
-      developer_(options.developer) {
+      developer_(options.developer),
+      clockOffset_(kClockStart - wallSeconds()) {
   launch();
 }
 
@@ -91,6 +99,8 @@ bool ServerProcess::launch() {
     arguments.push_back(std::string("--") + name + "-port");
     arguments.push_back(started() ? std::to_string(ports_.at(name)) : "0");
   }
+  arguments.emplace_back("--clock-offset");
+  arguments.push_back(std::to_string(clockOffset_));
   if (developer_) arguments.emplace_back("--developer");
   pid_ = ::fork();
   if (pid_ == 0) {
@@ -145,6 +155,8 @@ void ServerProcess::resume() {
   ::kill(pid_, SIGCONT);
   stalled_ = false;
 }
+
+int64_t ServerProcess::now() const { return wallSeconds() + clockOffset_; }
 
 std::string ServerProcess::errors() const {
   std::string text;

@@ -1,9 +1,11 @@
 #pragma once
 // The real server program for the journeys and the tap soak: started on a loopback address given by the test,
-// on ports of the system's choice, with its player store in a folder of the test's; stopped when the object
-// goes. A soak can kill it and start it again on the same ports (the store outlasts the kill), or stall it
-// and let it go on. Also the folder itself, and the files that the server and the forked games leave in it.
+// on ports of the system's choice, with its player store in a folder of the test's and its clock set to a
+// fixed moment of the test's that then runs on with the wall clock; stopped when the object goes. A soak can
+// kill it and start it again on the same ports (the store outlasts the kill), or stall it and let it go on.
+// Also the folder itself, and the files that the server and the forked games leave in it.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -30,6 +32,10 @@ std::string readText(const std::filesystem::path& file);
 
 class ServerProcess {
  public:
+  // What the server's clock shows when it first starts, whatever the day and hour the test runs at: a
+  // Tuesday morning in Japan (2025-04-01 10:00 JST), far from the change of the players' day.
+  static constexpr int64_t kClockStart = 1'743'469'200;
+
   struct Options {
     // Honours the developer screen's requests.
     bool developer = false;
@@ -48,6 +54,8 @@ class ServerProcess {
   const std::string& address() const { return address_; }
   int port(const std::string& name) const { return ports_.at(name); }
   const std::filesystem::path& database() const { return database_; }
+  // The server's present in seconds since the epoch: its clock runs on from kClockStart, across restarts.
+  int64_t now() const;
 
   // SIGKILL, and the child reaped.
   void kill();
@@ -73,6 +81,8 @@ class ServerProcess {
   std::filesystem::path database_;
   std::string resources_;
   bool developer_ = false;
+  // Added to the wall clock by the server program, the same for every start.
+  int64_t clockOffset_ = 0;
   pid_t pid_ = -1;
   bool stalled_ = false;
   int starts_ = 0;
