@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Classes/JavaCallbacks.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
@@ -93,8 +92,6 @@ void InterfaceAndroid::setJavaPart(std::unique_ptr<kz::JavaPart> part) { install
 bool InterfaceAndroid::init() {
   Node::init();
   purchaseInProgress_ = false;
-  // The models key the stored login data with the device id.
-  kz::ModleHooks::shared().deviceId = [] { return getInstance()->getMacAddress().value_or(""); };
   return true;
 }
 

@@ -5,10 +5,13 @@
 
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Modles/FruitGrounpModle.h"
 #include "Classes/Modles/LadderBracket.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Modles/PetModle.h"
+#include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/BattleRequest.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Classes/Utils/FullTree.h"
@@ -21,9 +24,6 @@
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(BattleModle::kModleSlot, &ModleFactory::makeModle<BattleModle>);
 
 // The talent that strengthens attacks; on the computer's side the pet id is the talent id.
 constexpr int kAttackTalent = 6;
@@ -45,7 +45,8 @@ constexpr TalentFunction kTalentFunctions[] = {
     {4, 5, "Func2ValueType", "Func2Value"},
 };
 
-UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
+ModleFactory& factory() { return *ModleFactory::shardModleFactory(); }
+UserModle* user() { return factory().modle<UserModle>(); }
 
 int now() { return static_cast<int>(engine::Clock::wallSeconds()); }
 
@@ -97,16 +98,21 @@ void BattleModle::ResetSome() {
   soilStep = config.GameWorldProgressDecrease;
   soilTimeDecrease = config.GameWorldProgressTimeDecrease;
   soilTimeDecreaseLimit = config.GameWorldProgressTimeDecreaseLimit;
-  ModleHooks::tell(ModleHooks::shared().restartSkillCooldowns);
+  // The player's cooldowns start afresh with each battle.
+  if (SkillModle* skills = factory().modle<SkillModle>()) {
+    skills->StopSkillCD();
+    skills->clearSkillCD();
+    skills->startSkillCD();
+  }
 }
 
 void BattleModle::setFruitgrounp(bool playerAlone) {
   UserModle* player = user();
-  const ModleHooks& hooks = ModleHooks::shared();
-  initFruitCount = ModleHooks::ask(hooks.initialFruitCount, initFruitCount);
+  const FruitGrounpModle* kinds = factory().modle<FruitGrounpModle>();
+  if (kinds) initFruitCount = kinds->getInitFruitCount();
   // Against a player the battle uses the kinds both levels allow; without his record, the player's alone.
   const int otherLevel = playerAlone || !opponent ? player->level : opponent->level;
-  battleFruitCount = ModleHooks::ask(hooks.neededFruitCount, battleFruitCount, player->level, otherLevel);
+  if (kinds) battleFruitCount = kinds->getNeedFruitNum(player->level, otherLevel);
   player->setgameFruitIds(battleFruitCount);
   if (playerAlone) player->setGameFruitIdsByAI();
 }
@@ -114,20 +120,19 @@ void BattleModle::setFruitgrounp(bool playerAlone) {
 void BattleModle::sendMatch() {
   logMatch(*this);
   if (!loggedIn) return;
-  const ModleHooks& hooks = ModleHooks::shared();
-  if (gameMode == kGameModePvp || gameMode == kGameModePvpBattle) ModleHooks::tell(hooks.sendMatchPlayer);
+  if (gameMode == kGameModePvp || gameMode == kGameModePvpBattle)
+    BattleRequest::getInstance()->sendMatchPlayer();
   if (gameMode == kGameModeLadder || gameMode == kGameModeLadderNext) {
-    ModleHooks::tell(hooks.sendLadderRaceMatchPlayer);
+    BattleRequest::getInstance()->sendLadderRaceMatchPlayer();
   }
 }
 
 void BattleModle::sendMatchCancle() {
   logMatch(*this);
-  const ModleHooks& hooks = ModleHooks::shared();
   if (gameMode == kGameModePvp || gameMode == kGameModePvpBattle)
-    ModleHooks::tell(hooks.sendMatchPlayerCancel);
+    BattleRequest::getInstance()->sendMatchPlayerCancel();
   if (gameMode == kGameModeLadder || gameMode == kGameModeLadderNext) {
-    ModleHooks::tell(hooks.sendLadderRaceMatchPlayerCancel);
+    BattleRequest::getInstance()->sendLadderRaceMatchPlayerCancel();
   }
 }
 
@@ -141,7 +146,8 @@ int BattleModle::withTalent(int n, bool player, int function) const {
     const int value = record->getTalentValue(columns.valueIndex);
     return record->getTalentValue(columns.valueTypeIndex) == kFlatValue ? n + value : withPercent(n, value);
   }
-  if (ModleHooks::ask(ModleHooks::shared().computerPetId, 0) != kAttackTalent) return n;
+  const PetModle* pets = factory().modle<PetModle>();
+  if (!pets || pets->getPetAIID() != kAttackTalent) return n;
   const DataFactory& data = *DataFactory::sharedDataFactory();
   const int value = data.getRowInt(DataTable::kTalent, kAttackTalent, columns.valueColumn);
   const int valueType = data.getRowInt(DataTable::kTalent, kAttackTalent, columns.valueTypeColumn);

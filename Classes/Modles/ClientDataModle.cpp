@@ -1,15 +1,11 @@
 #include "Classes/Modles/ClientDataModle.h"
 
-#include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Network/UserRequest.h"
 #include "Engine/Core/Log.h"
 
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(ClientDataModle::kModleSlot, &ModleFactory::makeModle<ClientDataModle>);
 
 // Slots 0 to 10: the board tutorial at its first lesson, sound and music on, everything else off.
 const std::vector<int> kDefaults = {1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0};
@@ -29,9 +25,7 @@ void ClientDataModle::changeClientData(int index, int value) {
   updateClientData();
 }
 
-void ClientDataModle::updateClientData() {
-  ModleHooks::tell(ModleHooks::shared().sendUpdateClientData, values_);
-}
+void ClientDataModle::updateClientData() { UserRequest::sharedUserRequest()->sendUpdateClientData(values_); }
 
 void ClientDataModle::initClientData() {
   values_ = kDefaults;

@@ -1,16 +1,8 @@
 #include "Classes/Modles/DailyLoginModle.h"
 
-#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TableRows.h"
 
 namespace kz {
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(DailyLoginModle::kModleSlot, &ModleFactory::makeModle<DailyLoginModle>);
-
-}  // namespace
 
 DictionaryData* DailyLoginModle::getDailyLoginData(int day) const {
   return tableRow(DataTable::kDailyLogin, day);

@@ -10,9 +10,6 @@ namespace kz {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(EntityModle::kModleSlot, &ModleFactory::makeModle<EntityModle>);
-
 // "RandCreate": the system places the wrap by itself; "InsideElem": it holds a fruit.
 constexpr int kPlacedBySystem = 1;
 constexpr int kHoldsNothing = 0;

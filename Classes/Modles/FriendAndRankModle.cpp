@@ -9,9 +9,6 @@ namespace kz {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(FriendAndRankModle::kModleSlot, &ModleFactory::makeModle<FriendAndRankModle>);
-
 // Places below this one are too far down for the screen to scroll to.
 constexpr int kFarthestShownRank = 100;
 

@@ -2,28 +2,14 @@
 
 #include <algorithm>
 
-#include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/TableRows.h"
 
 namespace kz {
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(FruitGrounpModle::kModleSlot, &ModleFactory::makeModle<FruitGrounpModle>);
-
-}  // namespace
 
 bool FruitGrounpModle::init() {
   if (!BaseModle::init()) return false;
   getALLMessage();
   getLevelMessage();
-  if (ModleFactory::shardModleFactory()->getModle(kModleSlot) == this) {
-    ModleHooks& hooks = ModleHooks::shared();
-    hooks.initialFruitCount = [this] { return initFruitCount_; };
-    hooks.neededFruitCount = [this](int levelA, int levelB) { return getNeedFruitNum(levelA, levelB); };
-  }
   return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/TableRows.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Utils/CCCrypto.h"
@@ -14,9 +14,6 @@
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(GuideModle::kModleSlot, &ModleFactory::makeModle<GuideModle>);
 
 constexpr int kFirstLesson = 1;
 constexpr int kFirstTowerFloor = 1;
@@ -121,7 +118,7 @@ bool GuideModle::isGuideStart(int slot) const { return slotValue(slot) > 0; }
 bool GuideModle::isGuideFinished(int slot) const { return slotValue(slot) >= kGuideFinished; }
 
 bool GuideModle::isGuideProcess(int slot, int guideId) const {
-  return !isGuideFinished(slot) && ModleHooks::ask(ModleHooks::shared().guiderCurrentStep, 0, guideId) > 0;
+  return !isGuideFinished(slot) && Guider::currentStepOf(guideId) > 0;
 }
 
 bool GuideModle::isTaskGuideable() const {

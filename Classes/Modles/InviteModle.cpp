@@ -1,6 +1,5 @@
 #include "Classes/Modles/InviteModle.h"
 
-#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/RewardRecord.h"
 #include "Classes/Modles/TableRows.h"
 #include "Classes/Modles/UserModle.h"
@@ -8,9 +7,6 @@
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(InviteModle::kModleSlot, &ModleFactory::makeModle<InviteModle>);
 
 // Amounts counted in units of one: the record's Value is 1 and its Number the amount.
 struct UnitReward {

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TableRows.h"
 
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered = ModleFactory::addModleMaker(
-    LadderJoinTimeLimitModle::kModleSlot, &ModleFactory::makeModle<LadderJoinTimeLimitModle>);
 
 constexpr int kHoursPerDay = 24;
 

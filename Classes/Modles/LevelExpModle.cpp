@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TableRows.h"
 
 namespace kz {
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(LevelExpModle::kModleSlot, &ModleFactory::makeModle<LevelExpModle>);
-
-}  // namespace
 
 bool LevelExpModle::init() {
   if (!BaseModle::init()) return false;

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
-#include "Classes/Modles/ModleFactory.h"
-
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(MailModle::kModleSlot, &ModleFactory::makeModle<MailModle>);
 
 constexpr int kUnread = 1;
 

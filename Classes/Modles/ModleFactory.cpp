@@ -1,6 +1,29 @@
 #include "Classes/Modles/ModleFactory.h"
 
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Layers/Guide/Guider.h"
+#include "Classes/Modles/BattleModle.h"
+#include "Classes/Modles/ClientDataModle.h"
+#include "Classes/Modles/DailyLoginModle.h"
+#include "Classes/Modles/EntityModle.h"
+#include "Classes/Modles/EventModle.h"
+#include "Classes/Modles/FriendAndRankModle.h"
+#include "Classes/Modles/FruitGrounpModle.h"
+#include "Classes/Modles/GuideModle.h"
+#include "Classes/Modles/InviteModle.h"
+#include "Classes/Modles/LadderJoinTimeLimitModle.h"
+#include "Classes/Modles/LevelExpModle.h"
+#include "Classes/Modles/MailModle.h"
+#include "Classes/Modles/NoticeModle.h"
+#include "Classes/Modles/PetModle.h"
+#include "Classes/Modles/PveModle.h"
+#include "Classes/Modles/PvpModle.h"
+#include "Classes/Modles/RaceModle.h"
+#include "Classes/Modles/ShopModle.h"
+#include "Classes/Modles/SkillModle.h"
+#include "Classes/Modles/SoundModle.h"
+#include "Classes/Modles/TaskModle.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Network/LoginModle.h"
 #include "Engine/Core/Log.h"
 
 namespace kz {
@@ -9,17 +32,40 @@ namespace {
 
 constexpr size_t kPlaces = static_cast<size_t>(ModleSlot::kCount);
 
-// Filled while the library loads, before anything can ask for the registry.
-std::array<ModleFactory::Maker, kPlaces>& makers() {
-  static std::array<ModleFactory::Maker, kPlaces> table{};
-  return table;
+template <typename T>
+void put(ModleFactory::Makers& makers, ModleSlot slot = T::kModleSlot) {
+  makers[static_cast<size_t>(slot)] = &ModleFactory::makeModle<T>;
 }
 
 }  // namespace
 
-bool ModleFactory::addModleMaker(ModleSlot slot, Maker maker) {
-  makers()[static_cast<size_t>(slot)] = maker;
-  return true;
+ModleFactory::Makers ModleFactory::modleMakers() {
+  Makers makers{};
+  put<BattleModle>(makers);
+  put<SkillModle>(makers);
+  put<EntityModle>(makers);
+  put<RaceModle>(makers);
+  put<UserModle>(makers);
+  put<PetModle>(makers);
+  put<PveModle>(makers);
+  put<SoundModle>(makers);
+  put<FriendAndRankModle>(makers);
+  put<TaskModle>(makers);
+  put<DailyLoginModle>(makers);
+  put<FruitGrounpModle>(makers);
+  put<GuideModle>(makers);
+  put<SkillModle>(makers, ModleSlot::kAISkill);  // the computer opponent's skills
+  put<LevelExpModle>(makers);
+  put<ShopModle>(makers);
+  put<LoginModle>(makers);
+  put<PvpModle>(makers);
+  put<NoticeModle>(makers);
+  put<ClientDataModle>(makers);
+  put<EventModle>(makers);
+  put<MailModle>(makers);
+  put<LadderJoinTimeLimitModle>(makers);
+  put<InviteModle>(makers);
+  return makers;
 }
 
 ModleFactory* ModleFactory::shardModleFactory() {
@@ -31,10 +77,12 @@ ModleFactory* ModleFactory::shardModleFactory() {
   return factory;
 }
 
-bool ModleFactory::registerModle() {
+bool ModleFactory::registerModle() { return registerModle(modleMakers()); }
+
+bool ModleFactory::registerModle(const Makers& makers) {
   bool result = true;
   for (size_t place = 0; place < kPlaces; ++place) {
-    const Maker maker = makers()[place];
+    const Maker maker = makers[place];
     if (!maker) {
       engine::log("ModleFactory::registerModle: no model for place %zu", place);
       continue;
@@ -50,7 +98,7 @@ void ModleFactory::cleanupModlesData() {
        {ModleSlot::kBattle, ModleSlot::kUser, ModleSlot::kRace, ModleSlot::kEvent, ModleSlot::kMail}) {
     reset(slot);
   }
-  ModleHooks::tell(ModleHooks::shared().clearGuides);
+  Guider::clearGuides();
   for (ModleSlot slot : {ModleSlot::kPve, ModleSlot::kInvite}) reset(slot);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The registry that owns every model for the life of the process, reached through `shardModleFactory`. Each
-// model's source files a maker for its place (ModleSlot) while the library loads; `registerModle` then makes
-// the models in the order of their places, and `cleanupModlesData` forgets the logged-in account's state when
-// the connection is lost. The models stay; nothing here is ever freed.
+// The registry that owns every model for the life of the process, reached through `shardModleFactory`.
+// `modleMakers` lists the maker of every place (ModleSlot); `registerModle` makes the models in the order of
+// their places, and `cleanupModlesData` forgets the logged-in account's state when the connection is lost.
+// The models stay; nothing here is ever freed.
 
 #include <array>
 
@@ -16,20 +16,22 @@ class ModleFactory : public engine::Object {
  public:
   // Makes a model, not yet initialised.
   using Maker = BaseModle* (*)();
+  using Makers = std::array<Maker, static_cast<size_t>(ModleSlot::kCount)>;
   template <typename T>
   static BaseModle* makeModle() {
     return new T();
   }
-  // Files the maker of a place; a later maker replaces an earlier one. Returns true so that a source can keep
-  // the call in a constant initialiser.
-  static bool addModleMaker(ModleSlot slot, Maker maker);
+  // The maker of every place: the one list of the game's models.
+  static Makers modleMakers();
 
   static ModleFactory* shardModleFactory();
   bool init() { return true; }
 
   // Makes and initialises the models one after the other, in the order of their places; a place without a
-  // maker stays empty (logged). Returns the result of the last model's `init`.
+  // maker stays empty (logged). Returns the result of the last model's `init`. Without makers given, those of
+  // `modleMakers`.
   bool registerModle();
+  bool registerModle(const Makers& makers);
   // Forgets the account's state: opponents and battle flags, the level-up display and the energy timer, the
   // ladder's joined flag, the game mode, the event, the mails, the tutorial guiders, the tower's unlock
   // notice and the invitation code. Money, levels, skills, items and client data stay until the next login.

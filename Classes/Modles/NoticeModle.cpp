@@ -2,16 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/Modles/ModleFactory.h"
-
 namespace kz {
-
-namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(NoticeModle::kModleSlot, &ModleFactory::makeModle<NoticeModle>);
-
-}  // namespace
 
 void NoticeModle::addNotice(const NoticeProperty& notice) { addTypeNotice(notice, notices_[notice.type]); }
 

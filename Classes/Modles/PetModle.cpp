@@ -2,7 +2,6 @@
 
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/PveModle.h"
 #include "Classes/Modles/TableRows.h"
 #include "Classes/Modles/UserModle.h"
@@ -11,9 +10,6 @@
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(PetModle::kModleSlot, &ModleFactory::makeModle<PetModle>);
 
 // The player's talent values: 2 a flat amount, any other a percentage. The "Talent" rows read for the
 // computer: 1 a percentage, any other a flat amount.
@@ -31,9 +27,6 @@ ModleFactory& factory() { return *ModleFactory::shardModleFactory(); }
 
 bool PetModle::init() {
   if (!BaseModle::init()) return false;
-  if (factory().getModle(kModleSlot) == this) {
-    ModleHooks::shared().computerPetId = [this] { return getPetAIID(); };
-  }
   return true;
 }
 

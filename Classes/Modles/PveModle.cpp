@@ -8,9 +8,6 @@ namespace kz {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(PveModle::kModleSlot, &ModleFactory::makeModle<PveModle>);
-
 DataFactory& data() { return *DataFactory::sharedDataFactory(); }
 
 }  // namespace

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TableRows.h"
 #include "Classes/Systems/RandomSystem.h"
 
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(PvpModle::kModleSlot, &ModleFactory::makeModle<PvpModle>);
 
 constexpr int kOneOffStream = 9;
 

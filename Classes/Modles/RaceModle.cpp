@@ -1,14 +1,10 @@
 #include "Classes/Modles/RaceModle.h"
 
-#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TableRows.h"
 
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(RaceModle::kModleSlot, &ModleFactory::makeModle<RaceModle>);
 
 constexpr int kPercent = 100;
 

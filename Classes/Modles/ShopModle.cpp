@@ -1,14 +1,10 @@
 #include "Classes/Modles/ShopModle.h"
 
-#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/TableRows.h"
 
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(ShopModle::kModleSlot, &ModleFactory::makeModle<ShopModle>);
 
 int global(const char* key) { return settingInt(DataTable::kGlobal, key); }
 

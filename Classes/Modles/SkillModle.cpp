@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/PetModle.h"
 #include "Classes/Modles/TableRows.h"
 #include "Classes/Systems/LocalizeSystem.h"
@@ -17,11 +15,6 @@
 namespace kz {
 
 namespace {
-
-// The player's instance and the computer opponent's.
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(ModleSlot::kSkill, &ModleFactory::makeModle<SkillModle>) &&
-    ModleFactory::addModleMaker(ModleSlot::kAISkill, &ModleFactory::makeModle<SkillModle>);
 
 // The talent that changes the chance of creating skills.
 constexpr int kCreationTalent = 7;
@@ -64,16 +57,6 @@ bool SkillModle::init() {
   publicLock_ = false;
   buildSkillTriggerMap();
   startSkillCD();
-  if (ModleFactory::shardModleFactory()->getModle(ModleSlot::kSkill) == this) {
-    ModleHooks& hooks = ModleHooks::shared();
-    hooks.nextSkillId = [this](int skillId) { return getNewSkillID(skillId); };
-    hooks.visibleSkills = [this](const std::vector<int>& learned) { return getCanseeSkill(learned); };
-    hooks.restartSkillCooldowns = [this] {
-      StopSkillCD();
-      clearSkillCD();
-      startSkillCD();
-    };
-  }
   return true;
 }
 

@@ -12,9 +12,6 @@ bool kMusicBackground = true;
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(SoundModle::kModleSlot, &ModleFactory::makeModle<SoundModle>);
-
 constexpr const char* kSoundFolder = "AudioRes/";
 // "Back": music; anything else is an effect.
 constexpr int kBackMusic = 1;

@@ -5,20 +5,16 @@
 #include <cstdint>
 #include <iterator>
 
-#include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/RewardRecord.h"
 #include "Classes/Modles/TableRows.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/TaskRequest.h"
 #include "Classes/Utils/SaturatedSum.h"
 #include "Engine/Core/Clock.h"
 
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(TaskModle::kModleSlot, &ModleFactory::makeModle<TaskModle>);
 
 constexpr int kSecondsPerMinute = 60;
 
@@ -79,21 +75,21 @@ void TaskModle::acceptTask(int taskId) {
   task->progress = 0;
   task->done = false;
   if (taskType(taskId) == kTaskTypeDaily) addNormalTaskCompleteTimes();
-  ModleHooks::tell(ModleHooks::shared().sendAcceptTask, taskId);
+  TaskRequest::getInstance()->sendAcceptTask(taskId);
 }
 
 void TaskModle::cancleTask(int taskId) {
   const auto task = getTaskInList(taskId);
   if (task == tasks_.end()) return;
   task->state = kTaskStateOffered;
-  ModleHooks::tell(ModleHooks::shared().sendCancelTask, taskId);
+  TaskRequest::getInstance()->sendCancelTask(taskId);
 }
 
 void TaskModle::finishTask(int taskId) {
   const auto task = getTaskInList(taskId);
   if (task == tasks_.end()) return;
   tasks_.erase(task);
-  ModleHooks::tell(ModleHooks::shared().sendGetReward, taskId);
+  TaskRequest::getInstance()->sendGetReward(taskId);
 }
 
 void TaskModle::updateTask(int taskId, int progress, bool done) {

@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "Classes/Config/DataFactory.h"
+#include "Classes/InterfaceAndroid.h"
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/LoginDataCodec.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Modles/SkillModle.h"
+#include "Classes/Scenes/MainScene.h"
+#include "Classes/Scenes/SceneDirector.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Classes/Utils/SaturatedSum.h"
@@ -26,9 +29,6 @@
 namespace kz {
 
 namespace {
-
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(UserModle::kModleSlot, &ModleFactory::makeModle<UserModle>);
 
 constexpr const char* kUserNameKey = "Username";
 constexpr const char* kPasswordKey = "Password";
@@ -69,7 +69,16 @@ LevelUpPrice levelUpPrice(int nextSkillId) {
           skillColumn(nextSkillId, "NeedSkillBookCount")};
 }
 
-int nextSkill(int skillId) { return ModleHooks::ask(ModleHooks::shared().nextSkillId, 0, skillId); }
+const SkillModle* skillModle() { return ModleFactory::shardModleFactory()->modle<SkillModle>(); }
+
+// The next level of a skill, 0 when there is none or no skill model.
+int nextSkill(int skillId) {
+  const SkillModle* skills = skillModle();
+  return skills ? skills->getNewSkillID(skillId) : 0;
+}
+
+// The device id keys the stored login data; empty when the device gives none.
+std::string deviceId() { return InterfaceAndroid::getInstance()->getMacAddress().value_or(""); }
 
 int bookPrice(int bookId) { return data().getRowInt(DataTable::kSkillBook, bookId, "Money"); }
 
@@ -250,7 +259,8 @@ bool UserModle::isInUsedSkillID(int skillId) const {
 void UserModle::changeUsedSkillId(int newId, int oldId) { replaceAll(usedSkills_, newId, oldId); }
 
 std::vector<int> UserModle::getCanSeeSkillID() const {
-  return ModleHooks::ask(ModleHooks::shared().visibleSkills, std::vector<int>(), usedSkills_);
+  const SkillModle* skills = skillModle();
+  return skills ? skills->getCanseeSkill(usedSkills_) : std::vector<int>();
 }
 
 int UserModle::getSkillBookNum(int bookId) const {
@@ -496,11 +506,13 @@ double UserModle::getOtherRankScore(int kind) const {
 }
 
 void UserModle::TodoshowDayLoginOrNot() {
-  ModleHooks::tell(ModleHooks::shared().showSceneAfterLogin,
-                   dayLoginIndex >= 1 && dayLoginIndex <= kLastLoginDay);
+  MainScene::showAfterLogin(dayLoginIndex >= 1 && dayLoginIndex <= kLastLoginDay);
 }
 
-void UserModle::ShowRanklayer() { ModleHooks::tell(ModleHooks::shared().resetSceneSwitch); }
+// The data that a held scene switch waits for have come.
+void UserModle::ShowRanklayer() {
+  SceneDirector::sharedSceneDirector()->setState(SceneDirector::kStateReady);
+}
 
 // ---- Rewards
 
@@ -554,7 +566,7 @@ void UserModle::saveLoginData(const std::string& user, const std::string& passwo
     settings.setStringForKey(kUserNameKey, "");
     settings.setStringForKey(kPasswordKey, "");
   } else {
-    const std::string key = ModleHooks::ask(ModleHooks::shared().deviceId, std::string());
+    const std::string key = deviceId();
     const auto encodedUser = LoginDataCodec::encode(user, key);
     const auto encodedPassword = LoginDataCodec::encode(password, key);
     if (!encodedUser || !encodedPassword) {
@@ -571,7 +583,7 @@ bool UserModle::fetchLoginData(std::string& user, std::string& password) {
   engine::UserDefault& settings = engine::UserDefault::shared();
   const std::string storedUser = settings.getStringForKey(kUserNameKey);
   if (storedUser.empty()) return false;
-  const std::string key = ModleHooks::ask(ModleHooks::shared().deviceId, std::string());
+  const std::string key = deviceId();
   const auto decodedUser = LoginDataCodec::decode(storedUser, key);
   const auto decodedPassword = LoginDataCodec::decode(settings.getStringForKey(kPasswordKey), key);
   if (!decodedUser || decodedUser->empty() || !decodedPassword) return false;

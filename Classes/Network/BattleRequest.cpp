@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Classes/Modles/BattleModle.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Modles/UserProperty.h"
 #include "Classes/Network/KZNetwork.h"
@@ -85,18 +84,6 @@ const request::Registration kRegistrations[] = {
     {proto::SCMsgPveGameEndRspEx::kId, &BattleRequest::onPveBattleEnd},
     {proto::SCMsgAskRobotInfoRspEx::kId, &BattleRequest::onAskPvpRobotInfo},
 };
-
-// The battle model asks for match-making through the hooks; the request is made on the first such call.
-[[maybe_unused]] const bool kHooksFilled = [] {
-  auto& hooks = ModleHooks::shared();
-  hooks.sendMatchPlayer = [] { BattleRequest::getInstance()->sendMatchPlayer(); };
-  hooks.sendLadderRaceMatchPlayer = [] { BattleRequest::getInstance()->sendLadderRaceMatchPlayer(); };
-  hooks.sendMatchPlayerCancel = [] { BattleRequest::getInstance()->sendMatchPlayerCancel(); };
-  hooks.sendLadderRaceMatchPlayerCancel = [] {
-    BattleRequest::getInstance()->sendLadderRaceMatchPlayerCancel();
-  };
-  return true;
-}();
 
 // Seeds a generator of the main random system and sets one of its stored seeds to the same value.
 void seedBattle(int32_t seed, int generator, int storedSeed) {

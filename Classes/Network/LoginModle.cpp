@@ -20,9 +20,6 @@ namespace kz {
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered =
-    ModleFactory::addModleMaker(LoginModle::kModleSlot, &ModleFactory::makeModle<LoginModle>);
-
 // The bus messages that end the game step, and whether they must come from the shared network object.
 struct StepEnd {
   unsigned type;

@@ -1,6 +1,5 @@
 #include "Classes/Network/TaskRequest.h"
 
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/TaskModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
@@ -25,13 +24,9 @@ namespace {
 
 using namespace request;
 
-// The network object makes the task request with itself; the task model sends through the hooks.
+// The network object makes the task request with itself.
 [[maybe_unused]] const bool kHooksFilled = [] {
   NetworkHooks::shared().makeStandingRequests = [] { TaskRequest::getInstance(); };
-  auto& hooks = ModleHooks::shared();
-  hooks.sendAcceptTask = [](int taskId) { TaskRequest::getInstance()->sendAcceptTask(taskId); };
-  hooks.sendCancelTask = [](int taskId) { TaskRequest::getInstance()->sendCancelTask(taskId); };
-  hooks.sendGetReward = [](int taskId) { TaskRequest::getInstance()->sendGetReward(taskId); };
   return true;
 }();
 

@@ -8,7 +8,6 @@
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ClientDataModle.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/HeartPackRequest.h"
@@ -90,12 +89,8 @@ const request::Registration kRegistrations[] = {
     {proto::SCMsgMailInfoNotEx::kId, &UserRequest::onGetNewMailNum},
 };
 
-// The client-data model sends its slots, and the login chain the game login, through the hooks; the request
-// is made on the first such call.
+// The login chain sends the game login through the hooks; the request is made on the first such call.
 [[maybe_unused]] const bool kHooksFilled = [] {
-  ModleHooks::shared().sendUpdateClientData = [](const std::vector<int>& values) {
-    UserRequest::sharedUserRequest()->sendUpdateClientData(values);
-  };
   NetworkHooks::shared().sendGameLogin = [](const std::string& token) {
     UserRequest::sharedUserRequest()->sendLogin(token);
   };

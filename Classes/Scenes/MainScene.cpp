@@ -4,9 +4,9 @@
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/RaceModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/DayLoginScene.h"
 #include "Classes/Scenes/SceneDirector.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/AnimationManager.h"
@@ -20,19 +20,20 @@ void setLobbyMode() {
     battle->gameMode = kGameModeNone;
 }
 
-// Other screens reach the menu by name; after login the player model asks for it (or the daily login).
+// Other screens reach the menu by name.
 const bool kSceneRegistered = [] {
   LobbyHooks::shared().scenes["MainScene"] = [](int) -> BaseScene* { return MainScene::create(); };
-  ModleHooks::shared().showSceneAfterLogin = [](bool dailyLogin) {
-    BaseScene* next = dailyLogin ? LobbyHooks::shared().makeScene("DayLoginScene") : MainScene::create();
-    SceneDirector* director = SceneDirector::sharedSceneDirector();
-    director->setTargetScene(next);
-    director->setState(SceneDirector::kStateReady);
-  };
   return true;
 }();
 
 }  // namespace
+
+void MainScene::showAfterLogin(bool dailyLogin) {
+  BaseScene* next = dailyLogin ? static_cast<BaseScene*>(DayLoginScene::create()) : MainScene::create();
+  SceneDirector* director = SceneDirector::sharedSceneDirector();
+  director->setTargetScene(next);
+  director->setState(SceneDirector::kStateReady);
+}
 
 void MainScene::loadLayer() {
   setLobbyMode();

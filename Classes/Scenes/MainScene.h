@@ -19,6 +19,9 @@ class MainScene : public ScreenScene {
   void enterLoginGame() {}
   // A battle scene handed to the scene director (match-making and the developer menus).
   static void startGame();
+  // After login: the daily-login scene (when its reward is due) or the main menu handed to the scene director
+  // as its next scene, with the director's switch step reset.
+  static void showAfterLogin(bool dailyLogin);
 
   // The developers' text menus (MainSceneDebugMenus.cpp); nothing in the game creates them.
   void createDebugMenu();

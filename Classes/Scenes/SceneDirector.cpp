@@ -1,6 +1,5 @@
 #include "Classes/Scenes/SceneDirector.h"
 
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/LoadingScene.h"
 #include "Engine/Core/Scheduler.h"
@@ -13,14 +12,6 @@ namespace {
 constexpr int kUpdatePriority = 0;
 
 engine::Scheduler& scheduler() { return *engine::Director::getInstance()->getScheduler(); }
-
-// The player model resets the switch step when the data that a held switch waits for have come.
-const bool kSwitchResetFilled = [] {
-  ModleHooks::shared().resetSceneSwitch = [] {
-    SceneDirector::sharedSceneDirector()->setState(SceneDirector::kStateReady);
-  };
-  return true;
-}();
 
 }  // namespace
 

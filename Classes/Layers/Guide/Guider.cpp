@@ -6,7 +6,6 @@
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Utils/DictionaryData.h"
 #include "Engine/Core/Log.h"
 
@@ -26,34 +25,28 @@ Guider* runningGuider(int guideId) {
 
 GuideModle* guideModle() { return ModleFactory::shardModleFactory()->modle<GuideModle>(); }
 
-const bool kProvided = [] {
-  Guider::provide();
-  return true;
-}();
-
 }  // namespace
 
-void Guider::provide() {
-  ModleHooks& hooks = ModleHooks::shared();
-  hooks.clearGuides = [] { Guider::clearGuides(); };
-  hooks.guiderCurrentStep = [](int guideId) {
-    auto found = guiders().find(guideId);
-    return found == guiders().end() ? 0 : found->second->getCurrentStep();
-  };
-  // Screens hand their nodes to a tutorial that is running; a finished or unstarted one is not made anew.
-  hooks.registerGuideNode = [](int guideId, int key, engine::Node* node) {
-    if (Guider* guider = runningGuider(guideId); guider && guider->getOperater()) {
-      guider->getOperater()->registerValueMap(key, node);
-    }
-  };
-  hooks.unregisterGuideNode = [](int guideId, int key) {
-    if (Guider* guider = runningGuider(guideId); guider && guider->getOperater()) {
-      guider->getOperater()->unregisterValueMap(key);
-    }
-  };
-  hooks.guiderNextStep = [](int guideId) {
-    if (Guider* guider = runningGuider(guideId)) guider->nextStep();
-  };
+int Guider::currentStepOf(int guideId) {
+  Guider* guider = runningGuider(guideId);
+  return guider ? guider->getCurrentStep() : 0;
+}
+
+// Screens hand their nodes to a tutorial that is running; a finished or unstarted one is not made anew.
+void Guider::registerGuideNode(int guideId, int key, engine::Node* node) {
+  if (Guider* guider = runningGuider(guideId); guider && guider->getOperater()) {
+    guider->getOperater()->registerValueMap(key, node);
+  }
+}
+
+void Guider::unregisterGuideNode(int guideId, int key) {
+  if (Guider* guider = runningGuider(guideId); guider && guider->getOperater()) {
+    guider->getOperater()->unregisterValueMap(key);
+  }
+}
+
+void Guider::nextStepOf(int guideId) {
+  if (Guider* guider = runningGuider(guideId)) guider->nextStep();
 }
 
 Guider::Guider() { engine::log("Guider create"); }

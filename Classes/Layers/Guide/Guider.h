@@ -8,6 +8,10 @@
 
 #include "Engine/Core/Object.h"
 
+namespace engine {
+class Node;
+}  // namespace engine
+
 namespace kz {
 
 class GuideOperater;
@@ -31,8 +35,13 @@ class Guider : public engine::Object {
   static void clearGuides();
   // One guider of no tutorial for the whole process, apart from the map; the screens use `getGuiderById`.
   static Guider* getInstance();
-  // The hooks through which the models reach the guiders.
-  static void provide();
+  // The current step of the running guider of the id, 0 when none runs.
+  static int currentStepOf(int guideId);
+  // The running guider of the id (none is made) is handed the node its step points at under a key, gives it
+  // back, or moves on to its next step.
+  static void registerGuideNode(int guideId, int key, engine::Node* node);
+  static void unregisterGuideNode(int guideId, int key);
+  static void nextStepOf(int guideId);
 
   bool init();
   void setGuideId(int guideId);

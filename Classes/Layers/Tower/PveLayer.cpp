@@ -5,11 +5,11 @@
 
 #include "Classes/Layers/Common/ListSource.h"
 #include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Tower/PveFloorDetailNode.h"
 #include "Classes/Layers/Tower/PveIntroCell.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/PveModle.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
@@ -126,22 +126,18 @@ void PveLayer::onEnter() {
                                  engine::Integer::create(floor));
 }
 
-int PveLayer::guideKey() const {
-  return ModleHooks::ask(ModleHooks::shared().guiderCurrentStep, 0, kTowerGuide) + 1;
-}
+int PveLayer::guideKey() const { return Guider::currentStepOf(kTowerGuide) + 1; }
 
 void PveLayer::animationComplete() {
   if (!modle<GuideModle>().isGuideProcess(kGuideSlotPve, kTowerGuide)) return;
-  const auto& hooks = ModleHooks::shared();
-  if (hooks.registerGuideNode)
-    hooks.registerGuideNode(kTowerGuide, guideKey(), childByTag(container_, kStartButtonTag));
-  if (hooks.guiderNextStep) hooks.guiderNextStep(kTowerGuide);
+  Guider::registerGuideNode(kTowerGuide, guideKey(), childByTag(container_, kStartButtonTag));
+  Guider::nextStepOf(kTowerGuide);
 }
 
 void PveLayer::cleanupMessages() {
   bus()->removeReceiver(this, kMsgDialogResult, &PveLayer::onDialogResult);
   bus()->removeReceiver(this, kMsgDialogResult, &PveLayer::onPayDialogResult);
-  if (const auto& drop = ModleHooks::shared().unregisterGuideNode) drop(kTowerGuide, guideKey() - 1);
+  Guider::unregisterGuideNode(kTowerGuide, guideKey() - 1);
   ScreenLayer::cleanupMessages();
 }
 

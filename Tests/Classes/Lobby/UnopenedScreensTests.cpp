@@ -10,7 +10,6 @@
 #include "Classes/Layers/Account/LoginPlatformScene.h"
 #include "Classes/Layers/Account/NetconnetLayer.h"
 #include "Classes/Layers/Share/ShareMessageLayer.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Lobby/LobbyTest.h"
 
@@ -22,7 +21,8 @@ class UnopenedScreensTest : public test::LobbyTest {
   void SetUp() override {
     LobbyTest::SetUp();
     standIn({"MainScene", "CreationScene"});
-    ModleHooks::shared().deviceId = [] { return std::string("device-id-16byte"); };  // keys the stored login
+    java->present.insert("getDeviceID");  // the device id keys the stored login
+    java->results["getDeviceID"] = std::string("device-id-16byte");
     LobbyHooks::shared().sendPlatformAgentAuth = [this](const std::string& name,
                                                         const std::string& password) {
       sentLogins.push_back(name + "/" + password);

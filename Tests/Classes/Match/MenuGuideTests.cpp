@@ -20,7 +20,6 @@
 #include "Classes/Layers/Skill/SkillListCell.h"
 #include "Classes/Layers/Skill/SkillScenes.h"
 #include "Classes/Modles/GuideModle.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/MainScene.h"
 #include "Classes/Widgets/CoverHole.h"
@@ -216,24 +215,23 @@ TEST_F(MenuGuideTest, TheTowerTutorialEndsAtTheEquipmentScreensStart) {
   EXPECT_EQ(find<TipBox>(getFront()), nullptr);
 }
 
-TEST_F(MenuGuideTest, ScreensReachARunningTutorialThroughTheModelHooksAndNeverStartOne) {
-  ModleHooks& hooks = ModleHooks::shared();
-  ASSERT_TRUE(hooks.registerGuideNode && hooks.unregisterGuideNode && hooks.guiderNextStep);
+TEST_F(MenuGuideTest, ScreensReachARunningTutorialByItsIdAndNeverStartOne) {
   auto* start = engine::Node::create();
   // No tutorial of that id runs: nothing is made, nothing moves.
-  hooks.registerGuideNode(kGuiderPve, 7, start);
-  hooks.guiderNextStep(kGuiderPve);
-  EXPECT_EQ(hooks.guiderCurrentStep(kGuiderPve), 0);
+  Guider::registerGuideNode(kGuiderPve, 7, start);
+  Guider::nextStepOf(kGuiderPve);
+  EXPECT_EQ(Guider::currentStepOf(kGuiderPve), 0);
 
   Guider* guider = Guider::getGuiderById(kGuiderPve);
   guider->setGuideProgressSlot(kClientDataPveGuide);
   guider->setCurrentStep(1);
-  hooks.registerGuideNode(kGuiderPve, 7, start);
+  Guider::registerGuideNode(kGuiderPve, 7, start);
   EXPECT_EQ(guider->getOperater()->getValue(7), start);
-  hooks.unregisterGuideNode(kGuiderPve, 7);
+  Guider::unregisterGuideNode(kGuiderPve, 7);
   EXPECT_EQ(guider->getOperater()->getValue(7), nullptr);
-  hooks.guiderNextStep(kGuiderPve);
+  Guider::nextStepOf(kGuiderPve);
   EXPECT_EQ(guider->getCurrentStep(), 2);
+  EXPECT_EQ(Guider::currentStepOf(kGuiderPve), 2);
 }
 
 TEST_F(MenuGuideTest, TheGameModeTutorialTakesOnlyItsOwnStepOnTheEquipmentScreen) {

@@ -1,6 +1,7 @@
 // The battle state: attack strength with talents, item and skill slots, barriers, ignition, the computer's
 // skills, the reset before a battle, fruit kinds, match-making and the reset on a lost connection.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,17 @@
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/BattleRequest.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Engine/Core/Clock.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Libs/Protocol/Message/CSMsgCancelMatchReqEx.h"
+#include "Libs/Protocol/Message/CSMsgCancelRaceMatchReqEx.h"
+#include "Libs/Protocol/Message/CSMsgWaitMatchReqEx.h"
+#include "Libs/Protocol/Message/CSMsgWaitRaceMatchReqEx.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 #include "Tests/Support/Classes/GameFiles.h"
 #include "Tests/Support/Engine/LogGuard.h"
@@ -37,6 +44,11 @@ class Battle : public ::testing::Test {
       fruits.emplace_back(std::to_string(i + 1), row({{"Id", std::to_string(i + 1)}, {"UnlockLevel", "1"}}));
     }
     files.writeTable(DataTable::kFruit, test::dict(fruits));
+    // Levels 3 and 5 allow three and five fruit kinds; a battle starts with four.
+    files.writeTable(DataTable::kLevelFruitStoreLimit,
+                     test::dict({{"3", row({{"Level", "3"}, {"FruitCountLimit", "3"}})},
+                                 {"5", row({{"Level", "5"}, {"FruitCountLimit", "5"}})}}));
+    files.writeTable(DataTable::kFruitStoreParam, test::dict({{"1", row({{"InitFruitCount", "4"}})}}));
     ModleFactory::shardModleFactory()->registerModle();
     battle = ModleFactory::shardModleFactory()->modle<BattleModle>();
     user = ModleFactory::shardModleFactory()->modle<UserModle>();
@@ -106,7 +118,9 @@ TEST_F(Battle, TalentsStrengthenAttacksInReals) {
 
   // The computer's pet id is its talent id; its row 6 says percent (1) for the first function.
   EXPECT_EQ(battle->getAttackResult(0, 4, false), 4);
-  ModleHooks::shared().computerPetId = [] { return 6; };
+  battle->networked = true;
+  battle->opponent = UserProperty::create();
+  battle->opponent->petId = 6;
   EXPECT_EQ(battle->getAttackResult(0, 4, false), 6);
   // Its second function is flat (2, or any kind but 1): sqrt(10 + 6) = 4.
   EXPECT_EQ(battle->getSpecialAttackResult(10, false), 4);
@@ -228,8 +242,9 @@ TEST_F(Battle, ComputerSkillsCoolDownByWholeSeconds) {
 }
 
 TEST_F(Battle, ResetBeforeABattleKeepsDecreaseAndRivalStrength) {
-  int restarts = 0;
-  ModleHooks::shared().restartSkillCooldowns = [&restarts] { ++restarts; };
+  SkillModle& skills = *ModleFactory::shardModleFactory()->modle<SkillModle>();
+  ASSERT_TRUE(skills.isSkillInICD(31));
+  ASSERT_GT(skills.getCDTime(31), 0);
   KZConfig::gameConfig.GameWorldProgressTimer = 0.5f;
   battle->StartBarriers(4);
   battle->setMyBarriers(2);
@@ -259,12 +274,11 @@ TEST_F(Battle, ResetBeforeABattleKeepsDecreaseAndRivalStrength) {
   EXPECT_EQ(battle->ladderTrees, nullptr);
   EXPECT_EQ(battle->soilTimer, 0.5f);
   EXPECT_EQ(battle->soilStep, kBuiltInGameConfig.GameWorldProgressDecrease);
-  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(skills.getCDTime(31), 0);  // the player's cooldowns start afresh
+  EXPECT_TRUE(skills.isSkillInICD(31));
 }
 
 TEST_F(Battle, FruitKindsFromBothLevelsOrThePlayersAlone) {
-  ModleHooks::shared().initialFruitCount = [] { return 4; };
-  ModleHooks::shared().neededFruitCount = [](int a, int b) { return std::min(a, b); };
   user->level = 5;
   battle->opponent = UserProperty::create();
   battle->opponent->level = 3;
@@ -283,12 +297,8 @@ TEST_F(Battle, FruitKindsFromBothLevelsOrThePlayersAlone) {
 }
 
 TEST_F(Battle, MatchRequestsFollowTheMode) {
-  std::vector<std::string> sent;
-  ModleHooks& hooks = ModleHooks::shared();
-  hooks.sendMatchPlayer = [&sent] { sent.push_back("pvp"); };
-  hooks.sendLadderRaceMatchPlayer = [&sent] { sent.push_back("ladder"); };
-  hooks.sendMatchPlayerCancel = [&sent] { sent.push_back("pvp cancel"); };
-  hooks.sendLadderRaceMatchPlayerCancel = [&sent] { sent.push_back("ladder cancel"); };
+  test::RecordingClient client;
+  BattleRequest::getInstance()->setClient(&client);
   battle->gameMode = kGameModePvp;
   battle->sendMatch();  // not logged in
   battle->sendMatchCancle();
@@ -299,7 +309,18 @@ TEST_F(Battle, MatchRequestsFollowTheMode) {
     battle->sendMatch();
   }
   battle->sendMatchCancle();  // in a ladder battle: nothing
+  namespace proto = Oro::DiraduvER::Protocol;
+  const std::map<int, std::string> names = {{proto::CSMsgWaitMatchReqEx::kId, "pvp"},
+                                            {proto::CSMsgWaitRaceMatchReqEx::kId, "ladder"},
+                                            {proto::CSMsgCancelMatchReqEx::kId, "pvp cancel"},
+                                            {proto::CSMsgCancelRaceMatchReqEx::kId, "ladder cancel"}};
+  std::vector<std::string> sent;
+  for (const auto& message : client.sent) {
+    const auto name = names.find(message->getId());
+    sent.push_back(name == names.end() ? std::to_string(message->getId()) : name->second);
+  }
   EXPECT_EQ(sent, (std::vector<std::string>{"pvp cancel", "pvp", "ladder", "ladder"}));
+  BattleRequest::getInstance()->setClient(nullptr);
   EXPECT_FALSE(battle->isInPvpMode());
   battle->gameMode = kGameModePvp;
   EXPECT_TRUE(battle->isInPvpMode());

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Modles/ClientDataModle.h"
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Network/UserRequest.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 #include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz {
@@ -13,13 +14,10 @@ namespace {
 
 class ClientData : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ModleHooks::shared().sendUpdateClientData = [this](const std::vector<int>& values) {
-      sent.push_back(values);
-    };
-  }
+  void SetUp() override { UserRequest::sharedUserRequest()->setClient(&client); }
   engine::Ref<ClientDataModle> modle = engine::Ref<ClientDataModle>::adopt(new ClientDataModle());
-  std::vector<std::vector<int>> sent;
+  test::ClientDataRecorder client;
+  std::vector<std::vector<int>>& sent = client.lists;
 };
 
 TEST_F(ClientData, DefaultsAreSentWhole) {

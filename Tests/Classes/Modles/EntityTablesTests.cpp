@@ -127,13 +127,11 @@ TEST_F(FruitKinds, KindsComeFromTheLargestThresholdNotAboveTheLevel) {
   EXPECT_EQ(kinds().getfruitNum(7), 0);  // no row is keyed by 7
 }
 
-TEST_F(FruitKinds, TheStartingValuesAreOfferedToTheBattleModel) {
+TEST_F(FruitKinds, TheStartingValuesAreRead) {
   EXPECT_EQ(kinds().getInitFruitCount(), 4);
   EXPECT_EQ(kinds().getInitTime(), 30);
   EXPECT_EQ(kinds().getParam1(), 5);
   EXPECT_EQ(kinds().getParam2(), 3);
-  EXPECT_EQ(ModleHooks::ask(ModleHooks::shared().initialFruitCount, 0), 4);
-  EXPECT_EQ(ModleHooks::ask(ModleHooks::shared().neededFruitCount, 0, 7, 30), 5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/UserModle.h"
@@ -34,6 +35,7 @@ class Guides : public test::ModleTest {
  protected:
   void SetUp() override {
     ModleTest::SetUp();
+    recordClientData();
     files.writeTable(DataTable::kGuide, test::dict({{"0", row({{"Floor", "1"}})},
                                                     {"1", row({{"Floor", "2"}})},
                                                     {"2", row({{"Floor", "3"}})},
@@ -63,12 +65,12 @@ TEST_F(Guides, MenuTutorialsStartAndFinishInTheirSlots) {
   guide().finishGuide(kClientDataPveGuide, GuideModle::kGuideFinished);
   EXPECT_TRUE(guide().isGuideFinished(kClientDataPveGuide));
 
-  int step = 2;
-  ModleHooks::shared().guiderCurrentStep = [&step](int guideId) { return guideId == 4 ? step : 0; };
+  Guider* running = Guider::getGuiderById(4);
+  running->setCurrentStep(2);
   EXPECT_TRUE(guide().isGuideProcess(kClientDataSkillGuide, 4));
-  EXPECT_FALSE(guide().isGuideProcess(kClientDataSkillGuide, 5));
-  EXPECT_FALSE(guide().isGuideProcess(kClientDataPveGuide, 4));  // finished
-  step = 0;
+  EXPECT_FALSE(guide().isGuideProcess(kClientDataSkillGuide, 5));  // no guider runs
+  EXPECT_FALSE(guide().isGuideProcess(kClientDataPveGuide, 4));    // finished
+  running->setCurrentStep(0);
   EXPECT_FALSE(guide().isGuideProcess(kClientDataSkillGuide, 4));
 }
 

@@ -1,13 +1,15 @@
 // The login data kept on the device: the stored format, texts of any length, and device ids that are no key.
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/InterfaceAndroid.h"
 #include "Classes/Modles/UserModle.h"
 #include "Engine/Files/UserDefault.h"
 #include "Tests/Support/Classes/GameFiles.h"
+#include "Tests/Support/Classes/RecordingJavaPart.h"
 #include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz {
@@ -18,18 +20,20 @@ constexpr const char* kKey32 = "0123456789abcdef0123456789abcdef";
 
 class LoginData : public ::testing::Test {
  protected:
+  // The device's Java part gives the id; every read of it is recorded.
   void SetUp() override {
-    ModleHooks::shared().deviceId = [this] {
-      ++keyReads;
-      return deviceId;
-    };
+    java->present.insert(kDeviceIdMethod);
+    setDeviceId(kKey16);
+    InterfaceAndroid::setJavaPart(std::make_unique<test::RecordingJavaPart>(java));
   }
+  void setDeviceId(const std::string& id) { java->results[kDeviceIdMethod] = id; }
+  size_t keyReads() const { return java->calls.size(); }
   std::string stored(const char* key) { return engine::UserDefault::shared().getStringForKey(key); }
 
   test::GameFiles files;
   UserModle user;
-  std::string deviceId = kKey16;
-  int keyReads = 0;
+  static constexpr const char* kDeviceIdMethod = "getDeviceID";
+  std::shared_ptr<test::RecordingJavaPart::State> java = std::make_shared<test::RecordingJavaPart::State>();
 };
 
 TEST_F(LoginData, StoredFormatIsAesCbcThenBase64WithLineFeeds) {
@@ -76,13 +80,13 @@ TEST_F(LoginData, NoStoredUserFetchesNothingWithoutAskingForTheKey) {
   EXPECT_FALSE(user.fetchLoginData(name, password));
   EXPECT_EQ(name, "kept");
   EXPECT_EQ(password, "kept");
-  EXPECT_EQ(keyReads, 0);
+  EXPECT_EQ(keyReads(), 0u);
 }
 
 TEST_F(LoginData, DeviceIdThatIsNoKeySavesAndFetchesNothing) {
   user.saveLoginData("player01", "pa55");
   for (const std::string bad : {"", "0123456789abcde", "0123456789abcdef0"}) {
-    deviceId = bad;
+    setDeviceId(bad);
     user.saveLoginData("other", "x");
     EXPECT_EQ(stored("Username"), "nqLeZaROtsxar/jC+od+ow==\n") << bad.size();
     std::string name, password;

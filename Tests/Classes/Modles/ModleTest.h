@@ -1,12 +1,13 @@
 #pragma once
 // The fixture of the model tests: the engine's stepped frames and clock, a fresh set of data files that each
 // test fills with the few rows it needs, and the registry's models made on request once the tables are
-// written. Client data sent to the server is kept for the test to look at.
+// written. A test that calls `recordClientData` finds the client data sent to the server in `sentClientData`.
 
 #include <vector>
 
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Network/UserRequest.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 #include "Tests/Support/Classes/GameFiles.h"
 #include "Tests/Support/Engine/EngineTest.h"
 
@@ -14,13 +15,6 @@ namespace kz::test {
 
 class ModleTest : public engine::test::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ModleHooks::shared().sendUpdateClientData = [this](const std::vector<int>& values) {
-      sentClientData.push_back(values);
-    };
-  }
-
   // Makes every model of the registry; the tables they read at set-up must be written before.
   void makeModles() { ModleFactory::shardModleFactory()->registerModle(); }
   template <typename T>
@@ -29,9 +23,12 @@ class ModleTest : public engine::test::EngineTest {
     EXPECT_NE(made, nullptr);
     return *made;
   }
+  // The user request sends its client data updates to `sentClientData` from now on.
+  void recordClientData() { UserRequest::sharedUserRequest()->setClient(&clientData); }
 
   GameFiles files;
-  std::vector<std::vector<int>> sentClientData;
+  ClientDataRecorder clientData;
+  std::vector<std::vector<int>>& sentClientData = clientData.lists;
 };
 
 }  // namespace kz::test

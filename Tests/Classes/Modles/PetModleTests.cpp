@@ -45,7 +45,6 @@ TEST_F(Pets, TheOtherSidesPetIsTheOpponentsInANetworkedBattleElseTheFloorsMonste
   EXPECT_EQ(pets().getPetAIID(), 2);
   battle.networked = true;
   EXPECT_EQ(pets().getPetAIID(), 1);
-  EXPECT_EQ(ModleHooks::ask(ModleHooks::shared().computerPetId, 0), 1);
   battle.opponent.reset();
   EXPECT_EQ(pets().getPetAIID(), 2);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Systems/LocalizeSystem.h"
@@ -152,7 +153,7 @@ TEST_F(Skills, APublicCooldownHoldsBackEverySkillOfItsSide) {
 TEST_F(Skills, ClearingTheCooldownsLiftsTheLock) {
   makeModles();
   ASSERT_TRUE(player().isSkillInICD(11));
-  ModleHooks::tell(ModleHooks::shared().restartSkillCooldowns);  // the battle model's reset before a battle
+  modle<BattleModle>().ResetSome();  // the battle model's reset before a battle
   EXPECT_FALSE(player().isPublicCDLocked());
   EXPECT_TRUE(player().isSkillInICD(21));
   runFor(0.2f);
@@ -214,7 +215,6 @@ TEST_F(Skills, TheLevelChainOfAFamily) {
   EXPECT_EQ(player().getNewSkillID(43), 0);
   EXPECT_EQ(player().getNewSkillID(99), 0);  // no row: no next level (not the first row without a family)
   EXPECT_EQ(player().getOldSkillID(99), 0);
-  EXPECT_EQ(ModleHooks::ask(ModleHooks::shared().nextSkillId, 0, 42), 43);
 }
 
 TEST_F(Skills, VisibleSkillsAreTheLearnedOnesThenEveryOtherFamilysFirstLevel) {

@@ -56,6 +56,7 @@ class Sound : public test::ModleTest {
  protected:
   void SetUp() override {
     ModleTest::SetUp();
+    recordClientData();
     engine::AudioEngine::openWith(std::make_unique<RecordingDevice>(played));
     files.writeTable(DataTable::kSound,
                      test::dict({{"1", row({{"Path", "menu.ogg"}, {"Back", "1"}, {"Loop", "0"}})},

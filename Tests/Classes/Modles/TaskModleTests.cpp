@@ -1,29 +1,52 @@
 // Tasks: the list operations and their requests, the daily limit, the reward records and the refresh clock.
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Classes/Modles/TaskModle.h"
+#include "Classes/Network/TaskRequest.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Engine/Core/Clock.h"
+#include "Libs/Protocol/Message/CSMsgTaskAcceptReqEx.h"
+#include "Libs/Protocol/Message/CSMsgTaskCancelReqEx.h"
+#include "Libs/Protocol/Message/CSMsgTaskRewardReqEx.h"
 #include "Tests/Classes/Modles/ModleTest.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 
 namespace kz {
 namespace {
 
 using test::row;
+namespace proto = Oro::DiraduvER::Protocol;
+
+// Keeps each task request it is given to send as "accept 1", "cancel 1" or "claim 1".
+class TaskRequests : public test::RecordingClient {
+ public:
+  void sendMessage(std::unique_ptr<Oro::Game::Protocol::IProtoMessage> message) override {
+    note<proto::CSMsgTaskAcceptReqEx>("accept", *message);
+    note<proto::CSMsgTaskCancelReqEx>("cancel", *message);
+    note<proto::CSMsgTaskRewardReqEx>("claim", *message);
+  }
+  std::vector<std::string> sent;
+
+ private:
+  template <typename Wrapper>
+  void note(const char* what, Oro::Game::Protocol::IProtoMessage& message) {
+    if (message.getId() != Wrapper::kId) return;
+    const auto& body = *static_cast<typename Wrapper::Message*>(message.getMessage());
+    sent.push_back(std::string(what) + " " + std::to_string(body.taskid()));
+  }
+};
 
 class Tasks : public test::ModleTest {
  protected:
   void SetUp() override {
     ModleTest::SetUp();
-    ModleHooks& hooks = ModleHooks::shared();
-    hooks.sendAcceptTask = [this](int id) { sent.push_back("accept " + std::to_string(id)); };
-    hooks.sendCancelTask = [this](int id) { sent.push_back("cancel " + std::to_string(id)); };
-    hooks.sendGetReward = [this](int id) { sent.push_back("claim " + std::to_string(id)); };
+    TaskRequest::getInstance()->setClient(&requests);
     files.writeTable(DataTable::kTaskCommon,
                      row({{"MaxCompleteDailyTaskCount", "3"}, {"RefreshInterval", "60"}}));
     files.writeTable(DataTable::kTask, test::dict({{"1", row({{"TaskType", "1"}})},
@@ -37,7 +60,8 @@ class Tasks : public test::ModleTest {
     for (const TaskProperty& task : tasks().getTasks()) held.emplace_back(task.taskId, task.state);
     return held;
   }
-  std::vector<std::string> sent;
+  TaskRequests requests;
+  std::vector<std::string>& sent = requests.sent;
 };
 
 TEST_F(Tasks, OperationsChangeTheListAtOnceAndSendTheirRequests) {

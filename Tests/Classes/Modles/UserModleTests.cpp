@@ -9,16 +9,22 @@
 
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/UserRequest.h"
+#include "Classes/Scenes/DayLoginScene.h"
+#include "Classes/Scenes/MainScene.h"
+#include "Classes/Scenes/SceneDirector.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 #include "Tests/Support/Classes/GameFiles.h"
+#include "Tests/Support/Engine/EngineTest.h"
 #include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz {
@@ -47,14 +53,24 @@ class UserRecord : public ::testing::Test {
                                               {"UnlockPvpReqLevel", "5"},
                                               {"UnlockRaceReqFloor", "6"},
                                               {"UnlockRaceReqLevel", "8"}}));
-    // Skill 10 (level 1) leads to 11; 11 costs 500 gold and two books of kind 7, each worth 20 crystal.
-    files.writeTable(DataTable::kSkill,
-                     test::dict({{"10", row({{"NeedMoney", "40"}})},
-                                 {"11", row({{"NeedMoney", "500"},
-                                             {"NeedMoneyType", "0"},
-                                             {"NeedSkillBookId", "7"},
-                                             {"NeedSkillBookCount", "2"}})},
-                                 {"21", row({{"NeedMoney", "30"}, {"NeedMoneyType", "1"}})}}));
+    // Skill 10 (level 1) leads to 11; 11 costs 500 gold and two books of kind 7, each worth 20 crystal. Skill
+    // 20 leads to 21, priced in crystal.
+    files.writeTable(
+        DataTable::kSkill,
+        test::dict({{"10", row({{"Id", "10"}, {"GroupId", "1"}, {"Level", "1"}, {"NeedMoney", "40"}})},
+                    {"11", row({{"Id", "11"},
+                                {"GroupId", "1"},
+                                {"Level", "2"},
+                                {"NeedMoney", "500"},
+                                {"NeedMoneyType", "0"},
+                                {"NeedSkillBookId", "7"},
+                                {"NeedSkillBookCount", "2"}})},
+                    {"20", row({{"Id", "20"}, {"GroupId", "2"}, {"Level", "1"}})},
+                    {"21", row({{"Id", "21"},
+                                {"GroupId", "2"},
+                                {"Level", "2"},
+                                {"NeedMoney", "30"},
+                                {"NeedMoneyType", "1"}})}}));
     files.writeTable(DataTable::kSkillBook, test::dict({{"7", row({{"Money", "20"}})}}));
     files.writeTable(DataTable::kPet,
                      test::dict({{"1", row({{"Talent", "6"}})}, {"2", row({{"Talent", "9"}})}}));
@@ -64,12 +80,15 @@ class UserRecord : public ::testing::Test {
                                                                 {"Func2Type", "4"},
                                                                 {"Func2ValueType", "1"},
                                                                 {"Func2Value", "50"}})}}));
-    ModleHooks::shared().nextSkillId = [](int id) { return id == 10 ? 11 : id == 20 ? 21 : 0; };
   }
   void TearDown() override { changes->stop(); }
 
   UserModle* record() {
     if (!made_) {
+      // The skill model, which knows each skill's next level, in its place in the registry.
+      ModleFactory::Makers makers{};
+      makers[static_cast<size_t>(ModleSlot::kSkill)] = &ModleFactory::makeModle<SkillModle>;
+      ModleFactory::shardModleFactory()->registerModle(makers);
       made_ = engine::Ref<UserModle>::adopt(new UserModle());
       made_->init();
     }
@@ -390,10 +409,9 @@ namespace {
 
 TEST(UserAndClientData, CrystalSwitchIsKeptInClientData) {
   test::GameFiles files;
-  std::vector<std::vector<int>> sent;
-  ModleHooks::shared().sendUpdateClientData = [&sent](const std::vector<int>& values) {
-    sent.push_back(values);
-  };
+  test::ClientDataRecorder client;
+  UserRequest::sharedUserRequest()->setClient(&client);
+  const std::vector<std::vector<int>>& sent = client.lists;
   ModleFactory::shardModleFactory()->registerModle();
   auto* clientData = ModleFactory::shardModleFactory()->modle<ClientDataModle>();
   auto* user = ModleFactory::shardModleFactory()->modle<UserModle>();
@@ -405,20 +423,28 @@ TEST(UserAndClientData, CrystalSwitchIsKeptInClientData) {
   EXPECT_EQ(sent.size(), 2u);
 }
 
-TEST(UserAndScenes, DailyLoginSceneOnlyForDaysOneToSeven) {
+class UserAndScenes : public engine::test::EngineTest {
+ protected:
   test::GameFiles files;
+};
+
+TEST_F(UserAndScenes, DailyLoginSceneOnlyForDaysOneToSeven) {
+  SceneDirector& switcher = *SceneDirector::sharedSceneDirector();
   std::vector<bool> shown;
-  int switchResets = 0;
-  ModleHooks::shared().showSceneAfterLogin = [&shown](bool dailyLogin) { shown.push_back(dailyLogin); };
-  ModleHooks::shared().resetSceneSwitch = [&switchResets] { ++switchResets; };
   UserModle user;
   for (int day : {0, 1, 7, 8, -1}) {
     user.dayLoginIndex = day;
+    switcher.setState(SceneDirector::kStateHold);
     user.TodoshowDayLoginOrNot();
+    BaseScene* next = switcher.getTargetScene();
+    EXPECT_TRUE(dynamic_cast<DayLoginScene*>(next) || dynamic_cast<MainScene*>(next)) << day;
+    shown.push_back(dynamic_cast<DayLoginScene*>(next) != nullptr);
+    EXPECT_EQ(switcher.getState(), SceneDirector::kStateReady) << day;
   }
   EXPECT_EQ(shown, (std::vector<bool>{false, true, true, false, false}));
+  switcher.setState(SceneDirector::kStateHold);
   user.ShowRanklayer();
-  EXPECT_EQ(switchResets, 1);
+  EXPECT_EQ(switcher.getState(), SceneDirector::kStateReady);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // The fixture of the request tests: the models over small data tables, a client double that keeps every
-// message a request sends (and leaves handler registration to the shared network object, which dispatches the
-// replies as it does in the game), a recorder of bus messages and a capture of the log's lines.
+// message a request sends (RecordingClient), a recorder of bus messages and a capture of the log's lines.
 
 #include <functional>
 #include <memory>
@@ -13,43 +12,17 @@
 #include <gtest/gtest.h>
 
 #include "Classes/InterfaceAndroid.h"
-#include "Classes/Network/IClient.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Engine/Core/Log.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Tests/Classes/Modles/ModleTest.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 #include "Tests/Support/Classes/LogLines.h"
 #include "Tests/Support/Classes/RecordingJavaPart.h"
 
 namespace kz::test {
-
-class RecordingClient : public IClient {
- public:
-  void sendMessage(std::unique_ptr<Oro::Game::Protocol::IProtoMessage> message) override {
-    sent.push_back(std::move(message));
-  }
-  void registerMessage(int id, engine::Object* target, NetworkSelector handler) override {
-    network()->registerMessage(id, target, handler);
-  }
-  void unregisterMessage(int id, engine::Object* target, NetworkSelector handler) override {
-    network()->unregisterMessage(id, target, handler);
-  }
-  void unregisterMessage(int id, engine::Object* target) override {
-    network()->unregisterMessage(id, target);
-  }
-  void unregisterMessageAllForTarget(engine::Object* target) override {
-    network()->unregisterMessageAllForTarget(target);
-  }
-  void dispatchMessage(Oro::Game::Protocol::IProtoMessage* message) override {
-    network()->dispatchMessage(message);
-  }
-
-  static KZNetwork* network() { return KZNetwork::sharedKZNetwork(); }
-
-  std::vector<std::unique_ptr<Oro::Game::Protocol::IProtoMessage>> sent;
-};
 
 // The texts of an analytics event's call, as "key=value" in key order.
 inline std::vector<std::string> eventTexts(const JavaCallRecord& call) {

@@ -8,12 +8,13 @@
 
 #include "Classes/Modles/EventModle.h"
 #include "Classes/Modles/InviteModle.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/TaskModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/EventRequest.h"
 #include "Classes/Network/InviteRequest.h"
 #include "Classes/Network/TaskRequest.h"
+#include "Classes/Scenes/DayLoginScene.h"
+#include "Classes/Scenes/SceneDirector.h"
 #include "Engine/Core/Clock.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/Message/CSMsgActivityDataReqEx.h"
@@ -64,7 +65,6 @@ class TasksEventsInvites : public test::RequestTest {
     tasks = bind(TaskRequest::getInstance());
     events = bind(EventRequest::sharedEventRequest());
     invites = bind(InviteRequest::getInstance());
-    ModleHooks::shared().showSceneAfterLogin = [this](bool daily) { scenes.push_back(daily); };
     listen({kMsgTaskAccepted, kMsgTaskCancelled, kMsgTaskReward, kMsgTaskListRefreshed, kMsgTaskInfo,
             kMsgTaskUpdated, kMsgEventDataReady, kMsgEventRewardResult, kMsgInviteCodeRewards,
             kMsgResponseError, kMsgResponseWarning});
@@ -93,7 +93,6 @@ class TasksEventsInvites : public test::RequestTest {
   TaskRequest* tasks = nullptr;
   EventRequest* events = nullptr;
   InviteRequest* invites = nullptr;
-  std::vector<bool> scenes;
 };
 
 TEST_F(TasksEventsInvites, SendsTheirRequests) {
@@ -159,6 +158,7 @@ TEST_F(TasksEventsInvites, TaskInformationReplacesTheListAndPicksTheNextScene) {
   taskModle().addEmptytTask(9);
   taskModle().setRefreshed(true);
   user().dayLoginIndex = 3;
+  SceneDirector::sharedSceneDirector()->setTargetScene(nullptr);
   taskInfo(30);
   std::vector<std::tuple<int, int, bool, int>> listed;
   for (const TaskProperty& task : taskModle().getTasks()) {
@@ -170,7 +170,8 @@ TEST_F(TasksEventsInvites, TaskInformationReplacesTheListAndPicksTheNextScene) {
   EXPECT_FALSE(taskModle().isRefreshed());
   EXPECT_EQ(taskModle().getNormalTaskCompleteTimes(), 2);
   EXPECT_EQ(bus->count(kMsgTaskInfo), 1);
-  EXPECT_EQ(scenes, (std::vector<bool>{true}));
+  // The daily login is due: its scene comes next.
+  EXPECT_NE(dynamic_cast<DayLoginScene*>(SceneDirector::sharedSceneDirector()->getTargetScene()), nullptr);
 
   proto::SCMsgTaskUpdateNot update;
   proto::TaskInfo* task = update.add_tasks();

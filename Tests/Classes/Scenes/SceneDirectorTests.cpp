@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Modles/ModleHooks.h"
+#include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/LoadingScene.h"
 #include "Classes/Scenes/SceneDirector.h"
@@ -76,7 +76,7 @@ TEST_F(SceneDirectorTest, AHeldSwitchWaitsUntilItsDataHaveCome) {
   step(30);
   EXPECT_TRUE(loadingShown());
   EXPECT_EQ(switcher().getState(), SceneDirector::kStateHold);
-  ModleHooks::shared().resetSceneSwitch();  // the ranking reply has come
+  UserModle().ShowRanklayer();  // the ranking reply has come
   step();
   EXPECT_TRUE(loadingShown());
   step();

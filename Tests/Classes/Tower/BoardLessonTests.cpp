@@ -131,6 +131,7 @@ TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
       EXPECT_FALSE(lesson()->isCoverShown());
     }
     EXPECT_EQ(lessonSlot(), l.number + 1);
+    const std::vector<int> sent = lastSentClientData();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[kClientDataGuide], l.number + 1);
     // Done once: leaving the battle now adds nothing.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Layers/Guide/GuideOperater.h"
+#include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Tower/PveFloorDetailNode.h"
 #include "Classes/Layers/Tower/PveIntroCell.h"
 #include "Classes/Layers/Tower/PveLayer.h"
@@ -179,26 +181,18 @@ TEST_F(TowerScreenTest, TheClockCountsDownToTheNextFreeTryAndCreditsIt) {
 }
 
 TEST_F(TowerScreenTest, DuringTheTowerTutorialTheOpeningHandsItsStepTheStartButton) {
-  auto& hooks = ModleHooks::shared();
-  std::vector<std::string> guider;
-  hooks.guiderCurrentStep = [](int guide) { return guide == PveLayer::kTowerGuide ? 1 : 0; };
-  hooks.registerGuideNode = [&](int guide, int key, engine::Node* node) {
-    guider.push_back("node " + std::to_string(guide) + "/" + std::to_string(key) + (node ? "" : " null"));
-  };
-  hooks.guiderNextStep = [&](int guide) { guider.push_back("next " + std::to_string(guide)); };
-  hooks.unregisterGuideNode = [&](int guide, int key) {
-    guider.push_back("drop " + std::to_string(guide) + "/" + std::to_string(key));
-  };
+  Guider* guider = Guider::getGuiderById(PveLayer::kTowerGuide);
+  guider->setCurrentStep(1);
   PveLayer* layer = open();
   ASSERT_NE(layer, nullptr);
-  EXPECT_EQ(guider, (std::vector<std::string>{"node 1/2", "next 1"}));
+  // The next step's key holds the start button, and the tutorial has moved on to that step.
+  engine::Node* start = layer->getContainer()->getChildByTag(PveLayer::kStartButtonTag);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(guider->getCurrentStep(), 2);
+  EXPECT_EQ(guider->getOperater()->getValue(2), start);
   director().replaceScene(engine::Scene::create());
   step(2);
-  EXPECT_EQ(guider.back(), "drop 1/1");
-  hooks.guiderCurrentStep = nullptr;
-  hooks.registerGuideNode = nullptr;
-  hooks.guiderNextStep = nullptr;
-  hooks.unregisterGuideNode = nullptr;
+  EXPECT_EQ(guider->getOperater()->getValue(2), nullptr);  // taken back when the screen went
 }
 
 TEST_F(TowerScreenTest, ANewlyOpenedFloorsSplashShowsTheFloorsMonster) {

@@ -17,8 +17,8 @@
 #include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ClientDataModle.h"
-#include "Classes/Modles/ModleHooks.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/UserRequest.h"
 #include "Classes/Scenes/BattleScene.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
@@ -27,6 +27,7 @@
 #include "Engine/Scene/Director.h"
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Classes/Layers/LobbyScreenTest.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
@@ -40,7 +41,7 @@ class TowerTest : public SceneTest {
     built_ = engine::FileUtils::shared().getResourceRoot();
     SceneTest::SetUp();
     for (const char* folder : {"ccb", "Picture", "Document", "AudioRes"}) copyFolder(folder);
-    ModleHooks::shared().sendUpdateClientData = [this](const std::vector<int>& values) { sent = values; };
+    UserRequest::sharedUserRequest()->setClient(&clientData);
     writeTables();
     makeModles();
     LocalizeSystem::sharedLocalizeSystem()->setup("jp");
@@ -175,8 +176,13 @@ class TowerTest : public SceneTest {
     engine::test::writePicture((folder / name).string(), offscreen_->draw(scene()).image());
   }
 
+  // The client data list last sent to the server; empty before the first.
+  std::vector<int> lastSentClientData() const {
+    return clientData.lists.empty() ? std::vector<int>() : clientData.lists.back();
+  }
+
   BattleMain* screen = nullptr;
-  std::vector<int> sent;
+  ClientDataRecorder clientData;
   std::vector<std::string> asked;
 
  private:
