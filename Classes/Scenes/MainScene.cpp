@@ -1,6 +1,5 @@
 #include "Classes/Scenes/MainScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -8,6 +7,7 @@
 #include "Classes/Modles/RaceModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/SceneDirector.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/AnimationManager.h"
 
@@ -20,11 +20,10 @@ void setLobbyMode() {
     battle->gameMode = kGameModeNone;
 }
 
-// Other screens reach the menu by name; after login the player model asks for it (or the daily login).
+// After login the player model asks for the menu (or the daily login).
 const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["MainScene"] = [](int) -> BaseScene* { return MainScene::create(); };
   ModleHooks::shared().showSceneAfterLogin = [](bool dailyLogin) {
-    BaseScene* next = dailyLogin ? LobbyHooks::shared().makeScene("DayLoginScene") : MainScene::create();
+    BaseScene* next = dailyLogin ? SceneTable::shared().makeScene("DayLoginScene") : MainScene::create();
     SceneDirector* director = SceneDirector::sharedSceneDirector();
     director->setTargetScene(next);
     director->setState(SceneDirector::kStateReady);
@@ -60,7 +59,7 @@ void MainScene::enterStartGame() {
 }
 
 void MainScene::startGame() {
-  if (BaseScene* battle = LobbyHooks::shared().makeScene("BattleScene")) {
+  if (BaseScene* battle = SceneTable::shared().makeScene("BattleScene")) {
     SceneDirector::sharedSceneDirector()->replaceScene(battle);
   }
 }

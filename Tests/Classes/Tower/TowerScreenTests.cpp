@@ -218,7 +218,7 @@ TEST_F(TowerScreenTest, ANewlyOpenedFloorsSplashShowsTheFloorsMonster) {
 }
 
 TEST_F(TowerScreenTest, TheMenusTowerButtonOpensTheTowerWhoseStartLeadsToTheEquipment) {
-  LobbyHooks::shared().scenes.erase("MainScene");
+  SceneTable::shared().replace("MainScene", nullptr);
   director().replaceScene(MainScene::create());
   runFor(1.0f);
   auto* menu = dynamic_cast<BaseScene*>(scene());
