@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Classes/GameGlobals.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BusRegistrations.h"
 #include "Classes/Network/LoginModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
@@ -161,7 +161,7 @@ void ErrorSystem::onLoginSucess(CCMessage*) {
   bus()->removeReceiver(this, kMsgLoggedIn, &ErrorSystem::onLoginSucess);
   auto* user = ModleFactory::shardModleFactory()->modle<UserModle>();
   const bool created = user && user->isCreatedRole();
-  replaceScene(LobbyHooks::shared().makeScene(created ? "MainScene" : "CreationScene"));
+  replaceScene(SceneTable::shared().makeScene(created ? "MainScene" : "CreationScene"));
 }
 
 void ErrorSystem::showConnectionDialog() {

@@ -7,7 +7,6 @@
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/RewardListLayer.h"
 #include "Classes/Layers/Battle/RewardTableViewCell.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
@@ -35,11 +34,6 @@ struct NumberedPictures {
   int last;
 };
 constexpr NumberedPictures kEffectPictures[] = {{"pkz_star_effect_a_", 12}, {"pkz_laser_cross_effect_", 10}};
-
-const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["BattleScene"] = [](int) -> BaseScene* { return BattleScene::create(); };
-  return true;
-}();
 
 // Preloading is only for speed: a picture the package lacks is left for its effect to miss.
 bool packaged(const std::string& path) { return engine::FileUtils::shared().isFileExist(path); }

@@ -1,6 +1,5 @@
 #include "Classes/Scenes/MainScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -8,6 +7,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/DayLoginScene.h"
 #include "Classes/Scenes/SceneDirector.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/AnimationManager.h"
 
@@ -19,12 +19,6 @@ void setLobbyMode() {
   if (auto* battle = ModleFactory::shardModleFactory()->modle<BattleModle>())
     battle->gameMode = kGameModeNone;
 }
-
-// Other screens reach the menu by name.
-const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["MainScene"] = [](int) -> BaseScene* { return MainScene::create(); };
-  return true;
-}();
 
 }  // namespace
 
@@ -61,7 +55,7 @@ void MainScene::enterStartGame() {
 }
 
 void MainScene::startGame() {
-  if (BaseScene* battle = LobbyHooks::shared().makeScene("BattleScene")) {
+  if (BaseScene* battle = SceneTable::shared().makeScene("BattleScene")) {
     SceneDirector::sharedSceneDirector()->replaceScene(battle);
   }
 }

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Developer/GameDebug.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Network/CCLongInteger.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Scenes/MainScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
@@ -110,10 +110,10 @@ void MainScene::aiCallBack(engine::Object* sender) {
   result->setObject(engine::Array::create(), "Rewards");
   result->setObject(results, "Results");
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgRaceBattleEnd, sender, nullptr, result);
-  LobbyHooks::shared().showScene("LadderResultShowScene");
+  SceneTable::shared().showScene("LadderResultShowScene");
 }
 
-void MainScene::setCallBack(engine::Object*) { LobbyHooks::shared().showScene("SettingScene"); }
+void MainScene::setCallBack(engine::Object*) { SceneTable::shared().showScene("SettingScene"); }
 
 void MainScene::menuCloseCallback(engine::Object*) { engine::Director::getInstance()->end(); }
 

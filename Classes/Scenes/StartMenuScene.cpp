@@ -1,6 +1,6 @@
 #include "Classes/Scenes/StartMenuScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/Menu.h"
 
@@ -18,7 +18,7 @@ void StartMenuScene::loadLayer() {
 
 void StartMenuScene::startCallback(engine::Object*) {
   engine::Ref<StartMenuScene> keep(this);  // the menu that called goes with the replaced scene
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
 }  // namespace kz

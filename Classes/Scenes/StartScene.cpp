@@ -1,6 +1,5 @@
 #include "Classes/Scenes/StartScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Login/LoginGameLayer.h"
 #include "Classes/Utils/ParticleSystemPool.h"
 #include "Engine/Core/Log.h"
@@ -9,16 +8,6 @@
 #include "Engine/Scene/Director.h"
 
 namespace kz {
-
-namespace {
-
-// The offline end dialog's Cancel goes back to the title screen by this name.
-const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["StartScene"] = [](int) -> BaseScene* { return StartScene::create(); };
-  return true;
-}();
-
-}  // namespace
 
 void StartScene::loadLayer() {
   if (engine::Node* root = LoginGameLayer::createFromLayout(this)) getContentLayer()->addChild(root);

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Scenes/BaseScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Bench/Figures.h"
@@ -72,7 +72,7 @@ int benchScreens() {
     return 1;
   }
   std::vector<std::string> names;
-  for (const auto& [name, make] : LobbyHooks::shared().scenes) {
+  for (const std::string& name : SceneTable::shared().names()) {
     if (name != kBattleScene) names.push_back(name);
   }
   std::map<std::string, Samples> built;
@@ -80,7 +80,7 @@ int benchScreens() {
   for (int round = 0; round < kBuilds; ++round) {
     for (const std::string& name : names) {
       Stopwatch build;
-      ScreenScene::showNow(LobbyHooks::shared().makeScene(name));
+      ScreenScene::showNow(SceneTable::shared().makeScene(name));
       // The switch, and the new scene's entry with its layout, happen in the next frame.
       game.driver->step();
       built[name].add(build.milliseconds());

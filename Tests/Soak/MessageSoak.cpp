@@ -17,7 +17,6 @@
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Common/CoverLayer.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -34,6 +33,7 @@
 #include "Classes/Network/UserRequest.h"
 #include "Classes/Scenes/BattleScene.h"
 #include "Classes/Scenes/LoadingScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/RandomMT.h"
 #include "Classes/Widgets/FrameHooks.h"
@@ -258,7 +258,7 @@ bool MessageSoak::open(const Context& context, int block) {
   battle.robotBattle = context.robot;
   // The robot's record comes before its battle, from the match-making.
   battle.robot = context.robot ? engine::Ref<UserProperty>::adopt(new UserProperty()) : nullptr;
-  if (!LobbyHooks::shared().showScene(context.scene)) return false;
+  if (!SceneTable::shared().showScene(context.scene)) return false;
   const auto opened = [&] {
     auto* screen = dynamic_cast<ScreenScene*>(driver.runningScene());
     return screen && screen->getName() == context.scene && screen->isRunning();

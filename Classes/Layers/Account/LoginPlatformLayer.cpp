@@ -1,8 +1,9 @@
 #include "Classes/Layers/Account/LoginPlatformLayer.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/LoginModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/LoadingWidget.h"
@@ -102,7 +103,7 @@ void LoginPlatformLayer::buttonLoginCallBack(engine::Object*) {
   }
   bus()->registerReceiver(this, kMsgLoggedIn, nullptr, &LoginPlatformLayer::onLoggedIn, this);
   bus()->registerReceiver(this, kMsgPlatformLoginFailure, nullptr, &LoginPlatformLayer::onLoginFailure, this);
-  if (const auto& send = LobbyHooks::shared().sendPlatformAgentAuth) send(name, password);
+  if (LoginModle* login = LoginModle::shared()) login->sendPlatformAgentAuth(name, password);
 }
 
 void LoginPlatformLayer::stopListening() {
@@ -120,7 +121,7 @@ void LoginPlatformLayer::onLoggedIn(CCMessage*) {
   stopListening();
   LoadingWidget::hideLoadingWidget();
   user().saveLoginData(nameBox_ ? nameBox_->getText() : "", passwordBox_ ? passwordBox_->getText() : "");
-  LobbyHooks::shared().showScene(user().name.empty() ? "CreationScene" : "MainScene");
+  SceneTable::shared().showScene(user().name.empty() ? "CreationScene" : "MainScene");
 }
 
 void LoginPlatformLayer::buttonCloseCallBack(engine::Object*) {

@@ -4,13 +4,13 @@
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/LaunchOptions.h"
 #include "Classes/Layers/Battle/RewardListLayer.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Modles/UserProperty.h"
 #include "Classes/Scenes/BaseScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Engine/Audio/AudioEngine.h"
@@ -117,7 +117,7 @@ void GameEndDialogLayer::leave(CCMessage*) {
   const int mode = battle().gameMode;
   for (const NextScreen& next : kNextScreens) {
     if (next.gameMode != mode) continue;
-    LobbyHooks::shared().showScene(next.scene);
+    SceneTable::shared().showScene(next.scene);
     if (next.modeAfter) battle().gameMode = next.modeAfter;
     return;
   }
@@ -133,7 +133,7 @@ void GameEndDialogLayer::AccceptMeesageFrom(CCMessage*) {
   // The menu is no match-making screen: a robot left flagged would play beside the next tower battle.
   battle().robotBattle = false;
   battle().robot = nullptr;
-  BaseScene* menu = LobbyHooks::shared().makeScene("MainScene");
+  BaseScene* menu = SceneTable::shared().makeScene("MainScene");
   if (!menu) return;
   auto* running = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
   if (state == kLevelUpWaiting && running) {

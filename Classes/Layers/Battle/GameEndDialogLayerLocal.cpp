@@ -1,11 +1,11 @@
 #include "Classes/Layers/Battle/GameEndDialogLayerLocal.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Scenes/SceneTable.h"
 
 namespace kz {
 
 void GameEndDialogLayerLocal::buttonCancelCallback(engine::Object*) {
-  LobbyHooks::shared().showScene("StartScene");
+  SceneTable::shared().showScene("StartScene");
 }
 
 }  // namespace kz

@@ -24,7 +24,6 @@
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/EndDialogTable.h"
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/FruitGrounpModle.h"
@@ -34,6 +33,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BattleRequest.h"
 #include "Classes/Network/LocalBattleRequest.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
@@ -966,7 +966,7 @@ void GameWorldLayer::ensureGameOver(engine::Object* object) {
   auto& battle = modle<BattleModle>();
   for (const BattleExit& exit : kBattleExits) {
     if (exit.gameMode != battle.gameMode) continue;
-    LobbyHooks::shared().showScene(exit.scene);
+    SceneTable::shared().showScene(exit.scene);
     if (exit.modeAfter) battle.gameMode = exit.modeAfter;
     break;
   }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Classes/AppHooks.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/LevelExpModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Widgets/LevelWidget.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/LabelProtocol.h"
@@ -90,12 +90,12 @@ void TileInfoLayer::updateFromUserInfo() {
 
 void TileInfoLayer::buttonAddMoneyCallback(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("ShopScene", kShopGoldTab);
+  SceneTable::shared().showScene("ShopScene", kShopGoldTab);
 }
 
 void TileInfoLayer::buttonAddCrystalCallback(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("ShopScene", kShopCrystalTab);
+  SceneTable::shared().showScene("ShopScene", kShopCrystalTab);
 }
 
 }  // namespace kz

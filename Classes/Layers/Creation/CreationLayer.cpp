@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/UserRequest.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/GameUtils.h"
@@ -125,11 +126,7 @@ void CreationLayer::buttonOKCallBack(engine::Object*) {
   }
   engine::log("hello %s", "buttonOKCallBack");
   LoadingWidget::showLoadingWidget();
-  if (const auto& send = LobbyHooks::shared().sendSetNickName) {
-    send(name);
-  } else {
-    engine::log("no nickname request");
-  }
+  UserRequest::sharedUserRequest()->sendSetNickName(name);
 }
 
 void CreationLayer::onSetNickNameCallback(CCMessage* message) {
@@ -140,8 +137,8 @@ void CreationLayer::onSetNickNameCallback(CCMessage* message) {
     user->setCurrentPetId(chosenPet_);
     user->headId = chosenPet_;
   }
-  if (const auto& send = LobbyHooks::shared().sendSelectPet) send(chosenPet_);
-  LobbyHooks::shared().showScene("MainScene");
+  UserRequest::sharedUserRequest()->sendSelectPet(chosenPet_);
+  SceneTable::shared().showScene("MainScene");
 }
 
 void CreationLayer::editBoxEditingDidBegin(engine::EditBox* box) { box->setText(""); }

@@ -2,11 +2,10 @@
 
 #include <charconv>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Developer/ServerDataTableViewCell.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/NetworkSettings.h"
-#include "Classes/Scenes/StartScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Render/Scale9Sprite.h"
 
 namespace kz {
@@ -75,15 +74,7 @@ void GameSetting::saveToHistory(const ServerEntry& entry) {
   if (ServerHistory::save(entry)) history_.push_back(entry);
 }
 
-void GameSetting::goLoginScene() {
-  // The login scene by name where the game provides it so, else made here.
-  const LobbyHooks& hooks = LobbyHooks::shared();
-  if (hooks.scenes.count("StartScene") != 0) {
-    hooks.showScene("StartScene");
-  } else {
-    ScreenScene::showNow(StartScene::create());
-  }
-}
+void GameSetting::goLoginScene() { SceneTable::shared().showScene("StartScene"); }
 
 unsigned GameSetting::numberOfCellsInTableView(engine::TableView*) {
   return static_cast<unsigned>(history_.size());

@@ -1,6 +1,6 @@
 #include "Classes/Layers/Equip/CrystalShortDialog.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Classes/Widgets/Dialog.h"
@@ -16,7 +16,7 @@ void CrystalShortDialog::showDialog() {
 void CrystalShortDialog::answer(engine::Object* receiver, CCMessage* message) {
   CCMessageManager::defaultManager()->removeReceiver(receiver, kMsgDialogResult);
   const bool sure = DictionaryUtil(dynamic_cast<engine::Dictionary*>(message->getData())).getBool("sure");
-  if (sure) LobbyHooks::shared().showScene("ShopScene", kShopCrystalTab);
+  if (sure) SceneTable::shared().showScene("ShopScene", kShopCrystalTab);
 }
 
 }  // namespace kz

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Classes/Config/DataFactory.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Equip/BattleStartEvent.h"
 #include "Classes/Layers/Equip/CrystalShortDialog.h"
 #include "Classes/Layers/Equip/ItemListLayer.h"
@@ -21,6 +20,7 @@
 #include "Classes/SDKMessage.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/SceneDirector.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Utils/ResourceUtil.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
@@ -223,7 +223,7 @@ void ItemEquipLayer::buttonStartCallBack(engine::Object*) {
   playSound();
   if (!canPayTowerTry() || !ItemPayment::checkItemPay()) return;
   if (goToMatch_) {
-    LobbyHooks::shared().showScene("MatchPlayerScene");
+    SceneTable::shared().showScene("MatchPlayerScene");
   } else {
     startTowerBattle();
   }
@@ -240,13 +240,13 @@ void ItemEquipLayer::startTowerBattle() {
   }
   if (guideRunning(kClientDataPveGuide, kGuiderPve)) Guider::getGuiderById(kGuiderPve)->finishStep();
   BattleRequest::getInstance()->sendPlayPveStart(user().currentFloor);
-  if (BaseScene* battle = LobbyHooks::shared().makeScene("BattleScene"))
+  if (BaseScene* battle = SceneTable::shared().makeScene("BattleScene"))
     SceneDirector::sharedSceneDirector()->replaceScene(battle);
 }
 
 void ItemEquipLayer::buttonReturnCallBack(engine::Object*) {
   engine::Ref<ItemEquipLayer> keep(this);
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
   modles().modle<BattleModle>()->gameMode = kGameModeNone;
   playSound();
   engine::log("buttonLadderCallBack");
@@ -257,7 +257,7 @@ void ItemEquipLayer::buttonSellectSkillCallBack(engine::Object*) {
   if (clientData().getDataValue(kClientDataSkillGuide) == 0)
     clientData().changeClientData(kClientDataSkillGuide, 1);
   playSound();
-  LobbyHooks::shared().showScene("SkillScene");
+  SceneTable::shared().showScene("SkillScene");
 }
 
 void ItemEquipLayer::animationComplete() {

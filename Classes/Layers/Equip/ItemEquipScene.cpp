@@ -1,6 +1,5 @@
 #include "Classes/Layers/Equip/ItemEquipScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Equip/ItemEquipLayer.h"
 #include "Classes/Layers/Equip/ItemListLayer.h"
 #include "Classes/Utils/AnimationHelper.h"
@@ -8,15 +7,6 @@
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
 namespace kz {
-
-namespace {
-const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["ItemEquipScene"] = [](int state) -> BaseScene* {
-    return ItemEquipScene::create(state != ItemEquipScene::kForTowerBattle);
-  };
-  return true;
-}();
-}  // namespace
 
 ItemEquipScene* ItemEquipScene::create(bool goToMatch) {
   ItemEquipScene* scene = ScreenScene::create<ItemEquipScene>();

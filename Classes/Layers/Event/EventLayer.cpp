@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/NodeSetters.h"
 #include "Classes/Layers/Common/ScreenCell.h"
 #include "Classes/Layers/Common/ServerText.h"
@@ -10,6 +9,7 @@
 #include "Classes/Modles/EventModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Classes/Utils/GameUtils.h"
@@ -108,7 +108,7 @@ engine::TableViewCell* EventLayer::tableCellAtIndex(engine::TableView*, unsigned
 
 void EventLayer::buttonReturnCallBack(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
 }  // namespace kz

@@ -1,6 +1,5 @@
 #include "Classes/Layers/Invite/InviteInputLayer.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/NodeSetters.h"
 #include "Classes/Layers/Common/Popup.h"
 #include "Classes/Layers/Invite/InviteInfoLayer.h"
@@ -17,11 +16,6 @@
 namespace kz {
 
 namespace {
-// The main menu reads the popup through this hook.
-const bool kLoaderFilled = [] {
-  LobbyHooks::shared().loaders[InviteInputLayer::kLoaderName] = newAutoreleasedLoader<InviteInputLayerLoader>;
-  return true;
-}();
 
 // A popup with a backdrop over the running scene's front layer.
 template <typename Loader>

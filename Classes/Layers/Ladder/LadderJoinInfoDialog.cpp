@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/RaceModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Ui/ScrollView.h"
@@ -70,7 +70,7 @@ void LadderJoinInfoDialog::buttonSureCallBack(engine::Object*) {
   // A run already paid goes on without a fee.
   if (modle<UserModle>().ladderContinueLevel != 0 || checkJoinLadder()) {
     modle<BattleModle>().gameMode = kGameModeLadder;
-    LobbyHooks::shared().showScene("ItemEquipScene", kEquipForMatch);
+    SceneTable::shared().showScene("ItemEquipScene", kEquipForMatch);
   }
 }
 

@@ -1,11 +1,11 @@
 #include "Classes/Layers/Ladder/LadderLayer.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/LadderJoinTimeLimitModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/RaceModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Core/Clock.h"
@@ -38,7 +38,7 @@ bool LadderLayer::isSure(CCMessage* message) {
   return sure && sure->getValue();
 }
 
-void LadderLayer::goHome() { LobbyHooks::shared().showScene("MainScene"); }
+void LadderLayer::goHome() { SceneTable::shared().showScene("MainScene"); }
 
 bool LadderLayer::isEnableInTime() {
   const int hour = engine::Clock::localHour();
@@ -77,7 +77,7 @@ void LadderLayer::onNoJoinTimesDialog(CCMessage*) {
 void LadderLayer::onNoMoneyDialog(CCMessage* message) {
   CCMessageManager::defaultManager()->removeReceiver(this, kMsgDialogResult, &LadderLayer::onNoMoneyDialog);
   if (isSure(message)) {
-    LobbyHooks::shared().showScene("ShopScene", kShopGoldTab);
+    SceneTable::shared().showScene("ShopScene", kShopGoldTab);
   } else {
     goHome();
   }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenBindings.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Modles/UserProperty.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Utils/DictionaryData.h"
 #include "Classes/Utils/ResourceUtil.h"
 #include "Engine/Core/Dictionary.h"
@@ -91,10 +91,10 @@ void LadderReportLayer::buttonReturnCallback(engine::Object*) {
   BattleModle& battle = modle<BattleModle>();
   if (won_ && modle<UserModle>().raceLevel != kFinalLevel) {
     battle.gameMode = kGameModeLadderNext;
-    LobbyHooks::shared().showScene("MatchPlayerScene");
+    SceneTable::shared().showScene("MatchPlayerScene");
   } else {
     battle.gameMode = kGameModeNone;
-    LobbyHooks::shared().showScene("MainScene");
+    SceneTable::shared().showScene("MainScene");
   }
 }
 

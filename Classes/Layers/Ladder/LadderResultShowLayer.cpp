@@ -3,12 +3,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/RaceModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/CCLongInteger.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/FullTree.h"
 #include "Classes/Utils/ResourceUtil.h"
@@ -140,7 +140,7 @@ void LadderResultShowLayer::sceneJump() {
   if (!isEnableInTime()) return;
   if (won_ && raceLevel_ != kFinalLevel) {
     modle<BattleModle>().gameMode = kGameModeLadderNext;
-    LobbyHooks::shared().showScene("MatchPlayerScene");
+    SceneTable::shared().showScene("MatchPlayerScene");
     return;
   }
   if (won_) {
@@ -167,7 +167,7 @@ void LadderResultShowLayer::onJoinLadderAgain(CCMessage* message) {
 }
 
 void LadderResultShowLayer::jumpToItemEqipScene() {
-  LobbyHooks::shared().showScene("LadderScene");
+  SceneTable::shared().showScene("LadderScene");
   modle<BattleModle>().gameMode = kGameModeLadder;
 }
 

@@ -1,25 +1,10 @@
 #include "Classes/Layers/Ladder/LadderScenes.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Equip/ItemEquipScene.h"
 #include "Classes/Layers/Ladder/LadderJoinInfoDialog.h"
 #include "Classes/Layers/Ladder/LadderResultShowLayer.h"
 
 namespace kz {
-
-namespace {
-const bool kScenesRegistered = [] {
-  auto& scenes = LobbyHooks::shared().scenes;
-  scenes["LadderJoinInfoScene"] = [](int) -> BaseScene* {
-    return ScreenScene::create<LadderJoinInfoScene>();
-  };
-  scenes["LadderResultShowScene"] = [](int) -> BaseScene* {
-    return ScreenScene::create<LadderResultShowScene>();
-  };
-  scenes["LadderScene"] = [](int) -> BaseScene* { return ScreenScene::create<LadderScene>(); };
-  return true;
-}();
-}  // namespace
 
 void LadderJoinInfoScene::loadLayer() {
   createBackground();

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes of the ladder's screens: the join screen and the bracket screen, each the background and its
 // layout, and the equipment screen as the bracket screen opens it for a new run. Made by name through the
-// lobby's scene table ("LadderJoinInfoScene", "LadderResultShowScene", "LadderScene"); owned by the
+// scene table ("LadderJoinInfoScene", "LadderResultShowScene", "LadderScene"); owned by the
 // director while they run.
 
 #include "Classes/Layers/Common/ScreenScene.h"

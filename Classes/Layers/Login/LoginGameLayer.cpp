@@ -8,16 +8,20 @@
 #include "Classes/GameGlobals.h"
 #include "Classes/Initializer.h"
 #include "Classes/InterfaceAndroid.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
+#include "Classes/Network/LoginModle.h"
 #include "Classes/Network/NetworkHooks.h"
+#include "Classes/Network/NetworkSettings.h"
+#include "Classes/Network/UserRequest.h"
 #include "Classes/SDKMessage.h"
 #include "Classes/Scenes/SceneDirector.h"
+#include "Classes/Scenes/SceneTable.h"
+#include "Classes/Update/AutoUpdate.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/GameUtils.h"
 #include "Classes/Widgets/LoadingWidget.h"
@@ -62,10 +66,7 @@ engine::Node* LoginGameLayer::createFromLayout(engine::Object* owner) {
   return AnimationHelper::getCCBINodeWithLoaderLibrary(library, kLayout, owner);
 }
 
-bool LoginGameLayer::isSetUp() {
-  const auto& hook = LobbyHooks::shared().isSetUp;
-  return hook ? hook() : Initializer::sharedInitializer()->isSetupDone();
-}
+bool LoginGameLayer::isSetUp() { return Initializer::sharedInitializer()->isSetupDone(); }
 
 LoginGameLayer::~LoginGameLayer() = default;
 
@@ -157,20 +158,17 @@ void LoginGameLayer::update(float) {
 }
 
 void LoginGameLayer::downloadConfigFile() {
-  const auto& start = LobbyHooks::shared().startHotUpdate;
-  if (!start) {
-    // Nothing can be fetched: the usual "nothing to fetch" report, then the end.
-    didDownloadUpdate(0, 0);
-    didDownloadComplete();
-    return;
-  }
   const std::string writable = engine::FileUtils::shared().getWritablePath();
-  LobbyHooks::HotUpdate update;
-  update.listPath = engine::String::createWithFormat(kFileListPattern, kResourceVersion)->getCString();
-  update.dataRoot = writable + DataFactory::getConfigFileInUserDir(kDataFolder);
+  const std::string listPath =
+      engine::String::createWithFormat(kFileListPattern, kResourceVersion)->getCString();
+  AutoUpdate* driver = AutoUpdate::create();
+  driver->setListUrl(NetworkSettings::shared().updateUrl + listPath);
+  driver->setLocalRoot(writable + DataFactory::getConfigFileInUserDir(kDataFolder));
   // The local list keeps the pattern's "%d" as it stands.
-  update.localList = writable + GameUtils::getFileNameFromUrl(kFileListPattern);
-  updater_ = start(update, this);
+  driver->setLocalListPath(writable + GameUtils::getFileNameFromUrl(kFileListPattern));
+  driver->setDelegate(this);
+  updater_ = driver;
+  driver->start();
 }
 
 void LoginGameLayer::didDownloadUpdate(int done, int total) {
@@ -189,11 +187,7 @@ void LoginGameLayer::didDownloadComplete() {
     updater_->autorelease();
     updater_.reset();
   }
-  if (const auto& setup = LobbyHooks::shared().setup) {
-    setup();
-  } else if (!Initializer::sharedInitializer()->isSetupDone()) {
-    Initializer::sharedInitializer()->setup();
-  }
+  if (!Initializer::sharedInitializer()->isSetupDone()) Initializer::sharedInitializer()->setup();
   if (progressPanel_) progressPanel_->setVisible(false);
   if (buttonPanel_) {
     buttonPanel_->setVisible(true);
@@ -205,11 +199,7 @@ void LoginGameLayer::buttonLoginCallBack(engine::Object*) {
   std::string user, password;
   UserModle* users = ModleFactory::shardModleFactory()->modle<UserModle>();
   if (!users || !users->fetchLoginData(user, password)) user.clear(), password.clear();
-  if (const auto& send = LobbyHooks::shared().sendPlatformAgentAuth) {
-    send(user, password);
-  } else {
-    engine::log("no login chain");
-  }
+  if (LoginModle* login = LoginModle::shared()) login->sendPlatformAgentAuth(user, password);
   engine::log("buttonLoginCallBack");
 }
 
@@ -220,13 +210,13 @@ void LoginGameLayer::buttonLocalGameCallBack(engine::Object*) {
     for (int skill : kOfflineSkills) skills->setSkillTriggerMap(skill);
   }
   AppHooks::tell(AppHooks::shared().closeServer);
-  LobbyHooks::shared().showScene("BattleScene");
+  SceneTable::shared().showScene("BattleScene");
   sendAnalytics("offlineGame");
 }
 
 void LoginGameLayer::buttonSettingCallBack(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("SettingScene");
+  SceneTable::shared().showScene("SettingScene");
 }
 
 void LoginGameLayer::buttonEnterCallBack(engine::Object*) {
@@ -245,7 +235,7 @@ void LoginGameLayer::onLoginSuccess(CCMessage*) {
   schedule(&LoginGameLayer::onGetNoticeTimeout, kNoticeTimeout);
   engine::log("hello %s", "onLoginSuccess");
   LoadingWidget::showLoadingWidget();
-  if (const auto& send = LobbyHooks::shared().sendGetNotice) send();
+  UserRequest::sharedUserRequest()->sendGetNotice();
 }
 
 void LoginGameLayer::onGetNoticeSuccess(CCMessage*) {
@@ -273,7 +263,7 @@ void LoginGameLayer::enterGame() {
   if (user && user->isCreatedRole()) {
     startGame();
   } else {
-    LobbyHooks::shared().showScene("CreationScene");
+    SceneTable::shared().showScene("CreationScene");
   }
 }
 

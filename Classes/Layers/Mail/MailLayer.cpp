@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Mail/MailListLayer.h"
 #include "Classes/Layers/Mail/MailScene.h"
 #include "Classes/Modles/MailModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Network/UserRequest.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Core/Dictionary.h"
@@ -104,7 +104,7 @@ void MailLayer::askForMoreMails() {
 
 void MailLayer::buttonReturnCallBack(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
 }  // namespace kz

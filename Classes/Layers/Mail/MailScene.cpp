@@ -1,20 +1,11 @@
 #include "Classes/Layers/Mail/MailScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Mail/MailLayer.h"
 #include "Classes/Layers/Mail/MailListLayer.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
 namespace kz {
-
-namespace {
-// The main menu opens the mail screen by name.
-const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["MailScene"] = [](int) -> BaseScene* { return MailScene::create(); };
-  return true;
-}();
-}  // namespace
 
 void MailScene::loadLayer() {
   createBackground();

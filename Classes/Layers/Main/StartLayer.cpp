@@ -6,9 +6,10 @@
 #include "Classes/Config/DataTable.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/LaunchOptions.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/Popup.h"
 #include "Classes/Layers/Guide/MenuGuides.h"
+#include "Classes/Layers/Invite/InviteInputLayer.h"
+#include "Classes/Layers/Notice/AnnouncementLayer.h"
 #include "Classes/Layers/Popups/LoginPopLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/EventModle.h"
@@ -19,9 +20,12 @@
 #include "Classes/Modles/NoticeModle.h"
 #include "Classes/Modles/TaskModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Network/EventRequest.h"
+#include "Classes/Network/UserRequest.h"
 #include "Classes/SDKMessage.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/SceneDirector.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/DictionaryData.h"
@@ -65,19 +69,14 @@ std::string text(const char* key) { return LocalizeSystem::sharedLocalizeSystem(
 Dialog* tell(const std::string& message, int buttons = 1, engine::Dictionary* extra = nullptr) {
   return Dialog::showDialog("", message, buttons, extra);
 }
-void openScene(const char* name, int state = 0) { LobbyHooks::shared().showScene(name, state); }
+void openScene(const char* name, int state = 0) { SceneTable::shared().showScene(name, state); }
 
-// A popup of a class that another part of the game provides, over the running scene.
+// A popup over the running scene.
+template <typename Loader>
 void showFrontPopup(const char* loaderName, const char* file, bool backdrop) {
-  const auto found = LobbyHooks::shared().loaders.find(loaderName);
-  engine::NodeLoader* loader = found != LobbyHooks::shared().loaders.end() ? found->second() : nullptr;
-  if (!loader) {
-    engine::log("no popup %s", loaderName);
-    return;
-  }
   PopupSpec spec;
   spec.loaderName = loaderName;
-  spec.loader = loader;
+  spec.loader = newAutoreleasedLoader<Loader>();
   spec.file = file;
   spec.backdrop = backdrop;
   spec.zOrder = Popup::kFrontZOrder;
@@ -293,7 +292,7 @@ void StartLayer::buttonTwoCallBack(engine::Object*) {
   playSound();
   engine::log("hello %s", "buttonTwoCallBack");
   LoadingWidget::showLoadingWidget();
-  if (const auto& send = LobbyHooks::shared().sendGetEventData) send();
+  EventRequest::sharedEventRequest()->sendGetEventData();
 }
 
 void StartLayer::onGetEvent(CCMessage*) {
@@ -308,16 +307,15 @@ void StartLayer::onGetEvent(CCMessage*) {
 
 void StartLayer::buttonThreeCallBack(engine::Object*) {
   SceneDirector* director = SceneDirector::sharedSceneDirector();
-  director->setTargetScene(LobbyHooks::shared().makeScene("RankScene"));
+  director->setTargetScene(SceneTable::shared().makeScene("RankScene"));
   director->setState(SceneDirector::kStateHold);
   director->setStart();
   if (auto* ranks = modles().modle<FriendAndRankModle>()) {
     ranks->ClearByRankTypeChange();
-    const auto& hooks = LobbyHooks::shared();
     if (ranks->rankType == kRankTypeFightStrength) {
-      if (hooks.sendGetToplist) hooks.sendGetToplist(kFirstPage);
-    } else if (hooks.sendOtherToplist) {
-      hooks.sendOtherToplist(kFirstPage, ranks->rankType);
+      UserRequest::sharedUserRequest()->sendGetToplist(kFirstPage);
+    } else {
+      UserRequest::sharedUserRequest()->sendOtherToplist(kFirstPage, ranks->rankType);
     }
   }
   playSound();
@@ -333,8 +331,7 @@ void StartLayer::buttonShopCallBack(engine::Object*) {
 void StartLayer::buttonMailCallBack(engine::Object*) {
   playSound();
   const auto* mail = modles().modle<MailModle>();
-  if (const auto& send = LobbyHooks::shared().sendMailListget)
-    send(mail ? static_cast<int>(mail->getMailSize()) : 0);
+  UserRequest::sharedUserRequest()->sendMailListget(mail ? static_cast<int>(mail->getMailSize()) : 0);
   openScene("MailScene");
 }
 
@@ -355,9 +352,13 @@ std::string StartLayer::shareText() {
 
 void StartLayer::buttonShareCallback(engine::Object*) { InterfaceAndroid::getInstance()->share(shareText()); }
 
-void StartLayer::ShowEveryOne() { showFrontPopup("AnnouncementLayer", "Announce.ccbi", false); }
+void StartLayer::ShowEveryOne() {
+  showFrontPopup<AnnouncementLayerLoader>(AnnouncementLayer::kLoaderName, "Announce.ccbi", false);
+}
 
-void StartLayer::showInvite() { showFrontPopup("InviteInputLayer", "GameLoginEnter_1.ccbi", true); }
+void StartLayer::showInvite() {
+  showFrontPopup<InviteInputLayerLoader>(InviteInputLayer::kLoaderName, InviteInputLayer::kLayout, true);
+}
 
 void StartLayer::buttonMoneyAddCallBack(engine::Object*) {
   playSound();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Classes/Config/DataFactory.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Equip/BattleStartEvent.h"
 #include "Classes/Layers/Equip/ItemPayment.h"
 #include "Classes/Layers/Match/PlayerCard.h"
@@ -21,6 +20,7 @@
 #include "Classes/SDKMessage.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/MainScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Classes/Utils/GameUtils.h"
@@ -319,7 +319,7 @@ void MatchPlayerLayer::ReturnSuccessOrNot(CCMessage* message) {
   cleanupMessages();
   model.opponentMatched = false;
   model.battleReady = false;
-  if (!m_bMatchBreak) LobbyHooks::shared().showScene("ItemEquipScene");
+  if (!m_bMatchBreak) SceneTable::shared().showScene("ItemEquipScene");
 }
 
 void MatchPlayerLayer::buttonStartCallBack(engine::Object*) {
@@ -335,7 +335,7 @@ void MatchPlayerLayer::startGame(CCMessage* message) {
   bus()->removeReceiver(this);
   if (!message || message->getType() != kMsgBattleStart) return;
   started_ = true;
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
   BattleModle& model = battle();
   const char* kind = "pvp";
   if (model.gameMode == kGameModePvp) {
@@ -360,10 +360,10 @@ void MatchPlayerLayer::buttonReturnCallBack(engine::Object*) {
   playSound();
   engine::log("buttonReturnCallBack");
   if (m_bMatchBreak) {
-    LobbyHooks::shared().showScene("MainScene");
+    SceneTable::shared().showScene("MainScene");
   } else if (battle().robotBattle) {
     dropRobot();
-    LobbyHooks::shared().showScene("ItemEquipScene");
+    SceneTable::shared().showScene("ItemEquipScene");
   } else {
     leaving_ = true;
     battle().sendMatchCancle();
@@ -373,14 +373,14 @@ void MatchPlayerLayer::buttonReturnCallBack(engine::Object*) {
 void MatchPlayerLayer::buttonShopOpenCallBack(engine::Object*) {
   engine::Ref<MatchPlayerLayer> keep(this);
   playSound();
-  LobbyHooks::shared().showScene("ShopScene", kShopEnergyTab);
+  SceneTable::shared().showScene("ShopScene", kShopEnergyTab);
 }
 
 void MatchPlayerLayer::AnswerDailog(CCMessage* message) {
   bus()->removeReceiver(this, kMsgDialogResult, &MatchPlayerLayer::AnswerDailog);
   if (!Dialog::isSure(message)) return;
   engine::Ref<MatchPlayerLayer> keep(this);
-  LobbyHooks::shared().showScene("ShopScene");
+  SceneTable::shared().showScene("ShopScene");
 }
 
 void MatchPlayerLayer::changeUI() {

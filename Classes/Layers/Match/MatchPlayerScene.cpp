@@ -1,19 +1,9 @@
 #include "Classes/Layers/Match/MatchPlayerScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Match/MatchPlayerLayer.h"
 #include "Classes/Layers/Match/RivalMessageLayer.h"
 
 namespace kz {
-
-namespace {
-const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["MatchPlayerScene"] = [](int) -> BaseScene* {
-    return MatchPlayerScene::create();
-  };
-  return true;
-}();
-}  // namespace
 
 void MatchPlayerScene::loadLayer() {
   createBackground();

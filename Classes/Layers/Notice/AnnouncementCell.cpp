@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/LabelTTF.h"
 #include "Engine/Render/Scale9Sprite.h"
@@ -103,7 +103,7 @@ void AnnouncementCell::buttonGotoCallBack(engine::Object*) {
     if (auto* battle = ModleFactory::shardModleFactory()->modle<BattleModle>())
       battle->gameMode = kGameModePve;
   }
-  LobbyHooks::shared().showScene(found->scene);
+  SceneTable::shared().showScene(found->scene);
 }
 
 }  // namespace kz

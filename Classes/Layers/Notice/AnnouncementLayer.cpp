@@ -1,6 +1,5 @@
 #include "Classes/Layers/Notice/AnnouncementLayer.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/NodeSetters.h"
 #include "Classes/Layers/Notice/AnnouncementCell.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -10,15 +9,6 @@
 #include "Engine/Ui/ScrollView.h"
 
 namespace kz {
-
-namespace {
-// The main menu reads the popup through this hook.
-const bool kLoaderFilled = [] {
-  LobbyHooks::shared().loaders[AnnouncementLayer::kLoaderName] =
-      newAutoreleasedLoader<AnnouncementLayerLoader>;
-  return true;
-}();
-}  // namespace
 
 void AnnouncementLayer::bind(ScreenBindings& bindings) {
   bindings.button("buttonCloseCallBack", &AnnouncementLayer::buttonCloseCallBack);

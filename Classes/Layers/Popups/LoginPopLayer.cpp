@@ -1,9 +1,9 @@
 #include "Classes/Layers/Popups/LoginPopLayer.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/Popup.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
@@ -74,7 +74,7 @@ void LoginPopLayer::buttonOKCallback(engine::Object*) {
   cleanupMessages();
   const engine::Ref<LoginPopLayer> keep(this);
   removeFromParentAndCleanup(true);
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
 }  // namespace kz

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/NodeSetters.h"
 #include "Classes/Layers/Rank/RankKinds.h"
 #include "Classes/Layers/Rank/RankListLayer.h"
@@ -11,6 +10,7 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/UserRequest.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/ResourceUtil.h"
@@ -184,7 +184,7 @@ void RankLayer::buttonWingameCallBack(engine::Object*) { chooseKind(kRankTypeWin
 
 void RankLayer::buttonReturnCallBack(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
 void buttonShareCallBack(engine::Object*) {

@@ -1,20 +1,11 @@
 #include "Classes/Layers/Rank/RankScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Rank/RankLayer.h"
 #include "Classes/Layers/Rank/RankListLayer.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
 namespace kz {
-
-namespace {
-// The main menu and the announcements open the ranking by name.
-const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["RankScene"] = [](int) -> BaseScene* { return RankScene::create(); };
-  return true;
-}();
-}  // namespace
 
 void RankScene::loadLayer() {
   createBackground();

@@ -1,6 +1,6 @@
 #include "Classes/Layers/Settings/CreditsLayer.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Core/Log.h"
 
 namespace kz {
@@ -17,7 +17,7 @@ void CreditsLayer::loadUI() {
 
 void CreditsLayer::buttonReturnCallBack(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("SystemSetScene");
+  SceneTable::shared().showScene("SystemSetScene");
 }
 
 }  // namespace kz

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Input/TouchDelegate.h"
 
 namespace kz {
@@ -40,7 +40,7 @@ void HelpLayer::buttonLastCallback(engine::Object*) {
 
 void HelpLayer::buttonReturnCallback(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("SystemSetScene");
+  SceneTable::shared().showScene("SystemSetScene");
 }
 
 bool HelpLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -1,6 +1,5 @@
 #include "Classes/Layers/Settings/SettingsScenes.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Settings/CreditsLayer.h"
 #include "Classes/Layers/Settings/HelpLayer.h"
 #include "Classes/Layers/Settings/SystemSetLayer.h"
@@ -8,14 +7,6 @@
 namespace kz {
 
 namespace {
-
-const bool kScenesRegistered = [] {
-  auto& scenes = LobbyHooks::shared().scenes;
-  scenes["SystemSetScene"] = [](int) -> BaseScene* { return ScreenScene::create<SystemSetScene>(); };
-  scenes["HelpScene"] = [](int) -> BaseScene* { return ScreenScene::create<HelpScene>(); };
-  scenes["CreditsScene"] = [](int) -> BaseScene* { return ScreenScene::create<CreditsScene>(); };
-  return true;
-}();
 
 constexpr int kScreenTag = 121;
 

@@ -1,9 +1,9 @@
 #include "Classes/Layers/Settings/SystemSetLayer.h"
 
 #include "Classes/InterfaceAndroid.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SoundModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/LabelProtocol.h"
 
@@ -67,7 +67,7 @@ void SystemSetLayer::showEffects(bool on) {
 
 void SystemSetLayer::buttonDesignerCallBack(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("CreditsScene");
+  SceneTable::shared().showScene("CreditsScene");
 }
 
 void SystemSetLayer::buttonContactUsCallBack(engine::Object*) { playSound(); }
@@ -79,12 +79,12 @@ void SystemSetLayer::buttonExitloginCallBack(engine::Object*) {
 
 void SystemSetLayer::buttonShowHelpCallBack(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("HelpScene");
+  SceneTable::shared().showScene("HelpScene");
 }
 
 void SystemSetLayer::buttonReturnCallBack(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
 void SystemSetLayer::buttonMusicEffectCallBack(engine::Object*) {

@@ -5,13 +5,13 @@
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Layers/Common/ListSource.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Shop/ShopItemCell.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/ShopModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BuyRequest.h"
 #include "Classes/SDKMessage.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/GameUtils.h"
 #include "Classes/Widgets/Dialog.h"
@@ -157,7 +157,7 @@ void ShopLayer::buttonCrystalCallback(engine::Object*) { switchTab(kShopNavCryst
 
 void ShopLayer::buttonReturnCallback(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
 void ShopLayer::buyRow(int row) {

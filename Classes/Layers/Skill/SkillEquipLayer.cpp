@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Equip/ItemEquipScene.h"
 #include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Skill/SkillEquipPay.h"

@@ -1,6 +1,5 @@
 #include "Classes/Layers/Skill/SkillScenes.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Skill/SkillEquipLayer.h"
 #include "Classes/Layers/Skill/SkillLevelLayer.h"
 #include "Classes/Layers/Skill/SkillList.h"
@@ -20,13 +19,6 @@ namespace kz {
 namespace {
 
 constexpr int kScreenTag = 121;
-
-const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["SkillScene"] = [](int) -> BaseScene* {
-    return ScreenScene::create<SkillScene>();
-  };
-  return true;
-}();
 
 }  // namespace
 

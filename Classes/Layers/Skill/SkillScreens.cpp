@@ -1,6 +1,5 @@
 #include "Classes/Layers/Skill/SkillScreens.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/GuideModle.h"
@@ -8,6 +7,7 @@
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/SDKMessage.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Utils/ResourceUtil.h"
 #include "Classes/Widgets/MoneyTip.h"
 #include "Engine/Core/Dictionary.h"
@@ -75,7 +75,7 @@ int number(CCMessage* message, const char* key) {
   return integer ? integer->getValue() : 0;
 }
 
-void openShop(int tab) { LobbyHooks::shared().showScene("ShopScene", tab); }
+void openShop(int tab) { SceneTable::shared().showScene("ShopScene", tab); }
 
 void moneyTip(const std::string& text) {
   const engine::Size window = engine::Director::getInstance()->getWinSize();

@@ -5,7 +5,6 @@
 
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Layers/Common/ListSource.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Guide/GuideOperater.h"
 #include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Task/TaskItemCell.h"
@@ -15,6 +14,7 @@
 #include "Classes/Modles/TaskModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/TaskRequest.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/GameUtils.h"
 #include "Classes/Widgets/Dialog.h"
@@ -207,7 +207,7 @@ void TaskLayer::onPayDialogResult(CCMessage* message) {
   bus()->removeReceiver(this, kMsgDialogResult, &TaskLayer::onPayDialogResult);
   auto* answer = message ? dynamic_cast<engine::Dictionary*>(message->getData()) : nullptr;
   auto* sure = answer ? dynamic_cast<engine::Bool*>(answer->objectForKey("sure")) : nullptr;
-  if (sure && sure->getValue()) LobbyHooks::shared().showScene("ShopScene", kShopCrystalTab);
+  if (sure && sure->getValue()) SceneTable::shared().showScene("ShopScene", kShopCrystalTab);
 }
 
 void TaskLayer::onTaskRefresh(CCMessage*) {
@@ -219,7 +219,7 @@ void TaskLayer::onTaskRefresh(CCMessage*) {
 
 void TaskLayer::buttonReturnCallback(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
 engine::Size TaskLayer::cellSizeForTable(engine::TableView*) { return {kRowWidth, kRowHeight}; }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenBindings.h"
 #include "Classes/Layers/Tower/PveFloorDetailNode.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/PveModle.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/DictionaryData.h"
 #include "Classes/Widgets/Dialog.h"
@@ -52,7 +52,7 @@ void PveFloorDetailLayer::showFloor() {
 
 void PveFloorDetailLayer::buttonReturnCallback(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("PveScene");
+  SceneTable::shared().showScene("PveScene");
 }
 
 void PveFloorDetailLayer::buttonStartCallBack(engine::Object*) {
@@ -97,7 +97,7 @@ void PveFloorDetailLayer::onDialogResult(CCMessage* message) {
 
 void PveFloorDetailLayer::onPayDialogResult(CCMessage* message) {
   bus()->removeReceiver(this, kMsgDialogResult, &PveFloorDetailLayer::onPayDialogResult);
-  if (Dialog::isSure(message)) LobbyHooks::shared().showScene("ShopScene", kShopCrystalTab);
+  if (Dialog::isSure(message)) SceneTable::shared().showScene("ShopScene", kShopCrystalTab);
 }
 
 void PveFloorDetailLayer::onExit() {
@@ -107,7 +107,7 @@ void PveFloorDetailLayer::onExit() {
 }
 
 void PveFloorDetailLayer::gotoItemEquipScene() {
-  LobbyHooks::shared().showScene("ItemEquipScene", kEquipForTower);
+  SceneTable::shared().showScene("ItemEquipScene", kEquipForTower);
 }
 
 void PveFloorDetailScene::loadLayer() {

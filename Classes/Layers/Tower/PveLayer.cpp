@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Classes/Layers/Common/ListSource.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Tower/PveFloorDetailNode.h"
 #include "Classes/Layers/Tower/PveIntroCell.h"
@@ -14,6 +13,7 @@
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/SDKMessage.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/GameUtils.h"
 #include "Classes/Utils/ResourceUtil.h"
@@ -166,10 +166,10 @@ void PveLayer::buttonDetailCloseCallback(engine::Object*) {
 
 void PveLayer::buttonReturnCallback(engine::Object*) {
   playSound();
-  LobbyHooks::shared().showScene("MainScene");
+  SceneTable::shared().showScene("MainScene");
 }
 
-void PveLayer::gotoItemEquipScene() { LobbyHooks::shared().showScene("ItemEquipScene", kEquipForTower); }
+void PveLayer::gotoItemEquipScene() { SceneTable::shared().showScene("ItemEquipScene", kEquipForTower); }
 
 void PveLayer::buttonStartCallback(engine::Object*) {
   playSound();
@@ -230,7 +230,7 @@ void PveLayer::onDialogResult(CCMessage* message) {
 
 void PveLayer::onPayDialogResult(CCMessage* message) {
   bus()->removeReceiver(this, kMsgDialogResult, &PveLayer::onPayDialogResult);
-  if (sure(message)) LobbyHooks::shared().showScene("ShopScene", kShopCrystalTab);
+  if (sure(message)) SceneTable::shared().showScene("ShopScene", kShopCrystalTab);
 }
 
 void PveLayer::showCountdown(int seconds) {

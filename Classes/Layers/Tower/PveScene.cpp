@@ -1,6 +1,5 @@
 #include "Classes/Layers/Tower/PveScene.h"
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Tower/PveFloorDetailNode.h"
 #include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Modles/BattleModle.h"
@@ -16,7 +15,6 @@ namespace kz {
 
 namespace {
 const bool kSceneRegistered = [] {
-  LobbyHooks::shared().scenes["PveScene"] = [](int) -> BaseScene* { return PveScene::create(); };
   // The splash of a newly opened floor, which this screen raises, shows the floor's monster.
   FrameHooks::shared().towerFloorMonsterIcon = [](int floor) -> std::string {
     const DictionaryData* monster =

@@ -1,6 +1,6 @@
 #pragma once
 // The tower scene: the background and the tower screen, in tower mode whoever opened it. Made by name
-// through the lobby's scene table ("PveScene"); owned by the director while it runs.
+// through the scene table ("PveScene"); owned by the director while it runs.
 
 #include "Classes/Layers/Common/ScreenScene.h"
 

@@ -1,7 +1,6 @@
 #include "Classes/Layers/Unlock/UnlockGameModeLayer.h"
 
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Layers/Guide/GuideOperater.h"
 #include "Classes/Layers/Guide/Guider.h"
@@ -9,6 +8,7 @@
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/FrameHooks.h"
 #include "Engine/Render/LabelProtocol.h"
@@ -104,7 +104,7 @@ void UnlockGameModeLayer::buttonGotoCallback(engine::Object*) {
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgUnlockGameModeGoto, this, nullptr);
   // Raised in the lobby, nobody answers Go: the splash leads to the menu itself (the tutorial's cover
   // would otherwise shut out Close as well).
-  if (!dialogLeads) LobbyHooks::shared().showScene("MainScene");
+  if (!dialogLeads) SceneTable::shared().showScene("MainScene");
 }
 
 void UnlockGameModeLayer::animationComplete() {

@@ -10,10 +10,10 @@
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Render/ProgressTimer.h"
 #include "Engine/Ui/ControlButton.h"
@@ -42,7 +42,7 @@ class BattleScreenTest : public test::ModleTest {
     makeModles();
     KZConfig::initFruitsEye(nullptr);  // as at start-up: each fruit kind gets its eyes
     modle<BattleModle>().gameMode = kGameModeLocal;
-    BaseScene* scene = LobbyHooks::shared().makeScene("BattleScene");
+    BaseScene* scene = SceneTable::shared().makeScene("BattleScene");
     ASSERT_NE(scene, nullptr);
     director().replaceScene(scene);
     step();

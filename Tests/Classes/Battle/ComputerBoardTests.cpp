@@ -26,7 +26,6 @@
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PvpRobotGameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ClientDataModle.h"
@@ -38,6 +37,7 @@
 #include "Classes/Network/IClient.h"
 #include "Classes/Network/LocalBattleRequest.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Ui/ControlButton.h"
@@ -155,7 +155,7 @@ class ComputerBoardTest : public test::ModleTest {
     return layer;
   }
   BattleMain* battleScreen() {
-    BaseScene* made = LobbyHooks::shared().makeScene("BattleScene");
+    BaseScene* made = SceneTable::shared().makeScene("BattleScene");
     director().replaceScene(made);
     step();
     auto* battle = dynamic_cast<BattleScene*>(scene());
@@ -556,10 +556,10 @@ TEST_F(ComputerBoardTest, TheFirstClearMarkFollowsTheHighestUnlockedFloor) {
 
 TEST_F(ComputerBoardTest, DialogsReadAheadNeverHearTheUnlockSplash) {
   std::vector<std::string> asked;
-  LobbyHooks::shared().scenes["MainScene"] = [&](int) {
+  SceneTable::shared().replace("MainScene", [&](int) -> BaseScene* {
     asked.push_back("MainScene");
     return ScreenScene::create<BattleScene>();
-  };
+  });
   BattleMain* screen = battleScreen();
   ASSERT_NE(screen, nullptr);
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgUnlockGameModeGoto, nullptr, nullptr);

@@ -19,9 +19,9 @@
 #include "Classes/Entities/Pet.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Dictionary.h"
@@ -122,7 +122,7 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
     makeModles();
     modle<BattleModle>().gameMode = kGameModeLocal;
     KZConfig::gameConfig.GoTimeDelay = 0.4f;  // as the shipped configuration has it
-    BaseScene* made = LobbyHooks::shared().makeScene("BattleScene");
+    BaseScene* made = SceneTable::shared().makeScene("BattleScene");
     ASSERT_NE(made, nullptr);
     director().replaceScene(made);
     step();

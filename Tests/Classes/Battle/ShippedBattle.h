@@ -12,10 +12,10 @@
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/BattleMain.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/Config.h"
 #include "Engine/Files/FileUtils.h"
@@ -48,7 +48,7 @@ class ShippedBattleTest : public ModleTest {
   // The battle scene of the game mode made and shown; its screen, or null (with a failure).
   BattleMain* openBattle(int gameMode = kGameModeLocal) {
     modle<BattleModle>().gameMode = gameMode;
-    BaseScene* made = LobbyHooks::shared().makeScene("BattleScene");
+    BaseScene* made = SceneTable::shared().makeScene("BattleScene");
     EXPECT_NE(made, nullptr);
     if (!made) return nullptr;
     director().replaceScene(made);

@@ -24,7 +24,6 @@
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Guide/GuideComponent.h"
 #include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
@@ -36,6 +35,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BoardWords.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Libs/Protocol/Message/SCMsgAddElementNotEx.h"
 #include "Libs/Protocol/Message/SCMsgAskRobotInfoRspEx.h"
 #include "Libs/Protocol/Message/SCMsgAttackNotEx.h"
@@ -145,7 +145,7 @@ class BattleExchange : public testing::Test {
   void openBattle(int gameMode) {
     modle<BattleModle>().gameMode = gameMode;
     carrySkills();
-    ASSERT_TRUE(LobbyHooks::shared().showScene("BattleScene"));
+    ASSERT_TRUE(SceneTable::shared().showScene("BattleScene"));
     ASSERT_TRUE(game.reachRunningBattle() || game.playerBoard());
   }
   // The seeds and the opponent's readiness as the server sends them before a battle through it.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Layers/Creation/CreationLayer.h"
+#include "Classes/Network/KZNetwork.h"
+#include "Classes/Network/UserRequest.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/CreationScene.h"
 #include "Classes/Widgets/Dialog.h"
@@ -15,23 +17,46 @@
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Libs/Protocol/Message/CSMsgChoosePetReqEx.h"
+#include "Libs/Protocol/Message/CSMsgSetNickNameReqEx.h"
 #include "Tests/Classes/Layers/LobbyScreenTest.h"
+#include "Tests/Classes/Network/RequestTestFixture.h"
 
 namespace kz {
 namespace {
+
+namespace proto = Oro::DiraduvER::Protocol;
+constexpr int kChoosePet = 1081;
+constexpr int kSetNickName = 1122;
 
 class CreationTest : public test::LobbyScreenTest {
  protected:
   void SetUp() override {
     LobbyScreenTest::SetUp();
     standIn({"MainScene"});
-    LobbyHooks::shared().sendSetNickName = [this](const std::string& name) { names.push_back(name); };
-    LobbyHooks::shared().sendSelectPet = [this](int pet) { pets.push_back(pet); };
-    ASSERT_TRUE(LobbyHooks::shared().scenes.count("CreationScene"));
+    UserRequest::sharedUserRequest()->setClient(&client);
+    ASSERT_TRUE(SceneTable::shared().has("CreationScene"));
   }
   void TearDown() override {
-    LobbyHooks::shared() = {};
+    UserRequest::sharedUserRequest()->setClient(KZNetwork::sharedKZNetwork());
     LobbyScreenTest::TearDown();
+  }
+  // The nicknames and the pets sent to the server.
+  std::vector<std::string> names() {
+    std::vector<std::string> sent;
+    for (const auto& message : client.sent) {
+      if (message->getId() == kSetNickName)
+        sent.push_back(static_cast<const proto::CSMsgSetNickNameReq*>(message->getMessage())->nickname());
+    }
+    return sent;
+  }
+  std::vector<int> pets() {
+    std::vector<int> sent;
+    for (const auto& message : client.sent) {
+      if (message->getId() == kChoosePet)
+        sent.push_back(static_cast<const proto::CSMsgChoosePetReq*>(message->getMessage())->petid());
+    }
+    return sent;
   }
   CreationLayer* show() {
     director().replaceScene(CreationScene::create());
@@ -55,8 +80,7 @@ class CreationTest : public test::LobbyScreenTest {
                                                                 engine::Bool::create(accepted));
   }
 
-  std::vector<std::string> names;
-  std::vector<int> pets;
+  test::RecordingClient client;
 };
 
 // A card's normal and disabled looks: a marked card shows them swapped.
@@ -118,11 +142,11 @@ TEST_F(CreationTest, TheNameIsMeasuredInBytesAndSentOnlyWhenLongEnough) {
     bool sent;
   };
   for (const Case& c : {Case{"", false}, Case{"a", false}, Case{"ab", true}, Case{"ぽ", true}}) {
-    names.clear();
+    client.sent.clear();
     layer->getEditBox()->setText(c.text);
     const int before = dialogs();
     layer->buttonOKCallBack(nullptr);
-    EXPECT_EQ(names.size(), c.sent ? 1u : 0u) << c.text;
+    EXPECT_EQ(names().size(), c.sent ? 1u : 0u) << c.text;
     EXPECT_EQ(dialogs() - before, c.sent ? 0 : 1) << c.text;
   }
   // Editing again starts from an empty box.
@@ -139,13 +163,13 @@ TEST_F(CreationTest, OnlyAnAcceptedNameGivesThePetAndOpensTheMenu) {
   answer(false);
   step();
   EXPECT_EQ(sceneName(), "CreationScene");
-  EXPECT_TRUE(pets.empty());
+  EXPECT_TRUE(pets().empty());
   EXPECT_EQ(layer->getEditBox()->getText(), "ぽむ");
 
   answer(true);
   EXPECT_EQ(user()->currentPetId, 3);
   EXPECT_EQ(user()->headId, 3);
-  EXPECT_EQ(pets, std::vector<int>{3});
+  EXPECT_EQ(pets(), std::vector<int>{3});
   step();
   EXPECT_EQ(asked, std::vector<std::string>{"MainScene:0"});
 }

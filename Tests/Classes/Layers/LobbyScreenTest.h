@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
@@ -30,16 +30,16 @@ class LobbyScreenTest : public SceneTest {
     makeModles();
   }
   void TearDown() override {
-    LobbyHooks::shared().scenes.clear();
+    SceneTable::shared().restore();
     SceneTest::TearDown();
   }
   // The named scenes become stand-ins that record being asked for.
   void standIn(std::initializer_list<const char*> names) {
     for (const char* name : names) {
-      LobbyHooks::shared().scenes[name] = [this, name](int state) {
+      SceneTable::shared().replace(name, [this, name](int state) -> BaseScene* {
         asked.push_back(std::string(name) + ":" + std::to_string(state));
         return ScreenScene::create<StandInScene>();
-      };
+      });
     }
   }
   void copyFolder(const std::string& folder) {

@@ -1,6 +1,7 @@
 // The title screen's start-up road (data update, set-up, login and the notice wait, the offline game, the
 // server settings before any login) and the top information bar's turning of experience into levels.
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Layers/Common/TileInfoLayer.h"
 #include "Classes/Layers/Login/LoginGameLayer.h"
@@ -17,18 +17,31 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/NetworkHooks.h"
+#include "Classes/Network/NetworkSettings.h"
+#include "Classes/Network/UserRequest.h"
 #include "Classes/Scenes/SceneDirector.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Scenes/StartScene.h"
+#include "Classes/Update/AutoUpdate.h"
+#include "Classes/Update/UpdatePaths.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Render/ProgressTimer.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Network/AgentLogins.h"
+#include "Tests/Classes/Network/RequestTestFixture.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
+#include "Tests/Classes/Update/WebServer.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
 namespace {
+
+constexpr int kGetNotice = 1136;
+constexpr int kWaitMillis = 5000;
+// Nothing listens there: the file list cannot be fetched, so the update has nothing to fetch.
+constexpr const char* kNoUpdateServer = "http://127.0.0.1:1";
 
 // A scene that stands in for a screen built elsewhere; it records its name.
 class StandInScene : public ScreenScene {
@@ -36,28 +49,12 @@ class StandInScene : public ScreenScene {
   StandInScene() : ScreenScene("StandInScene") {}
 };
 
-// An update driver that reports its end from inside its own step and then goes on using itself, as the real
-// one does.
-class SteppingDriver : public engine::Object {
- public:
-  bool init() { return true; }
-  ~SteppingDriver() override { *freed = true; }
-  void stepOnce() {
-    delegate->didDownloadUpdate(3, 3);
-    delegate->didDownloadComplete();
-    ++steps;  // after the report
-  }
-  DownloadProcessDelegate* delegate = nullptr;
-  bool* freed = nullptr;
-  int steps = 0;
-};
-
 class LobbyStartTest : public test::SceneTest {
  protected:
   void SetUp() override {
     built_ = engine::FileUtils::shared().getResourceRoot();
     SceneTest::SetUp();
-    for (const char* folder : {"ccb", "Picture"}) copyFolder(folder);
+    for (const char* folder : {"ccb", "Picture", "Document", "AudioRes"}) copyFolder(folder);
     // Row n + 1 is what level n needs: 100 for every level.
     std::string rows = "<dict>";
     for (int level = 1; level <= 30; ++level) {
@@ -66,27 +63,36 @@ class LobbyStartTest : public test::SceneTest {
     }
     files().writeTable(DataTable::kLevelExp, rows + "</dict>");
     makeModles();
-    LobbyHooks& hooks = LobbyHooks::shared();
     for (const char* name : {"BattleScene", "CreationScene", "SettingScene"}) {
-      hooks.scenes[name] = [this, name](int) {
+      SceneTable::shared().replace(name, [this, name](int) -> BaseScene* {
         asked.push_back(name);
         return ScreenScene::create<StandInScene>();
-      };
+      });
     }
-    // No update server here: without a driver the update has nothing to fetch.
-    hooks.startHotUpdate = nullptr;
-    // The models are made above; the one-time set-up only counts here.
-    hooks.isSetUp = [this] { return setUps > 0; };
-    hooks.setup = [this] { ++setUps; };
-    hooks.sendGetNotice = [this] { ++noticeRequests; };
-    hooks.sendPlatformAgentAuth = [this](const std::string& user, const std::string& password) {
-      logins.push_back(user + "/" + password);
-    };
+    NetworkSettings& settings = NetworkSettings::shared();
+    settings.updateUrl = kNoUpdateServer;
+    settings.serverHost = "127.0.0.1";
+    settings.agentPort = agent.port();
+    UserRequest::sharedUserRequest()->setClient(&client);
   }
-  int setUps = 0;
   void TearDown() override {
-    LobbyHooks::shared() = {};
+    UserRequest::sharedUserRequest()->setClient(KZNetwork::sharedKZNetwork());
+    SceneTable::shared().restore();
     SceneTest::TearDown();
+  }
+  // Frames until the update has ended and the buttons are back.
+  bool finishUpdate(LoginGameLayer* login) {
+    return test::waitUntil([login] { return login->getButtonPanel()->getParent() == login; },
+                           [this] { step(); }, kWaitMillis);
+  }
+  // The account logins that reached the agent server, as "name/password".
+  std::vector<std::string> logins() {
+    return test::agentLogins(agent, [this] { step(); });
+  }
+  int noticeRequests() const {
+    return static_cast<int>(std::count_if(client.sent.begin(), client.sent.end(), [](const auto& message) {
+      return message->getId() == kGetNotice;
+    }));
   }
   void copyFolder(const std::string& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(builtRoot() + "/" + folder)) {
@@ -106,8 +112,8 @@ class LobbyStartTest : public test::SceneTest {
   UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
 
   std::vector<std::string> asked;
-  std::vector<std::string> logins;
-  int noticeRequests = 0;
+  test::RecordingClient client;
+  test::ScriptedPeer agent;
 };
 
 TEST_F(LobbyStartTest, TheFirstShowingUpdatesThenOffersTheButtonsAndNothingToFetchIsAFullBar) {
@@ -115,7 +121,7 @@ TEST_F(LobbyStartTest, TheFirstShowingUpdatesThenOffersTheButtonsAndNothingToFet
   ASSERT_NE(login, nullptr);
   EXPECT_TRUE(login->getProgressPanel()->isVisible());
   EXPECT_EQ(login->getButtonPanel()->getParent(), nullptr);
-  step();  // the update: no driver here, so "nothing to fetch" (0 of 0) and the end
+  ASSERT_TRUE(finishUpdate(login));  // the update: no list to be had, so "nothing to fetch" (0 of 0)
   EXPECT_EQ(login->getProgressLabel()->getString(), "0/0");
   EXPECT_FLOAT_EQ(login->getProgressBar()->getPercentage(), 100.0f);
   EXPECT_FALSE(login->getProgressPanel()->isVisible());
@@ -129,36 +135,41 @@ TEST_F(LobbyStartTest, TheFirstShowingUpdatesThenOffersTheButtonsAndNothingToFet
   EXPECT_EQ(again->getButtonPanel()->getParent(), again);
 }
 
-TEST_F(LobbyStartTest, TheDriverOutlivesItsOwnReportOfTheEnd) {
-  bool freed = false;
-  SteppingDriver* driver = nullptr;
-  LobbyHooks::shared().startHotUpdate = [&](const LobbyHooks::HotUpdate& update,
-                                            DownloadProcessDelegate* to) {
-    EXPECT_EQ(update.listPath, "/deploy/filelist_1.xml");
-    EXPECT_EQ(update.localList.substr(update.localList.size() - 16), "/filelist_%d.xml");
-    driver = engine::createAutoreleased<SteppingDriver>();
-    driver->delegate = to;
-    driver->freed = &freed;
-    return driver;
-  };
+// The update fetches the list from the settings' server, keeps it under the pattern's own name, and fetches
+// the listed files; the driver reports its end from inside its own step and goes on using itself.
+TEST_F(LobbyStartTest, TheUpdateTakesTheServerFromTheSettingsAndItsDriverOutlivesItsReportOfTheEnd) {
+  test::WebServer web;
+  NetworkSettings::shared().updateUrl = web.url("");
+  std::string files;
+  for (const char* name : {"A.plist", "B.plist", "C.plist"}) {
+    const std::string body = std::string("<plist>") + name + "</plist>";
+    web.serve(std::string("/files/") + name, body);
+    files += "<file hash=\"" + get_md5(body.data(), body.size()) + "\" local_path=\"" + name + "\" url=\"" +
+             web.url(std::string("/files/") + name) + "\"/>";
+  }
+  web.serve("/deploy/filelist_1.xml", "<filelist><files>" + files + "</files></filelist>");
   LoginGameLayer* login = showLogin();
   ASSERT_NE(login, nullptr);
   step();
+  auto* driver = dynamic_cast<AutoUpdate*>(login->getUpdateDriver());
   ASSERT_NE(driver, nullptr);
-  EXPECT_EQ(login->getUpdateDriver(), driver);
-  driver->stepOnce();
-  EXPECT_EQ(driver->steps, 1);
-  EXPECT_EQ(login->getUpdateDriver(), nullptr);
-  EXPECT_FALSE(freed);
+  const engine::Ref<AutoUpdate> held(driver);
+  ASSERT_TRUE(
+      test::waitUntil([&] { return login->getUpdateDriver() == nullptr; }, [this] { step(); }, kWaitMillis));
+  EXPECT_EQ(web.requests("/deploy/filelist_1.xml"), 1);
+  EXPECT_FALSE(driver->isStarted());
+  // The screen lets it go at the end of that frame.
   step();
-  EXPECT_TRUE(freed);
+  EXPECT_EQ(held->retainCount(), 1u);
   EXPECT_EQ(login->getProgressLabel()->getString(), "3/3");
+  const std::string writable = engine::FileUtils::shared().getWritablePath();
+  EXPECT_TRUE(std::filesystem::exists(writable + "filelist_%d.xml"));
 }
 
 TEST_F(LobbyStartTest, TheOfflineButtonStartsALocalBattleWithTheThreeSkills) {
   LoginGameLayer* login = showLogin();
   ASSERT_NE(login, nullptr);
-  step();
+  ASSERT_TRUE(finishUpdate(login));
   EXPECT_TRUE(login->onResolveControlSelector(login, "buttonSingAloneCallBack") ==
               engine::ObjectSelector(&LoginGameLayer::buttonLocalGameCallBack));
   EXPECT_FALSE(login->onResolveControlSelector(login, "buttonNoSuchCallBack"));
@@ -172,7 +183,7 @@ TEST_F(LobbyStartTest, TheOfflineButtonStartsALocalBattleWithTheThreeSkills) {
 TEST_F(LobbyStartTest, TheSignsDeveloperButtonOpensTheServerSettingsBeforeAnyLogin) {
   LoginGameLayer* login = showLogin();
   ASSERT_NE(login, nullptr);
-  step();  // the update ends and the sign comes
+  ASSERT_TRUE(finishUpdate(login));  // the update ends and the sign comes
   runFor(1.0f);
   engine::ControlButton* developer = nullptr;
   for (engine::Node* child : login->getButtonPanel()->getChildren()) {
@@ -182,17 +193,17 @@ TEST_F(LobbyStartTest, TheSignsDeveloperButtonOpensTheServerSettingsBeforeAnyLog
   ASSERT_NE(developer, nullptr);
   tap(developer);
   EXPECT_EQ(asked, std::vector<std::string>{"SettingScene"});
-  EXPECT_TRUE(logins.empty());
+  EXPECT_TRUE(logins().empty());
 }
 
 TEST_F(LobbyStartTest, AfterTheLoginTheNoticeWaitEndsOnceAndANamelessPlayerCreatesOne) {
   LoginGameLayer* login = showLogin();
   ASSERT_NE(login, nullptr);
-  step();
+  ASSERT_TRUE(finishUpdate(login));
   login->buttonLoginCallBack(nullptr);
-  EXPECT_EQ(logins, std::vector<std::string>{"/"});  // no stored account: empty name and password
+  EXPECT_EQ(logins(), std::vector<std::string>{"/"});  // no stored account: empty name and password
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgLoggedIn, nullptr, login, nullptr);
-  EXPECT_EQ(noticeRequests, 1);
+  EXPECT_EQ(noticeRequests(), 1);
   runFor(14.5f);
   EXPECT_TRUE(asked.empty());
   runFor(1.0f);
@@ -204,7 +215,7 @@ TEST_F(LobbyStartTest, AfterTheLoginTheNoticeWaitEndsOnceAndANamelessPlayerCreat
 TEST_F(LobbyStartTest, TheNoticeListArrivingFirstEntersTheGameAndTheTimeOutNeverFires) {
   LoginGameLayer* login = showLogin();
   ASSERT_NE(login, nullptr);
-  step();
+  ASSERT_TRUE(finishUpdate(login));
   user()->name = "みかん";
   CCMessageManager* bus = CCMessageManager::defaultManager();
   bus->dispatchMessageWithType(kMsgLoggedIn, nullptr, login, nullptr);

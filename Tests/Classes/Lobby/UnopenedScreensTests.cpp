@@ -3,6 +3,7 @@
 // each loads and is drawn for a person to look at.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include "Classes/Layers/Account/LoginPlatformScene.h"
 #include "Classes/Layers/Account/NetconnetLayer.h"
 #include "Classes/Layers/Share/ShareMessageLayer.h"
+#include "Classes/Network/NetworkSettings.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Lobby/LobbyTest.h"
+#include "Tests/Classes/Network/AgentLogins.h"
 
 namespace kz {
 namespace {
@@ -23,22 +26,20 @@ class UnopenedScreensTest : public test::LobbyTest {
     standIn({"MainScene", "CreationScene"});
     java->present.insert("getDeviceID");  // the device id keys the stored login
     java->results["getDeviceID"] = std::string("device-id-16byte");
-    LobbyHooks::shared().sendPlatformAgentAuth = [this](const std::string& name,
-                                                        const std::string& password) {
-      sentLogins.push_back(name + "/" + password);
-    };
+    NetworkSettings::shared().serverHost = "127.0.0.1";
+    NetworkSettings::shared().agentPort = agent.port();
   }
-  void TearDown() override {
-    LobbyHooks::shared().sendPlatformAgentAuth = nullptr;
-    LobbyTest::TearDown();
+  // The account logins that reached the agent server, as "name/password".
+  std::vector<std::string> sentLogins() {
+    return test::agentLogins(agent, [this] { step(); });
   }
+  test::ScriptedPeer agent;
   LoginPlatformLayer* openLogin() {
     director().replaceScene(ScreenScene::create<LoginPlatformScene>());
     step();
     auto& children = dynamic_cast<BaseScene*>(scene())->getContentLayer()->getChildren();
     return children.empty() ? nullptr : dynamic_cast<LoginPlatformLayer*>(children.front());
   }
-  std::vector<std::string> sentLogins;
 };
 
 TEST_F(UnopenedScreensTest, TheAccountLoginTellsEmptyFieldsAndARefusalAndStoresALogin) {
@@ -47,13 +48,13 @@ TEST_F(UnopenedScreensTest, TheAccountLoginTellsEmptyFieldsAndARefusalAndStoresA
   ASSERT_NE(login->getNameBox(), nullptr);
   ASSERT_NE(login->getPasswordBox(), nullptr);
   login->buttonLoginCallBack(nullptr);
-  EXPECT_TRUE(sentLogins.empty());
+  EXPECT_TRUE(sentLogins().empty());
   EXPECT_EQ(login->messageText(), text("UIUserLoginAccountEmpty"));
 
   login->getNameBox()->setText("pomu");
   login->getPasswordBox()->setText("secret");
   login->buttonLoginCallBack(nullptr);
-  EXPECT_EQ(sentLogins, std::vector<std::string>{"pomu/secret"});
+  EXPECT_EQ(sentLogins(), std::vector<std::string>{"pomu/secret"});
   post(kMsgPlatformLoginFailure, nullptr);
   EXPECT_EQ(login->messageText(), text("UIUserLoginAccountOrPasswordError"));
   post(kMsgLoggedIn, nullptr);  // no longer listening

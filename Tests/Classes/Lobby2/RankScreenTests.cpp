@@ -203,7 +203,7 @@ TEST_F(RankScreen, TheOwnPanelShowsThePlayersPlaceOrDashes) {
 }
 
 TEST_F(RankScreen, TheMenuHoldsTheLoadingSceneUntilTheFirstPageArrives) {
-  LobbyHooks::shared().scenes["RankScene"] = [](int) -> BaseScene* { return RankScene::create(); };
+  SceneTable::shared().replace("RankScene", [](int) -> BaseScene* { return RankScene::create(); });
   director().replaceScene(MainScene::create());
   step();
   find<StartLayer>()->buttonThreeCallBack(nullptr);

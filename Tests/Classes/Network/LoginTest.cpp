@@ -6,7 +6,6 @@
 #include "Classes/Config/DataTable.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Network/ConnectLoadingSystem.h"
@@ -14,6 +13,7 @@
 #include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/LoginModle.h"
 #include "Classes/Network/NetworkSettings.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Classes/Widgets/FrameHooks.h"
@@ -69,19 +69,18 @@ void LoginTest::SetUp() {
   settings.agentPort = agent.port();
   settings.loginPort = loginServer.port();
 
-  // The screens a reconnection leads to, as stand-ins; the login screen's own, without its data update and
-  // set-up.
-  LobbyHooks& lobby = LobbyHooks::shared();
-  lobby.scenes["MainScene"] = [this](int) {
+  // The screens a reconnection leads to, as stand-ins; the login screen's own, whose data update finds no
+  // list to fetch.
+  SceneTable& scenes = SceneTable::shared();
+  scenes.replace("MainScene", [this](int) {
     ++homeScenes;
     return withFrontLayer();
-  };
-  lobby.scenes["CreationScene"] = [this](int) {
+  });
+  scenes.replace("CreationScene", [this](int) {
     ++creationScenes;
     return withFrontLayer();
-  };
-  lobby.startHotUpdate = nullptr;
-  lobby.isSetUp = [] { return true; };
+  });
+  settings.updateUrl = "http://127.0.0.1:1";
 
   ErrorSystem::sharedErrorSystem()->registerMessages();
   ConnectLoadingSystem::sharedConnectLoadingSystem()->registerMessages();
@@ -94,7 +93,7 @@ void LoginTest::TearDown() {
   gLoginState = gShareState = gBuyState = gShouldRunOnBackground = false;
   KZNetwork::sharedKZNetwork()->closeServer();
   bus->stop();
-  LobbyHooks::shared() = {};
+  SceneTable::shared().restore();
   FrameHooks::shared() = FrameHooks();
   NetworkTest::TearDown();
 }

@@ -212,7 +212,7 @@ TEST_F(TowerScreenTest, ANewlyOpenedFloorsSplashShowsTheFloorsMonster) {
 }
 
 TEST_F(TowerScreenTest, TheMenusTowerButtonOpensTheTowerWhoseStartLeadsToTheEquipment) {
-  LobbyHooks::shared().scenes.erase("MainScene");
+  SceneTable::shared().replace("MainScene", nullptr);
   director().replaceScene(MainScene::create());
   runFor(1.0f);
   auto* menu = dynamic_cast<BaseScene*>(scene());

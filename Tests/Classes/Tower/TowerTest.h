@@ -12,7 +12,6 @@
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Layers/Battle/BattleMain.h"
-#include "Classes/Layers/Common/LobbyHooks.h"
 #include "Classes/Layers/Guide/GuideComponent.h"
 #include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
@@ -20,6 +19,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/UserRequest.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Engine/Input/TouchDispatcher.h"
@@ -59,23 +59,22 @@ class TowerTest : public SceneTest {
   }
   void TearDown() override {
     if (screen && screen->getGameWorldLayer()) screen->getGameWorldLayer()->cleanupGameWorld();
-    for (const std::string& name : standIns_) LobbyHooks::shared().scenes.erase(name);
+    SceneTable::shared().restore();
     SceneTest::TearDown();
   }
   // The named scenes become stand-ins that record being asked for ("name:state").
   void standIn(std::initializer_list<const char*> names) {
     for (const char* name : names) {
-      standIns_.push_back(name);
-      LobbyHooks::shared().scenes[name] = [this, name](int state) {
+      SceneTable::shared().replace(name, [this, name](int state) -> BaseScene* {
         asked.push_back(std::string(name) + ":" + std::to_string(state));
         return ScreenScene::create<StandInScene>();
-      };
+      });
     }
   }
   // Shows the scene of that name and runs its opening.
   template <typename Layer>
   Layer* show(const char* name, float seconds = 1.0f) {
-    director().replaceScene(LobbyHooks::shared().makeScene(name));
+    director().replaceScene(SceneTable::shared().makeScene(name));
     runFor(seconds);
     auto* running = dynamic_cast<BaseScene*>(scene());
     if (!running || running->getContentLayer()->getChildrenCount() == 0) return nullptr;
@@ -128,7 +127,7 @@ class TowerTest : public SceneTest {
     setLesson(lesson);
     modle<UserModle>().currentFloor = floor;
     modle<BattleModle>().gameMode = kGameModePve;
-    director().replaceScene(LobbyHooks::shared().makeScene("BattleScene"));
+    director().replaceScene(SceneTable::shared().makeScene("BattleScene"));
     step();
     auto* battle = dynamic_cast<BattleScene*>(scene());
     ASSERT_NE(battle, nullptr);
@@ -187,7 +186,6 @@ class TowerTest : public SceneTest {
 
  private:
   std::string built_;
-  std::vector<std::string> standIns_;
   std::unique_ptr<engine::test::OffscreenRenderer> offscreen_;
 };
 

@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include "Classes/Layers/Common/LobbyHooks.h"
-#include "Classes/Network/NetworkSettings.h"
 #include "Classes/Update/AutoUpdate.h"
 #include "Classes/Update/UpdatePaths.h"
 #include "Tests/Classes/Update/WebServer.h"
@@ -303,20 +301,6 @@ TEST_F(AutoUpdateTest, AnInterruptedDownloadIsReportedAndFetchedAgainWhole) {
   EXPECT_TRUE(lines.mentions("resume from: 5"));
   EXPECT_EQ(readFile(local("A.plist")), "whole file");
   EXPECT_FALSE(fs::exists(local("A.plist.hash")));
-}
-
-TEST_F(AutoUpdateTest, TheLoginScreensUpdateTakesTheServerFromTheSettings) {
-  NetworkSettings::shared().updateUrl = web.url("");
-  web.serve("/files/Global.plist", "<plist/>");
-  web.serve("/deploy/filelist_1.xml", "<filelist><files><file hash=\"" + md5Of("<plist/>") +
-                                          "\" local_path=\"Global.plist\" url=\"" +
-                                          web.url("/files/Global.plist") + "\"/></files></filelist>");
-  const auto& start = LobbyHooks::shared().startHotUpdate;
-  ASSERT_TRUE(start);
-  engine::Ref<engine::Object> driver = start({"/deploy/filelist_1.xml", root, listPath}, this);
-  runToTheEnd();
-  EXPECT_EQ(readFile(local("Global.plist")), "<plist/>");
-  EXPECT_TRUE(fs::exists(listPath));
 }
 
 // A collection is refreshed only once every job has ended; what succeeded is dropped, what failed stays
