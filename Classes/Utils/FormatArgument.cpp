@@ -30,7 +30,7 @@ Conversion readConversion(std::string_view format, size_t at) {
   auto take = [&](auto accepts) {
     while (i < format.size() && accepts(format[i])) conversion.spec += format[i++];
   };
-  conversion.spec = "%";
+  conversion.spec.push_back('%');
   take([](char c) { return isIn(kFlags, c); });
   take([](char c) { return c >= '0' && c <= '9'; });
   if (i < format.size() && format[i] == '.') {

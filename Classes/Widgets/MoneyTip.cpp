@@ -1,5 +1,7 @@
 #include "Classes/Widgets/MoneyTip.h"
 
+#include <string>
+
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/AnimationManager.h"
 #include "Engine/Layout/LayoutReader.h"
@@ -16,8 +18,9 @@ void MoneyTip::showMoneyTip(const std::string& text, engine::Point position) {
   engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
   library->registerNodeLoader<MoneyTipLoader>("MoneyTip");
   engine::LayoutReader* reader = AnimationHelper::createAnimationReader("", library);
-  auto* tip = dynamic_cast<MoneyTip*>(
-      reader->readNodeGraphFromFile(std::string(AnimationHelper::kUIFolder) + kLayout));
+  std::string path = AnimationHelper::kUIFolder;
+  path += kLayout;
+  auto* tip = dynamic_cast<MoneyTip*>(reader->readNodeGraphFromFile(path));
   if (!tip) return;
   scene->addChild(tip, kZOrder);
   if (tip->label_) tip->label_->setString(text);

@@ -97,7 +97,7 @@ struct DocumentTracks {
 DocumentTracks& tracksOf(const std::shared_ptr<const pugi::xml_document>& document) {
   static std::unordered_map<const pugi::xml_document*, DocumentTracks> memo;
   DocumentTracks& entry = memo[document.get()];
-  if (entry.document.lock() != document) entry = {document, {}};
+  if (entry.document.lock() != document) entry = {document, {}, {}};
   return entry;
 }
 

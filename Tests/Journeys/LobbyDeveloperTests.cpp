@@ -141,7 +141,7 @@ TEST(LobbyDeveloper, TheServerSettingKeepsItsHistoryAndTheCheatScreenAddsThrough
   const std::filesystem::path home = folder.path() / "home";
   const server::Player player = journey::namedPlayer(journey::homeWithDevice(home, 1), kName);
   journey::writePlayer(folder.path() / "players.db", player);
-  journey::LobbyServer server(folder.path(), kAddress, {.developer = true});
+  journey::LobbyServer server(folder.path(), kAddress, {.developer = true, .data = {}});
   ASSERT_TRUE(server.started());
   const auto logs = engine::test::pictureFolder("lobby-journeys");
   ASSERT_TRUE(journey::passedInChild(logs / "developer.log",

@@ -117,8 +117,9 @@ void expectRefused(LobbyGame& game, const std::string& code, const char* reason,
   ASSERT_TRUE(game.runUntil([&] { return !game.dialog() && !LoadingWidget::current(); }));
   game.runFor(LobbyGame::kOpening);
   EXPECT_EQ(game.shown<InviteRewardLayer>(), nullptr);
-  if (InviteInputLayer* still = game.shown<InviteInputLayer>())
+  if (InviteInputLayer* still = game.shown<InviteInputLayer>()) {
     ASSERT_TRUE(game.driver->tap(control(still, kClose)));
+  }
   ASSERT_TRUE(game.runUntil([&] { return !game.shown<InviteInputLayer>(); }));
   EXPECT_EQ(shownTotals(), before);
 }

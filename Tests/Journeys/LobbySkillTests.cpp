@@ -118,7 +118,9 @@ void skills(const journey::LobbyServer& server, const std::filesystem::path& hom
   game.runFor(LobbyGame::kOpening);
   EXPECT_FALSE(user()->isInUsedSkillID(kTooDear));
   EXPECT_EQ(user()->crystal, kCrystal - kLearnPrice);
-  if (game.shown<UnLockLayer>()) ASSERT_TRUE(game.driver->tap(game.button("やめる")));
+  if (game.shown<UnLockLayer>()) {
+    ASSERT_TRUE(game.driver->tap(game.button("やめる")));
+  }
 
   // Three learned skills carried, one a slot.
   for (int skill : {kFirst, kSecond, kLearned}) ASSERT_TRUE(touchSkill(game, skill)) << skill;
@@ -158,7 +160,9 @@ void skills(const journey::LobbyServer& server, const std::filesystem::path& hom
       game.tapWhenShown([&] { return skillScreen(game)->panelChild(SkillEquipLayer::kLevelUpButton); }));
   ASSERT_TRUE(game.tapWhenShown([&] { return payButton(game); }));
   expectDialog(game, journey::text("UINotEnoughCrystal"), "skills-level-too-dear", false);
-  if (game.shown<SkillEquipPay>()) ASSERT_TRUE(game.driver->tap(game.button("やめる")));
+  if (game.shown<SkillEquipPay>()) {
+    ASSERT_TRUE(game.driver->tap(game.button("やめる")));
+  }
   game.runFor(LobbyGame::kOpening);
   EXPECT_EQ(user()->crystal, kCrystal - kLearnPrice - kSecondBooksPrice);
   EXPECT_FALSE(user()->isInUsedSkillID(kSecondLevelTwo + 1));

@@ -24,6 +24,9 @@ namespace {
 
 // The seeds of a side's random system that its tile factory's streams take.
 constexpr int kSeedMain = 2, kSeedWrap = 3, kSeedInner = 4, kSeedInit = 0, kSeedAttack = 7;
+// Of the soil duration: far above what a period's float steps gather (about 1e-6), far below one tick's step
+// (1e-2 at the starting speed).
+constexpr float kSoilSlack = 1e-4f;
 
 }  // namespace
 
@@ -111,6 +114,8 @@ void GameWorld::changeSkillSprite(int, int) {}
 void GameWorld::setSkillTile(int, GameEntity*) {}
 
 void GameWorld::showSkillCD(int) {}
+
+bool GameWorld::soilCountdownOver() const { return soilCountdown_ <= soilDuration_ * kSoilSlack; }
 
 bool GameWorld::isGameEnd() const {
   const GameWorldContentComponent* board = board_.get();

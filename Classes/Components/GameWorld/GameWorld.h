@@ -157,6 +157,10 @@ class GameWorld : public engine::Layer {
   engine::Ref<GameEntity> nextTile_;
   // The tiles whose move after a soil rise the board still waits for.
   int pendingSoilMoves_ = 0;
+  // The soil countdown has run out: it is at or below zero, or within a rounding slack of it. Its steps are
+  // floats; a hundred steps of 1 % of the duration leave it a hair above zero, which would lift the soil a
+  // tick late.
+  bool soilCountdownOver() const;
   float startCountdown_ = kStartCountdown;
   float soilDuration_ = 10.0f;
   float soilCountdown_ = 0;

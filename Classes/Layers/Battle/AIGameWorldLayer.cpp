@@ -352,7 +352,7 @@ void AIGameWorldLayer::gamefruitNumchange(float) {
 
 void AIGameWorldLayer::updateSoilUpTime(float delta) {
   soilCountdown_ += delta * modle<BattleModle>().soilStep * soilFactor_ / 100;
-  if (soilCountdown_ > 0) return;
+  if (!soilCountdownOver()) return;
   soilCountdown_ = soilDuration_;
   upSoil();
   changeSoilUpDuration();

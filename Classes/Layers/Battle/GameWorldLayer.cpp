@@ -702,7 +702,7 @@ void GameWorldLayer::onUpSoilComplete(CCMessage* message) {
 void GameWorldLayer::updateSoilUpTime(float delta) {
   auto& battle = modle<BattleModle>();
   soilCountdown_ += delta * battle.soilStep * soilDuration_ / 100;
-  if (soilCountdown_ <= 0) {
+  if (soilCountdownOver()) {
     upSoil();
     changeSoilUpDuration();
     soilCountdown_ = soilDuration_;

@@ -4,6 +4,7 @@
 // screen that makes them: hidden, small, stored or not, the first-clear mark, and dialogs read ahead that
 // never hear the unlock splash.
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Config/DataTable.h"
+#include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
@@ -115,6 +117,7 @@ class ComputerBoardTest : public test::ModleTest {
     files.writeTable(DataTable::kTowerMonster,
                      test::array({test::row({{"AI", std::to_string(kQuickAI)}, {"PetId", "1"}}),
                                   test::row({{"AI", std::to_string(kMissingAI)}, {"PetId", "1"}})}));
+    writeTables();
     test::installStandIns();
     makeModles();
     auto& battle = modle<BattleModle>();
@@ -130,6 +133,8 @@ class ComputerBoardTest : public test::ModleTest {
     boards.clear();
     ModleTest::TearDown();
   }
+  // Tables of a derived fixture, written over the ones above.
+  virtual void writeTables() {}
   template <typename Layer = AIGameWorldLayer>
   Layer* board(int floor) {
     modle<UserModle>().currentFloor = floor;
@@ -205,6 +210,50 @@ TEST_F(ComputerBoardTest, TheAIRowChoosesTheOpponentAndAMissingRowGivesTheDefaul
   boards[0]->triggerItemUse(item, nullptr);
   EXPECT_EQ(boards[0]->getItems()->objectForKey(kItemId), nullptr);
   EXPECT_EQ(item->getParent(), nullptr);
+}
+
+// Floor 1 fields the quick opponent (3 s of soil), floor 2 one with the defaults (4 s) and floor 3 the same
+// with a pet whose soil talent makes the period half as long again.
+class ComputerSoilTest : public ComputerBoardTest {
+ protected:
+  void writeTables() override {
+    const std::string missing = std::to_string(kMissingAI);
+    files.writeTable(DataTable::kTowerMonster,
+                     test::array({test::row({{"AI", std::to_string(kQuickAI)}, {"PetId", "1"}}),
+                                  test::row({{"AI", missing}, {"PetId", "1"}}),
+                                  test::row({{"AI", missing}, {"PetId", std::to_string(kSoilTalent)}})}));
+    files.writeTable(DataTable::kTalent,
+                     test::dict({{std::to_string(kSoilTalent),
+                                  test::row({{"Func1ValueType", "1"}, {"Func1Value", "50"}})}}));
+  }
+  static constexpr int kSoilTalent = 4;
+};
+
+// A tick takes 0.04 s off the countdown at the starting speed (0.2 s x 5 x 4 / 100), so a period of 3 s rises
+// on the 75th tick and one of 4 s on the 100th. The talent lengthens the periods after the first, which
+// counts down from the period set before it.
+TEST_F(ComputerSoilTest, TheSoilRisesOnTheTickThatEndsItsPeriodWithOrWithoutATalent) {
+  struct Case {
+    int floor;
+    std::vector<int> rises;
+  };
+  const int framesPerTick =
+      static_cast<int>(std::lround(KZConfig::gameConfig.GameWorldProgressTimer * kFramesPerSecond));
+  for (const Case& c : {Case{1, {75, 150}}, Case{2, {100, 200}}, Case{3, {100, 250}}}) {
+    auto recorder = test::BusRecorder::listen({kMsgOppUpSoilLocal});
+    AIGameWorldLayer* layer = board(c.floor);
+    // The soil timer starts with the board, and ticks from the next frame on.
+    while (layer->getState() != kGameWorldStateRunning) step();
+    layer->getAILogic()->stop();
+    std::vector<int> rises;
+    for (int tick = 1; tick <= c.rises.back(); ++tick) {
+      const int before = recorder->count(kMsgOppUpSoilLocal);
+      step(framesPerTick);
+      if (recorder->count(kMsgOppUpSoilLocal) > before) rises.push_back(tick);
+    }
+    EXPECT_EQ(rises, c.rises) << c.floor;
+    layer->cleanupGameWorld();
+  }
 }
 
 TEST_F(ComputerBoardTest, WithoutAnOpponentTheBoardOnlyStands) {

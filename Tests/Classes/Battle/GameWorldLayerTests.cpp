@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Classes/Network/RequestTestFixture.h"
 #include "Tests/Support/Classes/BoardText.h"
+#include "Tests/Support/Classes/LogLines.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
@@ -196,6 +198,57 @@ TEST_F(GameWorldLayerTest, APetWithTheSoilTalentChangesTheSoilPeriodByPercentOrS
     board->setup();
     EXPECT_FLOAT_EQ(board->getSoilDuration(), c.duration) << c.talent << " " << c.valueType;
     EXPECT_FLOAT_EQ(board->getSoilCountdown(), c.duration);
+    board->cleanupGameWorld();
+    board->removeFromParent();
+  }
+}
+
+// A soil tick takes 1 % of the period at the starting speed, whatever the talent made the period, so the soil
+// rises on the 100th tick (20 s) and on every 100th after it, with the bar at 1 % on the tick before. An
+// attack that takes 40 % off brings the next rise 40 ticks sooner.
+TEST_F(GameWorldLayerTest, TheSoilRisesOnTheHundredthTickWithOrWithoutATalentOrSoonerAfterAnAttack) {
+  struct Case {
+    const char* name;
+    int talent, valueType, value;
+    int attackAfter;  // the tick after which the attack comes, 0 for none
+    std::vector<int> rises;
+  };
+  constexpr float kAttack = -8.0f;  // x the speed 5 / 100: 40 % of the period
+  layer->cleanupGameWorld();        // the fixture's own board keeps still
+  const test::LogLines log;
+  auto risen = [&] { return std::ranges::count(log.lines(), std::string("upSoil:")); };
+  for (const Case& c : {Case{"no talent", 0, 0, 0, 0, {100, 200}}, Case{"per cent", 4, 1, 50, 0, {100, 200}},
+                        Case{"seconds", 4, 2, 3, 0, {100, 200}}, Case{"attack", 0, 0, 0, 10, {60, 160}}}) {
+    auto& player = modle<UserModle>();
+    player.talentId = c.talent;
+    player.talentList = {c.talent, c.valueType, c.value, 0, 0, 0};
+    int ticks = 0;
+    bool attacked = false, attacking = false;
+    const auto before = risen();
+    std::vector<int> rises;
+    std::vector<float> bar(1, 100);  // by tick
+    auto board = engine::Ref<GameWorldLayer>(GameWorldLayer::create());
+    board->setProgress([&](float percent) {
+      if (attacking) return;
+      ++ticks;
+      bar.push_back(percent);
+      if (risen() - before > static_cast<long>(rises.size())) rises.push_back(ticks);
+    });
+    container->addChild(board);
+    board->setup();
+    while (ticks < c.rises.back()) {
+      step();
+      if (c.attackAfter > 0 && ticks == c.attackAfter && !attacked) {
+        attacked = attacking = true;
+        board->updateSoilUpTime(kAttack);
+        attacking = false;
+      }
+    }
+    EXPECT_EQ(rises, c.rises) << c.name;
+    for (int tick : c.rises) {
+      EXPECT_FLOAT_EQ(bar[tick], 100) << c.name << " " << tick;
+      EXPECT_NEAR(bar[tick - 1], 1, 1e-3) << c.name << " " << tick;
+    }
     board->cleanupGameWorld();
     board->removeFromParent();
   }

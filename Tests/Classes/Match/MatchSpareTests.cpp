@@ -77,8 +77,8 @@ TEST_F(MatchSpareTest, TheBareScenesShowStartInTheMiddleAndLeadToTheMenu) {
     StartMenuScene* (*make)();
   };
   const Case cases[] = {
-      {"game_end_scene.png", [] -> StartMenuScene* { return GameEndScene::create(); }},
-      {"battle_prepare_scene.png", [] -> StartMenuScene* { return BattlePrepareScene::create(); }},
+      {"game_end_scene.png", []() -> StartMenuScene* { return GameEndScene::create(); }},
+      {"battle_prepare_scene.png", []() -> StartMenuScene* { return BattlePrepareScene::create(); }},
   };
   for (const Case& c : cases) {
     asked.clear();

@@ -1,7 +1,9 @@
 // The crypto helpers against published test vectors, and the stored format's padding and line feeds.
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,7 +109,7 @@ TEST(AES, RefusesBadKeysAndWrongPadCounts) {
   const Bytes badPad[] = {hex("000102030405060708090a0b0c0d0e00"), hex("000102030405060708090a0b0c0d0e11")};
   for (const Bytes& plain : badPad) {
     Bytes whole(kPlain.begin(), kPlain.begin() + 16);
-    whole.insert(whole.end(), plain.begin(), plain.end());
+    std::copy(plain.begin(), plain.end(), std::back_inserter(whole));
     Bytes cipher(48);
     ASSERT_EQ(aes.encrypt(whole.data(), 32, cipher.data()), 48);
     std::fill(back.begin(), back.end(), 0xee);
