@@ -1,8 +1,8 @@
 #pragma once
 // Where the player's board reports in a battle against the robot: the server hears the battle's course (the
 // combo counts, the fever's end and every skill used), while the robot's board, played by this client, gets
-// the attacks and skills through the local relay. The board's moves, removals and wraps go nowhere: the
-// server keeps no board of the player's in such a battle.
+// the attacks and skills through the local relay. The board's other reports (moves, removals, wraps, new
+// skill tiles, attack results) go nowhere.
 //
 // Ownership: the battle screen owns it and the two links it forwards to, which outlive it.
 
