@@ -26,11 +26,4 @@ inline void playSound(int id) {
   if (SoundModle* sound = modle<SoundModle>()) sound->playMusic(id);
 }
 
-// A battle against another player through the game server: the moves go to the server. Against the computer,
-// on a tower floor, offline, in the tutorial and against a robot nothing is sent.
-inline bool isOnlineAgainstPlayer() {
-  const BattleModle* state = battle();
-  return state && state->networked && !state->robotBattle;
-}
-
 }  // namespace kz::board

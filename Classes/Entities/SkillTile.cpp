@@ -2,7 +2,7 @@
 
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Effects/EffectTypes.h"
-#include "Classes/Components/Functionals/FunctionalLinks.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Entities/EntityFactory.h"
 #include "Classes/Utils/AnimationHelper.h"
@@ -89,7 +89,8 @@ void SkillTile::runSpecialFunction(unsigned) {
     data->setObject(engine::Integer::create(skillId), "skillId");
     bus()->dispatchMessageWithType(kMsgSelfSkillUse, this, nullptr, data);
   }
-  if (const auto& send = FunctionalLinks::shared().sendSkillAttack) send(skillId, column, row);
+  GameWorld::battleLinkOf(EntityFactory::sharedEntityFactory()->getGameWorld())
+      .sendSkillAttack(skillId, column, row);
   bus()->dispatchMessageWithType(kMsgUseSkill, this, nullptr, engine::Integer::create(skillId));
   if (skills()) skills()->removeSkillCreateMap(skillId);
 }

@@ -1,9 +1,9 @@
 #include "Classes/Components/Functionals/AISingleFunctionalComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Engine/Core/Log.h"
 #include "Libs/Message/MessageTypes.h"
@@ -49,7 +49,7 @@ void AISingleFunctionalComponent::attackUseResult(engine::Array*, engine::Array*
   if (!state || !holes) return;
   const int count = state->getSpecialAttackResult(static_cast<int>(holes->count()), false);
   if (count < 1) return;
-  BoardHooks::tell(BoardHooks::shared().local.sendAIBattleAttack, getEntityId(), count, false);
+  LocalBattleRequest::getInstance()->sendAIBattleAttack(getEntityId(), count, false);
 }
 
 }  // namespace kz

@@ -3,8 +3,8 @@
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Functionals/FunctionalBarriers.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
-#include "Classes/Components/Functionals/FunctionalLinks.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
@@ -80,8 +80,7 @@ void AISkillMultiFunctionalComponent::triggerSkill() {
   if (!tile) return;
   engine::Ref<AISkillMultiFunctionalComponent> keep(this);
   const int skillId = static_cast<int>(tile->entityId);
-  auto& links = FunctionalLinks::shared();
-  if (links.sendAISkillAttack) links.sendAISkillAttack(skillId, tile->column, tile->row);
+  LocalBattleRequest::getInstance()->sendAISkillAttack(skillId, tile->column, tile->row);
   engine::Object* layer = getBoard() ? getBoard()->getWorldLayer() : nullptr;
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgUseSkill, this, layer,
                                                               engine::Integer::create(skillId));
@@ -89,13 +88,11 @@ void AISkillMultiFunctionalComponent::triggerSkill() {
 }
 
 void AISkillMultiFunctionalComponent::notifyRemoveResult(int wrapId, engine::Array* innerData) {
-  auto& links = FunctionalLinks::shared();
-  if (links.sendLocalPackEntities) links.sendLocalPackEntities(wrapId, innerData);
+  LocalBattleRequest::getInstance()->sendPackEntities(wrapId, innerData);
 }
 
 void AISkillMultiFunctionalComponent::notifyRemvoeEffect(engine::Array* innerData) {
-  auto& links = FunctionalLinks::shared();
-  if (links.sendLocalUnPackEntities) links.sendLocalUnPackEntities(innerData);
+  LocalBattleRequest::getInstance()->sendUnPackEntities(innerData);
 }
 
 }  // namespace kz

@@ -1,7 +1,9 @@
 #include "Classes/Components/Functionals/FunctionalBarriers.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Functionals/FunctionalLinks.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Engine/Core/Log.h"
@@ -43,18 +45,13 @@ void FunctionalBarriers::removeEffect() {
   const int attackEntityId = links.attackEntityId ? links.attackEntityId(getBoard()) : 0;
   auto* bus = CCMessageManager::defaultManager();
   if (isComputerBoard()) {
-    if (counter_ > 0)
-      BoardHooks::tell(BoardHooks::shared().local.sendBattleAttack, attackEntityId, attack, false);
+    if (counter_ > 0) LocalBattleRequest::getInstance()->sendBattleAttack(attackEntityId, attack, false);
     return;
   }
   BattleModle* state = battle();
   if (isSelf()) {
-    if (state->BarriersExist()) {
-      const bool online = state->networked && !state->robotBattle;
-      auto& hooks = BoardHooks::shared();
-      BoardHooks::tell(online ? hooks.server.sendBattleAttack : hooks.local.sendBattleAttack, attackEntityId,
-                       attack, false);
-    }
+    if (state->BarriersExist())
+      GameWorldContentComponent::battleLinkOf(getBoard()).sendBattleAttack(attackEntityId, attack, false);
     bus->dispatchMessageWithType(kMsgBarrierSelfAnimationMerge, this, nullptr);
   } else if (state->RivalBarriersExit()) {
     bus->dispatchMessageWithType(kMsgBarrierRivalAnimationMerge, this, nullptr);

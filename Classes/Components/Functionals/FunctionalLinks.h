@@ -1,28 +1,15 @@
 #pragma once
-// What the functionals ask of other sources beyond the board's own hooks (BoardHooks): the wrapping reports
-// and skill uses of the battle requests and the tile factory's attack fruit. They are filed when the library
-// loads (FunctionalLinks.cpp); a test may replace them, and an empty link does nothing.
+// What the functionals ask of other sources beyond the board's own hooks (BoardHooks): the tile factory's
+// attack fruit. It is filed when the library loads (FunctionalLinks.cpp); a test may replace it, and an
+// empty link does nothing.
 
 #include <functional>
-
-namespace engine {
-class Array;
-}
 
 namespace kz {
 
 class GameWorldContentComponent;
 
 struct FunctionalLinks {
-  // Wrapping reports: to the server (player's boards online) and to the local relay (computer's board).
-  std::function<void(int, engine::Array*)> sendPackEntities;
-  std::function<void(int, engine::Array*)> sendLocalPackEntities;
-  std::function<void(engine::Array*)> sendLocalUnPackEntities;
-  // Skill use: BattleRequest::sendSkillAttack, LocalBattleRequest::sendSkillAttackAI and sendAISkillAttack
-  // (skill id, column, row).
-  std::function<void(int, int, int)> sendSkillAttack;
-  std::function<void(int, int, int)> sendSkillAttackAI;
-  std::function<void(int, int, int)> sendAISkillAttack;
   // The attack fruit of the board's owner layer's tile factory.
   std::function<int(GameWorldContentComponent*)> attackEntityId;
   static FunctionalLinks& shared() {

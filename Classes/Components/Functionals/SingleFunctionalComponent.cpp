@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
 #include "Classes/Components/Functionals/FunctionalFactory.h"
 #include "Classes/Components/Functionals/FunctionalFire.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -161,12 +162,8 @@ void SingleFunctionalComponent::attackUseResult(engine::Array* removed, engine::
   payload->setObject(attackPositions(removed, count), "attackResultPosition");
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgBattleAttack, this, nullptr, payload);
   battle->sendAttackMessage(entityId_, count, false);
-  auto& hooks = BoardHooks::shared();
-  if (battle->networked && !battle->robotBattle) {
-    BoardHooks::tell(hooks.server.sendBattleAttack, entityId_, count, false);
-  } else {
-    BoardHooks::tell(hooks.local.sendBattleAttack, entityId_, count, false);
-  }
+  GameWorldContentComponent* board = functional_ ? functional_->getBoard() : nullptr;
+  GameWorldContentComponent::battleLinkOf(board).sendBattleAttack(entityId_, count, false);
 }
 
 }  // namespace kz

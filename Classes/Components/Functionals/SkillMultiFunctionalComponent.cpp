@@ -1,10 +1,10 @@
 #include "Classes/Components/Functionals/SkillMultiFunctionalComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Functionals/FunctionalBarriers.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
-#include "Classes/Components/Functionals/FunctionalLinks.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Utils/CCValue.h"
@@ -107,27 +107,17 @@ void SkillMultiFunctionalComponent::triggerSkill() {
     functional_data::setInt(payload, "skillId", skillId);
     bus->dispatchMessageWithType(kMsgSelfSkillUse, nullptr, nullptr, payload);
   }
-  auto& links = FunctionalLinks::shared();
-  const BattleModle* state = board::battle();
-  if (state && state->networked) {
-    if (links.sendSkillAttack) links.sendSkillAttack(skillId, tile->column, tile->row);
-    if (state->robotBattle && links.sendSkillAttackAI)
-      links.sendSkillAttackAI(skillId, tile->column, tile->row);
-  } else if (links.sendSkillAttackAI) {
-    links.sendSkillAttackAI(skillId, tile->column, tile->row);
-  }
+  GameWorldContentComponent::battleLinkOf(getBoard()).sendSkillAttack(skillId, tile->column, tile->row);
   bus->dispatchMessageWithType(kMsgUseSkill, this, nullptr, engine::Integer::create(skillId));
   if (skills) skills->removeSkillCreateMap(skillId);
 }
 
 void SkillMultiFunctionalComponent::notifyRemoveResult(int wrapId, engine::Array* innerData) {
-  auto& links = FunctionalLinks::shared();
-  if (board::isOnlineAgainstPlayer() && links.sendPackEntities) links.sendPackEntities(wrapId, innerData);
+  GameWorldContentComponent::battleLinkOf(getBoard()).sendPackEntities(wrapId, innerData);
 }
 
 void SkillMultiFunctionalComponent::notifyRemvoeEffect(engine::Array* innerData) {
-  if (board::isOnlineAgainstPlayer())
-    BoardHooks::tell(BoardHooks::shared().server.sendUnPackEntities, innerData);
+  GameWorldContentComponent::battleLinkOf(getBoard()).sendUnPackEntities(innerData);
 }
 
 void SkillMultiFunctionalComponent::cleanupSkillContinue() {

@@ -1,8 +1,8 @@
 #include "Classes/Components/GameWorld/AIActiveGroupComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
 
@@ -10,7 +10,7 @@ namespace kz {
 
 namespace {
 
-BoardHooks::Local& relay() { return BoardHooks::shared().local; }
+LocalBattleRequest* relay() { return LocalBattleRequest::getInstance(); }
 
 }  // namespace
 
@@ -19,8 +19,7 @@ bool AIActiveGroupComponent::hasSkillRoom() const { return board::battle()->isAI
 void AIActiveGroupComponent::notifyCreateSpecialTile(GameEntity* tile, int column, int row, int,
                                                      int functionalId) {
   GameObjectFactory::sharedGameObjectFactory()->setupAIFruitComponents(tile, getBoard());
-  BoardHooks::tell(relay().sendAddEntity, static_cast<int>(tile->entityId), column, row, kCategoryFruit,
-                   functionalId);
+  relay()->sendAddEntity(static_cast<int>(tile->entityId), column, row, kCategoryFruit, functionalId);
 }
 
 void AIActiveGroupComponent::notifyCreateSkill(GameEntity* tile, int, int, int) {
@@ -30,15 +29,13 @@ void AIActiveGroupComponent::notifyCreateSkill(GameEntity* tile, int, int, int) 
 }
 
 void AIActiveGroupComponent::notifyRemoveTiles(engine::Array* pieces, int) {
-  BoardHooks::tell(relay().sendRemoveEntities, cellsOf(pieces));
+  relay()->sendRemoveEntities(cellsOf(pieces));
 }
 
-void AIActiveGroupComponent::notifyUnWrap(engine::Array* unwraps) {
-  BoardHooks::tell(relay().sendUnPackEntities, unwraps);
-}
+void AIActiveGroupComponent::notifyUnWrap(engine::Array* unwraps) { relay()->sendUnPackEntities(unwraps); }
 
 void AIActiveGroupComponent::notifyEnd(int entityId, int attack) {
-  BoardHooks::tell(relay().sendAIBattleAttack, entityId, attack, false);
+  relay()->sendAIBattleAttack(entityId, attack, false);
 }
 
 }  // namespace kz

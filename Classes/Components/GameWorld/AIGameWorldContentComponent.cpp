@@ -1,7 +1,7 @@
 #include "Classes/Components/GameWorld/AIGameWorldContentComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/GameWorld/AIActiveGroupComponent.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 
 namespace kz {
 
@@ -12,11 +12,11 @@ ActiveGroupComponent* AIGameWorldContentComponent::createAcitveGroup() {
 }
 
 void AIGameWorldContentComponent::notifyRemoveHoles(engine::Array* points) {
-  BoardHooks::tell(BoardHooks::shared().local.sendRemoveEntities, points);
+  LocalBattleRequest::getInstance()->sendRemoveEntities(points);
 }
 
 void AIGameWorldContentComponent::notifyUpdatePositions(engine::Array* moves) {
-  BoardHooks::tell(BoardHooks::shared().local.sendUpdateEntitiesPosition, moves);
+  LocalBattleRequest::getInstance()->sendUpdateEntitiesPosition(moves);
 }
 
 }  // namespace kz

@@ -1,14 +1,12 @@
 #pragma once
 // What the battle exchange, the combo and the fever ask of code in other sources: the board layers' soil
-// countdown and combo display, the battle screen's nodes around a layer, the game server's battle requests
-// (`kz::BattleRequest`) and the skill components that run a used skill. Each provider fills its entries when
-// it is made or when the library loads. A request left empty sends nothing and a layer service left empty
-// changes nothing. One instance for the process, main thread only.
+// countdown and combo display, the battle screen's nodes around a layer, and the skill components that run a
+// used skill. Each provider fills its entries when it is made or when the library loads. A layer service left
+// empty changes nothing. One instance for the process, main thread only.
 
 #include <functional>
 
 namespace engine {
-class Array;
 class Node;
 class Object;
 }  // namespace engine
@@ -51,14 +49,6 @@ struct BattleHooks {
     // Ends a running lasting effect when the battle is torn down.
     std::function<void(Component* skill)> cleanupSkillContinue;
   } skills;
-
-  // kz::BattleRequest, during a battle against another player; bound to it from the start.
-  struct Server {
-    std::function<void(engine::Array* results, int category, int functionalId, int kind)>
-        sendBattleAttackResult;
-    std::function<void(int chain)> sendComboCount;
-    std::function<void()> sendFeverEnd;
-  } server;
 };
 
 }  // namespace kz

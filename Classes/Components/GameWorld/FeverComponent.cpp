@@ -3,6 +3,7 @@
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/BattleTalent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Config/KZConfig.h"
@@ -83,17 +84,16 @@ void FeverComponent::onBattleAttack(CCMessage*) {
   }
   const double since = static_cast<double>((now - lastAttackMicros_) / kMicrosPerMilli);
   const double window = BattleTalent::of(kTalentFeverWindow, true).raised(feverWindow_, kMillisPerSecond);
-  const bool online = board::battle() && board::battle()->networked;
   if (since < window) {
     ++chain_;
     if (chain_ >= threshold_) {
-      if (online) BoardHooks::tell(BattleHooks::shared().server.sendComboCount, chain_);
+      GameWorld::battleLinkOf(layer_).sendComboCount(chain_);
       state_ = kInFever;
       getScheduler()->scheduleUpdate(this, 0, false);
       doFever();
     }
   } else {
-    if (online && chain_ > 0) BoardHooks::tell(BattleHooks::shared().server.sendComboCount, chain_);
+    if (chain_ > 0) GameWorld::battleLinkOf(layer_).sendComboCount(chain_);
     chain_ = 1;
   }
   lastAttackMicros_ = now;
@@ -139,8 +139,7 @@ void FeverComponent::doEndFever() {
   if (engine::Node* host = battleNode ? battleNode(layer_, kFeverNodeTag) : nullptr) {
     if (engine::Node* effect = host->getChildByTag(kFeverEffectTag)) effect->removeFromParentAndCleanup(true);
   }
-  if (board::battle() && board::battle()->networked)
-    BoardHooks::tell(BattleHooks::shared().server.sendFeverEnd);
+  GameWorld::battleLinkOf(layer_).sendFeverEnd();
 }
 
 }  // namespace kz

@@ -42,6 +42,10 @@ GameWorld::~GameWorld() {
 
 BattleLink& GameWorld::getBattleLink() const { return link_ ? *link_ : BattleLink::none(); }
 
+BattleLink& GameWorld::battleLinkOf(const GameWorld* layer) {
+  return layer ? layer->getBattleLink() : BattleLink::none();
+}
+
 bool GameWorld::init() {
   if (!Layer::init()) return false;
   skillTiles_ = engine::Array::create();

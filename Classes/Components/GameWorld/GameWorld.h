@@ -62,6 +62,8 @@ class GameWorld : public engine::Layer {
   void setScreen(BattleScreen* screen) { screen_ = screen; }
   BattleLink& getBattleLink() const;
   void setBattleLink(BattleLink* link) { link_ = link; }
+  // The link of the layer, or the one that reports nothing when there is no layer.
+  static BattleLink& battleLinkOf(const GameWorld* layer);
   // What the battle rules ask of the layer that owns the board: moving its soil countdown by delta (negative:
   // the soil comes sooner), showing the combo number, and its combo component. Boards that have none of
   // these do nothing and have none.

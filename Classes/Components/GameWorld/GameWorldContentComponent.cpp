@@ -9,6 +9,8 @@
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/ActiveGroupComponent.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
+#include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/SearchPath.h"
@@ -114,6 +116,14 @@ void GameWorldContentComponent::notifyAcitveMerge(Array*) {}
 void GameWorldContentComponent::notifyActiveRemove(ActiveGroupComponent*) {}
 
 // Cells
+
+BattleLink& GameWorldContentComponent::getBattleLink() const {
+  return GameWorld::battleLinkOf(dynamic_cast<GameWorld*>(worldLayer_));
+}
+
+BattleLink& GameWorldContentComponent::battleLinkOf(const GameWorldContentComponent* board) {
+  return board ? board->getBattleLink() : BattleLink::none();
+}
 
 GameEntity* GameWorldContentComponent::tileAt(int column, int row) const {
   const bool columnIn = ENGINE_ASSERT(column >= 0 && column < kColumns, "tileAt:col out index");

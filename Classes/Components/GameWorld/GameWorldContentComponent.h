@@ -29,6 +29,7 @@ class Node;
 namespace kz {
 
 class ActiveGroupComponent;
+class BattleLink;
 class GameEntity;
 
 class GameWorldContentComponent : public Component, public TileInfoDelegate {
@@ -71,6 +72,9 @@ class GameWorldContentComponent : public Component, public TileInfoDelegate {
   // The node that placed pieces are added to; set by the layer right after `setOwner`, not retained.
   engine::Node* getWorldLayer() const { return worldLayer_; }
   void setWorldLayer(engine::Node* layer) { worldLayer_ = layer; }
+  // Where this board reports: the link its layer was handed, or none; also none for no board.
+  BattleLink& getBattleLink() const;
+  static BattleLink& battleLinkOf(const GameWorldContentComponent* board);
 
   // Cells. Outside 0..6 x 0..7 an assertion is logged and nothing is read or changed.
   static bool isOnBoard(int column, int row) {

@@ -1,7 +1,7 @@
 #include "Classes/Components/GameWorld/NetActiveGroupComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
@@ -17,7 +17,6 @@ namespace {
 constexpr float kSkillTileOffset = -37.5f;
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
-BoardHooks::Server& server() { return BoardHooks::shared().server; }
 
 }  // namespace
 
@@ -40,11 +39,9 @@ void NetActiveGroupComponent::doEnd() {
 void NetActiveGroupComponent::notifyCreateSpecialTile(GameEntity* tile, int column, int row, int category,
                                                       int functionalId) {
   GameObjectFactory::sharedGameObjectFactory()->setupFruitComponents(tile, getBoard());
-  if (board::isOnlineAgainstPlayer()) {
-    BoardHooks::tell(server().sendAddEntity, static_cast<int>(tile->entityId), column, row, category,
-                     functionalId, kAddKindFused, tile->drawKinds);
-  }
   GameWorld* world = getWorld();
+  GameWorld::battleLinkOf(world).sendAddEntity(static_cast<int>(tile->entityId), column, row, category,
+                                               functionalId, kAddKindFused, tile->drawKinds);
   if (world && world->isCurse()) {
     bus()->dispatchMessageWithType(kMsgAddEffect, this, tile, engine::Integer::create(kEffectCurse));
   }
@@ -65,26 +62,22 @@ void NetActiveGroupComponent::notifyCreateSkill(GameEntity* tile, int, int, int)
   }
   bus()->dispatchMessageWithType(kMsgShowCreateSkillEffect, this, tile);
   board::skills(true)->addSkillCreateMap(skillId);
-  if (board::isOnlineAgainstPlayer()) BoardHooks::tell(server().sendcreateSKill, getGroupEntityId(), skillId);
+  GameWorld::battleLinkOf(getWorld()).sendcreateSKill(getGroupEntityId(), skillId);
   board::playSound(kSoundSkillCreated);
   bus()->dispatchMessageWithType(kMsgShowSkillCD, this, tile);
 }
 
 void NetActiveGroupComponent::notifyRemoveTiles(engine::Array* pieces, int kind) {
-  if (board::isOnlineAgainstPlayer()) BoardHooks::tell(server().sendRemoveEntities, cellsOf(pieces), kind);
+  GameWorld::battleLinkOf(getWorld()).sendRemoveEntities(cellsOf(pieces), kind);
 }
 
 void NetActiveGroupComponent::notifyUnWrap(engine::Array* unwraps) {
-  if (board::isOnlineAgainstPlayer()) BoardHooks::tell(server().sendUnPackEntities, unwraps);
+  GameWorld::battleLinkOf(getWorld()).sendUnPackEntities(unwraps);
 }
 
 void NetActiveGroupComponent::notifyEnd(int entityId, int attack) {
   ActiveGroupComponent::notifyEnd(entityId, attack);
-  if (board::isOnlineAgainstPlayer()) {
-    BoardHooks::tell(server().sendBattleAttack, entityId, attack, false);
-  } else {
-    BoardHooks::tell(BoardHooks::shared().local.sendBattleAttack, entityId, attack, false);
-  }
+  GameWorld::battleLinkOf(getWorld()).sendBattleAttack(entityId, attack, false);
 }
 
 }  // namespace kz

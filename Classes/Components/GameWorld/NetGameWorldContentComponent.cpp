@@ -1,7 +1,6 @@
 #include "Classes/Components/GameWorld/NetGameWorldContentComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
-#include "Classes/Components/BoardModles.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/NetActiveGroupComponent.h"
 
 namespace kz {
@@ -13,14 +12,11 @@ ActiveGroupComponent* NetGameWorldContentComponent::createAcitveGroup() {
 }
 
 void NetGameWorldContentComponent::notifyRemoveHoles(engine::Array* points) {
-  if (board::isOnlineAgainstPlayer()) {
-    BoardHooks::tell(BoardHooks::shared().server.sendRemoveEntities, points, kRemoveKindAround);
-  }
+  getBattleLink().sendRemoveEntities(points, kRemoveKindAround);
 }
 
 void NetGameWorldContentComponent::notifyUpdatePositions(engine::Array* moves) {
-  if (board::isOnlineAgainstPlayer())
-    BoardHooks::tell(BoardHooks::shared().server.sendUpdateEntitiesPosition, moves);
+  getBattleLink().sendUpdateEntitiesPosition(moves);
 }
 
 }  // namespace kz

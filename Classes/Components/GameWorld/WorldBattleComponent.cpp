@@ -3,6 +3,7 @@
 #include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/ComboComponent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
@@ -150,10 +151,9 @@ void WorldBattleComponent::onTileAttackAppeared(CCMessage* message) {
 }
 
 void WorldBattleComponent::reportAttackResult(engine::Array* results) {
-  if (!board::isOnlineAgainstPlayer()) return;
   constexpr int kFruitCategory = 1, kNoFunctional = 0, kAttackDrop = 2;
-  BoardHooks::tell(BattleHooks::shared().server.sendBattleAttackResult, results, kFruitCategory,
-                   kNoFunctional, kAttackDrop);
+  GameWorld::battleLinkOf(getLayer())
+      .sendBattleAttackResult(results, kFruitCategory, kNoFunctional, kAttackDrop);
 }
 
 void WorldBattleComponent::applySoilDecrease(double decrease) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/BattleLinkChoice.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
@@ -91,6 +92,7 @@ bool BattleMain::init() {
 
 BattleMain::~BattleMain() {
   engine::log("BattleMain destroy");
+  if (linkedBoard_) linkedBoard_->setBattleLink(nullptr);
   if (mirror_) mirror_->cleanupMessages();
 }
 
@@ -126,6 +128,7 @@ void BattleMain::seedRandoms() {
 
 void BattleMain::loadUI() {
   seedRandoms();
+  link_ = &chooseBattleLink(battleModle(), serverLink_, robotLink_, relayLink_);
   playerBarContainer_ = getChildByTag(kPlayerBarTag);
   rivalBarContainer_ = getChildByTag(kRivalBarTag);
   playerBoardContainer_ = getChildByTag(kPlayerBoardTag);
@@ -198,6 +201,8 @@ void BattleMain::setUpPlayerBoard(GameWorldLayer* board) {
   playerBoard_->setPosition({0, 0});
   playerBoard_->setAnchorPoint({0.5f, 0.5f});
   playerBoard_->setBattleScreen(this);
+  playerBoard_->setBattleLink(link_);
+  linkedBoard_ = playerBoard_;
   auto place = [this](int tag) {
     engine::Node* node = playerBoardContainer_->getChildByTag(tag);
     return node ? node->getPosition() : engine::Point{};

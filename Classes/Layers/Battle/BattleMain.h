@@ -2,14 +2,20 @@
 // The battle screen's root layer ("BattleMain.ccbi"): when its layout has been read it seeds the battle's
 // random streams, builds the opponent's mirror, the player's board (the lesson's board during a lesson)
 // with the two soil bars, and the computer's or the robot's hidden board, and answers the boards' questions
-// about the skill slots, the bars and the mirror. Its pause button opens the pause popup, whose exit ends
-// the battle as a loss.
+// about the skill slots, the bars and the mirror. It chooses once, from the battle model, where the player's
+// board reports (the server, the robot's mix or the local relay) and hands that link to the board. Its pause
+// button opens the pause popup, whose exit ends the battle as a loss.
 //
 // Owned by the battle scene's content layer. Its node pointers point into its own tree; the boards it
-// builds are its tree's children too.
+// builds are its tree's children too. It owns the links and takes its link back from the player's board
+// when it goes, so that a board that outlives it reports nowhere.
 
 #include <array>
 
+#include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Components/GameWorld/RelayBattleLink.h"
+#include "Classes/Components/GameWorld/RobotBattleLink.h"
+#include "Classes/Layers/Battle/ServerBattleLink.h"
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 
@@ -114,6 +120,13 @@ class BattleMain : public ScreenLayer {
   SmallGameWorldLayer* mirror_ = nullptr;
   AIGameWorldLayer* aiBoard_ = nullptr;
   bool computerHeld_ = false;
+  ServerBattleLink serverLink_;
+  RelayBattleLink relayLink_;
+  RobotBattleLink robotLink_{serverLink_, relayLink_};
+  // The link of this battle, chosen once when the layout has been read.
+  BattleLink* link_ = &BattleLink::none();
+  // The board that holds the link, kept so that the link can be taken back from it.
+  engine::Ref<GameWorld> linkedBoard_;
 };
 
 class BattleMainLoader : public engine::LoaderOf<BattleMain, engine::LayerLoader> {};

@@ -12,6 +12,7 @@
 #include "Classes/Components/GameWorld/ComboComponent.h"
 #include "Classes/Components/GameWorld/FeverComponent.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Components/GameWorld/NetGameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Components/GameWorld/WorldBattleComponent.h"
@@ -32,7 +33,6 @@
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BattleRequest.h"
-#include "Classes/Network/LocalBattleRequest.h"
 #include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Systems/RandomSystem.h"
@@ -92,6 +92,8 @@ T& modle() {
   return *ModleFactory::shardModleFactory()->modle<T>();
 }
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
+// The report kind of a dropped tile.
+constexpr int kAddKindDropped = 1;
 bool reportsToServer() { return modle<BattleModle>().networked && !modle<BattleModle>().robotBattle; }
 
 // Folds any column, whatever the shift, into 0..6.
@@ -575,10 +577,8 @@ void GameWorldLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
   engine::log("ccTouchEnded[%d]:%d,%d  %d", currentTile_->id(), dropColumn, row, landing);
   bus()->registerReceiver(this, kMsgMoveToGameWorldComplete, currentTile_.get(),
                           &GameWorldLayer::onAddedTileMoveComplete, this);
-  if (reportsToServer()) {
-    BattleRequest::getInstance()->sendAddEntity(static_cast<int>(currentTile_->entityId), dropColumn, landing,
-                                                kCategoryFruit, 0, 1, currentTile_->drawKinds);
-  }
+  getBattleLink().sendAddEntity(static_cast<int>(currentTile_->entityId), dropColumn, landing, kCategoryFruit,
+                                0, kAddKindDropped, currentTile_->drawKinds);
   downCurrentTileTo(dropColumn, landing);
 }
 

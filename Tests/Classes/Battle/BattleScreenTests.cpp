@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Config/DataTable.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Layers/Battle/BattleMain.h"
@@ -16,9 +17,13 @@
 #include "Classes/Scenes/SceneTable.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Render/ProgressTimer.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/ControlButton.h"
+#include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Classes/Modles/ModleTest.h"
+#include "Tests/Support/Classes/BusRecorder.h"
+#include "Tests/Support/Classes/LogLines.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
 namespace kz {
@@ -142,6 +147,28 @@ TEST_F(BattleScreenTest, PauseOpensThePopupWhoseContinueClosesItAndWhoseExitEnds
   for (engine::Node* child : screen->getChildren()) EXPECT_EQ(dynamic_cast<PopWindows*>(child), nullptr);
   // Once the board has ended, pause does nothing.
   EXPECT_EQ(pause(), nullptr);
+}
+
+TEST_F(BattleScreenTest, TheOfflineBoardReportsToTheRelayUntilTheScreenGoes) {
+  engine::Ref<GameWorldLayer> board(screen->getGameWorldLayer());
+  ASSERT_NE(board.get(), nullptr);
+  EXPECT_NE(&board->getBattleLink(), &BattleLink::none());
+  auto attacks = test::BusRecorder::listen({kMsgAIOppBattleAttack});
+  board->getBattleLink().sendBattleAttack(1, 2, false);
+  EXPECT_EQ(attacks->messages.size(), 1u);  // to the computer's board
+
+  // The board outlives its screen: it keeps no link into the freed screen and reports nowhere.
+  test::LogLines log;
+  director().replaceScene(engine::Scene::create());
+  step();
+  step();
+  screen = nullptr;
+  ASSERT_TRUE(log.has("BattleMain destroy"));
+  EXPECT_EQ(&board->getBattleLink(), &BattleLink::none());
+  board->getBattleLink().sendBattleAttack(1, 2, false);
+  EXPECT_EQ(attacks->messages.size(), 1u);
+  attacks->stop();
+  board->cleanupGameWorld();
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #pragma once
 // The player's board alone, in a container where the battle screen puts it: the shipped tables, the random
-// streams seeded as a battle's set-up seeds them, the board set up and past its start countdown, and taps
-// through the touch dispatch. An offline battle on the board tests' stand-ins unless a fixture derived from
+// streams seeded as a battle's set-up seeds them, the board reporting through the link the battle screen
+// would choose for the battle, the board set up and past its start countdown, and taps through the touch
+// dispatch. An offline battle on the board tests' stand-ins unless a fixture derived from
 // it says otherwise in `prepareBattle`. Header-only, for the battle tests.
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/GameWorld/BattleLinkChoice.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/RelayBattleLink.h"
+#include "Classes/Components/GameWorld/RobotBattleLink.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
+#include "Classes/Layers/Battle/ServerBattleLink.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Network/BattleRequest.h"
 #include "Classes/Network/KZNetwork.h"
@@ -45,6 +50,7 @@ class PlayerBoardTest : public ShippedBattleTest {
     container->setPosition(kBoardOrigin);
     scene()->addChild(container);
     layer = GameWorldLayer::create();
+    layer->setBattleLink(&chooseBattleLink(battle, serverLink_, robotLink_, relayLink_));
     layer->setCurrentTilePlace({600, 500});
     layer->setNextTilePlace({600, 400});
     container->addChild(layer);
@@ -53,6 +59,7 @@ class PlayerBoardTest : public ShippedBattleTest {
   }
   void TearDown() override {
     if (layer) layer->cleanupGameWorld();
+    if (layer) layer->setBattleLink(nullptr);
     if (container) container->removeFromParent();
     layer.reset();
     container.reset();
@@ -97,6 +104,9 @@ class PlayerBoardTest : public ShippedBattleTest {
  private:
   bool standIns_ = true;
   bool reportsTaken_ = false;
+  ServerBattleLink serverLink_;
+  RelayBattleLink relayLink_;
+  RobotBattleLink robotLink_{serverLink_, relayLink_};
 };
 
 }  // namespace kz::test

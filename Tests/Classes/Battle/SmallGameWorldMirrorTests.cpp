@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BoardWords.h"
-#include "Classes/Network/LocalBattleRequest.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/CCScopePtr.h"
 #include "Classes/Utils/CCValue.h"

@@ -1,6 +1,6 @@
-// What the board rules ask of other sources is filed as the library loads: every request to the server and
-// the relay, every component maker, and every link of the functionals. An empty one would fail silently in
-// play (a skill that wraps nothing, a board that reports nothing).
+// What the board rules ask of other sources is filed as the library loads: every component maker and the
+// functionals' link. An empty one would fail silently in play (a piece that does not play, a barrier without
+// its attack fruit).
 
 #include <gtest/gtest.h>
 
@@ -10,23 +10,15 @@
 namespace kz {
 namespace {
 
-TEST(BoardHooksFiled, EveryRequestMakerAndLinkIsFiledWhenTheLibraryLoads) {
+TEST(BoardHooksFiled, EveryMakerAndLinkIsFiledWhenTheLibraryLoads) {
   const BoardHooks& hooks = BoardHooks::shared();
-  const BoardHooks::Server& server = hooks.server;
-  EXPECT_TRUE(server.sendAddEntity && server.sendRemoveEntities && server.sendUpdateEntitiesPosition &&
-              server.sendUnPackEntities && server.sendcreateSKill && server.sendBattleAttack);
-  const BoardHooks::Local& local = hooks.local;
-  EXPECT_TRUE(local.sendAddEntity && local.sendRemoveEntities && local.sendUpdateEntitiesPosition &&
-              local.sendUnPackEntities && local.sendAIBattleAttack && local.sendBattleAttack);
   const BoardHooks::Makers& makers = hooks.makers;
   EXPECT_TRUE(makers.tileEffect && makers.aiTileEffect && makers.transferEffect && makers.wrap &&
               makers.skillEffect && makers.singleFunctional && makers.aiSingleFunctional &&
               makers.multiFunctional && makers.skillMultiFunctional && makers.aiSkillMultiFunctional &&
               makers.itemMultiFunctional && makers.aiItemMultiFunctional);
   const FunctionalLinks& links = FunctionalLinks::shared();
-  EXPECT_TRUE(links.sendPackEntities && links.sendLocalPackEntities && links.sendLocalUnPackEntities &&
-              links.sendSkillAttack && links.sendSkillAttackAI && links.sendAISkillAttack &&
-              links.attackEntityId);
+  EXPECT_TRUE(links.attackEntityId);
 }
 
 }  // namespace

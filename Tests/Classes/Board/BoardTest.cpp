@@ -2,45 +2,28 @@
 
 #include <string>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/GameWorld/AIGameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/ActiveGroupComponent.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Components/GameWorld/NetGameWorldContentComponent.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
+#include "Libs/Message/CCMessageManager.h"
+#include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/StandIns.h"
 
 namespace kz::test {
 
 namespace {
 
-std::string cellText(engine::Object* object) {
-  if (auto* point = dynamic_cast<CCPointValue*>(object)) {
-    return "(" + std::to_string(static_cast<int>(point->getValue().x)) + "," +
-           std::to_string(static_cast<int>(point->getValue().y)) + ")";
-  }
-  if (auto* cell = dynamic_cast<CCIntPointValue*>(object)) {
-    return "(" + std::to_string(cell->getValue().x) + "," + std::to_string(cell->getValue().y) + ")";
-  }
-  if (auto* unwrap = dynamic_cast<engine::Dictionary*>(object)) {
-    std::string text = "{";
-    for (const auto& entry : unwrap->entries()) {
-      auto* number = dynamic_cast<engine::Integer*>(entry.value);
-      text += (text.size() > 1 ? " " : "") + std::get<std::string>(entry.key) + "=" +
-              (number ? std::to_string(number->getValue()) : "?");
-    }
-    return text + "}";
-  }
-  return "?";
-}
+std::string listText(engine::Array* list) { return RecordingBattleLink::listText(list); }
 
-std::string listText(engine::Array* list) {
-  std::string text;
-  for (engine::Object* object : *list) text += " " + cellText(object);
-  return text;
+int intOf(engine::Dictionary* data, const char* key) {
+  auto* number = data ? dynamic_cast<engine::Integer*>(data->objectForKey(key)) : nullptr;
+  return number ? number->getValue() : 0;
 }
 
 std::string numbers(std::initializer_list<int> values) {
@@ -48,6 +31,64 @@ std::string numbers(std::initializer_list<int> values) {
   for (int value : values) text += (text.empty() ? "" : ",") + std::to_string(value);
   return text;
 }
+
+// What the computer's board hands the relay, read back from what the relay posts, as lines.
+class RelayLines : public engine::Object {
+ public:
+  explicit RelayLines(std::vector<std::string>& reports) : reports_(reports) {
+    for (unsigned type : {kMsgOppAddEntity, kMsgOppRemoveEntities, kMsgOppUpdateEntities,
+                          kMsgOppUnPackEntitiesLocal, kMsgAIBattleAttack, kMsgAIOppBattleAttack}) {
+      CCMessageManager::defaultManager()->registerReceiver(this, type, nullptr, &RelayLines::onMessage, this);
+    }
+  }
+  void stop() { CCMessageManager::defaultManager()->removeReceiver(this); }
+
+ private:
+  void onMessage(CCMessage* message) {
+    engine::Object* relay = LocalBattleRequest::getInstance();
+    auto* data = dynamic_cast<engine::Dictionary*>(message->getData());
+    auto* list = dynamic_cast<engine::Array*>(message->getData());
+    switch (message->getType()) {
+      case kMsgOppAddEntity:
+        reports_.push_back("local.sendAddEntity " +
+                           numbers({intOf(data, "entityId"), intOf(data, "column"), intOf(data, "row"),
+                                    intOf(data, "category"), intOf(data, "functionalId")}));
+        break;
+      case kMsgOppRemoveEntities:
+        reports_.push_back("local.sendRemoveEntities" + listText(list));
+        break;
+      case kMsgOppUpdateEntities: {
+        std::string text;
+        for (size_t i = 0; list && i < list->count(); ++i) {
+          auto* move = static_cast<engine::Dictionary*>(list->objectAtIndex(i));
+          auto* pair = engine::Array::create();
+          pair->addObject(move->objectForKey("from"));
+          pair->addObject(move->objectForKey("to"));
+          text += listText(pair);
+        }
+        reports_.push_back("local.sendUpdateEntitiesPosition" + text);
+        break;
+      }
+      case kMsgOppUnPackEntitiesLocal:
+        if (message->getSender() != relay) return;
+        reports_.push_back(
+            "local.sendUnPackEntities" +
+            listText(data ? dynamic_cast<engine::Array*>(data->objectForKey("inners")) : nullptr));
+        break;
+      default: {
+        // The attacks: the computer's (114) and one that a barrier on its board sends on (117).
+        if (message->getSender() != relay) return;
+        const char* name = message->getType() == kMsgAIBattleAttack ? "local.sendAIBattleAttack "
+                                                                    : "local.sendBattleAttack ";
+        auto* critical = data ? dynamic_cast<engine::Bool*>(data->objectForKey("critical")) : nullptr;
+        reports_.push_back(name + numbers({intOf(data, "entityId"), intOf(data, "count"),
+                                           critical && critical->getValue() ? 1 : 0}));
+      }
+    }
+  }
+
+  std::vector<std::string>& reports_;
+};
 
 }  // namespace
 
@@ -73,48 +114,11 @@ void TestWorld::changeSkillSprite(int slot, int skillId) {
 void BoardTest::SetUp() {
   ModleTest::SetUp();
   installStandIns();
-  BoardHooks& hooks = BoardHooks::shared();
-  hooks.server.sendAddEntity = [this](int id, int column, int row, int category, int functional, int kindOf,
-                                      int value) {
-    reports.push_back("server.sendAddEntity " +
-                      numbers({id, column, row, category, functional, kindOf, value}));
-  };
-  hooks.server.sendRemoveEntities = [this](engine::Array* cells, int kindOf) {
-    reports.push_back("server.sendRemoveEntities " + std::to_string(kindOf) + ":" + listText(cells));
-  };
-  hooks.server.sendUpdateEntitiesPosition = [this](engine::Array* moves) {
-    reports.push_back("server.sendUpdateEntitiesPosition" + listText(moves));
-  };
-  hooks.server.sendUnPackEntities = [this](engine::Array* unwraps) {
-    reports.push_back("server.sendUnPackEntities" + listText(unwraps));
-  };
-  hooks.server.sendcreateSKill = [this](int fruit, int skill) {
-    reports.push_back("server.sendcreateSKill " + numbers({fruit, skill}));
-  };
-  hooks.server.sendBattleAttack = [this](int id, int count, bool critical) {
-    reports.push_back("server.sendBattleAttack " + numbers({id, count, critical}));
-  };
-  hooks.local.sendAddEntity = [this](int id, int column, int row, int category, int functional) {
-    reports.push_back("local.sendAddEntity " + numbers({id, column, row, category, functional}));
-  };
-  hooks.local.sendRemoveEntities = [this](engine::Array* cells) {
-    reports.push_back("local.sendRemoveEntities" + listText(cells));
-  };
-  hooks.local.sendUpdateEntitiesPosition = [this](engine::Array* moves) {
-    reports.push_back("local.sendUpdateEntitiesPosition" + listText(moves));
-  };
-  hooks.local.sendUnPackEntities = [this](engine::Array* unwraps) {
-    reports.push_back("local.sendUnPackEntities" + listText(unwraps));
-  };
-  hooks.local.sendAIBattleAttack = [this](int id, int count, bool critical) {
-    reports.push_back("local.sendAIBattleAttack " + numbers({id, count, critical}));
-  };
-  hooks.local.sendBattleAttack = [this](int id, int count, bool critical) {
-    reports.push_back("local.sendBattleAttack " + numbers({id, count, critical}));
-  };
 }
 
 void BoardTest::TearDown() {
+  if (auto* lines = dynamic_cast<RelayLines*>(relayLines.get())) lines->stop();
+  relayLines.reset();
   if (board) {
     board->stopAndRemoveAllActiveGroups();
     board->cleanup();
@@ -143,7 +147,9 @@ void BoardTest::makeBoard(BoardKind boardKind) {
   modle<BattleModle>().networked = false;
 
   world = engine::createAutoreleased<TestWorld>();
+  world->setBattleLink(&link);
   scene()->addChild(world);
+  if (kind == BoardKind::kComputer) relayLines = engine::Ref<engine::Object>::adopt(new RelayLines(reports));
   switch (kind) {
     case BoardKind::kPlayer:
       board = engine::Ref<GameWorldContentComponent>::adopt(new NetGameWorldContentComponent());

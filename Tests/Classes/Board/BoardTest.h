@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the board tests: the models made from a few table rows, the stand-ins of the components of
 // other sources, a board layer in the running scene with a board of the kind asked for, and every report the
-// board sends to the server or the local relay written down as a line of text.
+// board sends to the server or the local relay written down as a line of text: the player's board through
+// the layer's link, the computer's board from what the relay posts.
 
 #include <array>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
+#include "Tests/Classes/Board/RecordingBattleLink.h"
 #include "Tests/Classes/Modles/ModleTest.h"
 #include "Tests/Support/Classes/BoardText.h"
 
@@ -60,8 +62,13 @@ class BoardTest : public ModleTest {
   BoardKind kind = BoardKind::kPlayer;
   engine::Ref<TestWorld> world;
   engine::Ref<GameWorldContentComponent> board;
-  // "server.sendRemoveEntities 1: (0,0) (1,0)" and the like, in order.
+  // "server.sendRemoveEntities 1: (0,0) (1,0)" and the like, in order; the computer's board's as
+  // "local.sendRemoveEntities (0,0) (1,0)", "local.sendAIBattleAttack 1,4,0" and the like.
   std::vector<std::string> reports;
+  RecordingBattleLink serverEnd{RecordingBattleLink::End::kServer, reports};
+  RecordingBattleLink relayEnd{RecordingBattleLink::End::kRelay, reports};
+  FollowingBattleLink link{serverEnd, relayEnd};
+  engine::Ref<engine::Object> relayLines;
 };
 
 }  // namespace kz::test

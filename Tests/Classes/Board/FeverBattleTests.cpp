@@ -7,15 +7,28 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/FeverComponent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Engine/Core/Clock.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Board/RecordingBattleLink.h"
 #include "Tests/Classes/Modles/ModleTest.h"
 
 namespace kz {
 namespace {
+
+// The server's end of the battle as the fever reports to it: chains sent, -1 for a fever's end.
+class ChainsSent : public BattleLink {
+ public:
+  explicit ChainsSent(std::vector<int>& sent) : sent_(sent) {}
+  void sendComboCount(int chain) override { sent_.push_back(chain); }
+  void sendFeverEnd() override { sent_.push_back(-1); }
+
+ private:
+  std::vector<int>& sent_;
+};
 
 class Fever : public test::ModleTest {
  protected:
@@ -27,8 +40,7 @@ class Fever : public test::ModleTest {
     layer->init();
     scene()->addChild(layer);
     BattleHooks::shared().layer.showCombo = [this](GameWorld*, int combo) { combos.push_back(combo); };
-    BattleHooks::shared().server.sendComboCount = [this](int chain) { sent.push_back(chain); };
-    BattleHooks::shared().server.sendFeverEnd = [this] { sent.push_back(-1); };
+    layer->setBattleLink(&link);
     fever = FeverComponent::create();
     fever->setOwner(layer);
     fever->registerMessages();
@@ -49,6 +61,10 @@ class Fever : public test::ModleTest {
   engine::Ref<FeverComponent> fever;
   std::vector<int> combos;
   std::vector<int> sent;  // chains sent, -1 for a fever's end
+  ChainsSent server{sent};
+  // The relay hears nothing of the fever.
+  BattleLink relay;
+  test::FollowingBattleLink link{server, relay};
 };
 
 TEST_F(Fever, TheFirstAttackOnlyStartsTheClockAndQuickOnesCountUp) {

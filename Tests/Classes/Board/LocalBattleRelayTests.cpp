@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Components/BoardHooks.h"
-#include "Classes/Network/LocalBattleRequest.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Libs/Message/MessageTypes.h"
@@ -193,18 +192,6 @@ TEST_F(Relay, AttacksAndSkillsCarryTheirValuesAndASelfOnlySkillStaysHome) {
   EXPECT_TRUE(recorder->messages.empty());
   relay().sendSkillAttackAI(11);
   EXPECT_EQ(entity(only().getData()).getInt("skillId"), 11);
-}
-
-TEST_F(Relay, TheBoardRulesReachTheRelayThroughTheirHooks) {
-  BoardHooks::Local& local = BoardHooks::shared().local;
-  ASSERT_TRUE(local.sendAIBattleAttack && local.sendBattleAttack && local.sendAddEntity);
-  local.sendAIBattleAttack(4, 2, false);
-  local.sendBattleAttack(5, 1, false);
-  local.sendAddEntity(6, 1, 2, 1, 0);
-  ASSERT_EQ(recorder->messages.size(), 3u);
-  EXPECT_EQ(recorder->messages[0]->getType(), kMsgAIBattleAttack);
-  EXPECT_EQ(recorder->messages[1]->getType(), kMsgAIOppBattleAttack);
-  EXPECT_EQ(recorder->messages[2]->getType(), kMsgOppAddEntity);
 }
 
 }  // namespace

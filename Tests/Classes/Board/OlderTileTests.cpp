@@ -362,6 +362,9 @@ TEST_F(OlderTile, ASkillTileFiresItsSkillOnceAndLeavesItsSlot) {
   EXPECT_EQ(heard->count(kMsgSelfSkillUse), 1);  // not an opponent-only skill
   EXPECT_EQ(first->getParent(), nullptr);
   EXPECT_EQ(modle<BattleModle>().skillSlots[1], -1);
+  // Its use goes where the battle's link sends it: offline to the relay, never to the server.
+  EXPECT_EQ(reports, (std::vector<std::string>{"link.sendSkillAttackAI 31 " + std::to_string(first->column) +
+                                               "," + std::to_string(first->row)}));
 
   // Cooling down, a second tile of the skill refuses.
   SkillTile* second = EntityFactory::sharedEntityFactory()->createSkill(31);

@@ -123,12 +123,7 @@ TEST_F(SkillComponents, ThePlayersSkillWrapsOnceItsEffectHasPlayedAndTellsTheSer
     draw(kBefore);
     auto done = BusRecorder::listen({kMsgUseItemComplete}, battle);
     std::vector<std::string> wrapKeys;
-    auto recordPack = FunctionalLinks::shared().sendPackEntities;
-    FunctionalLinks::shared().sendPackEntities = [&](int wrapId, engine::Array* inners) {
-      recordPack(wrapId, inners);
-      for (const auto& entry : static_cast<engine::Dictionary*>(inners->objectAtIndex(0))->entries())
-        wrapKeys.push_back(std::get<std::string>(entry.key));
-    };
+    serverEnd.lastPacked.reset();
     Ref<SkillMultiFunctionalComponent> skill = skillInUse<SkillMultiFunctionalComponent>(kFrostbolt);
     bus()->dispatchMessageWithType(kMsgExecFunction, nullptr, skill, cell(1, 0));
     EXPECT_BOARD(board, kBefore);
@@ -136,10 +131,13 @@ TEST_F(SkillComponents, ThePlayersSkillWrapsOnceItsEffectHasPlayedAndTellsTheSer
     bus()->dispatchMessageWithType(kMsgPlayGlobalEffectComplete, nullptr, skill);
     EXPECT_BOARD(board, kWrapped);
     EXPECT_EQ(told, battleKind.told);
+    if (engine::Array* inners = serverEnd.lastPacked.get()) {
+      for (const auto& entry : static_cast<engine::Dictionary*>(inners->objectAtIndex(0))->entries())
+        wrapKeys.push_back(std::get<std::string>(entry.key));
+    }
     if (!battleKind.told.empty()) {
       EXPECT_EQ(wrapKeys, (std::vector<std::string>{"innerId", "column", "row", "functionalId", "category"}));
     }
-    FunctionalLinks::shared().sendPackEntities = recordPack;
     // Its rows are gone with the effect: a late request runs nothing.
     bus()->dispatchMessageWithType(kMsgExecFunction, nullptr, skill, cell(5, 5));
     bus()->dispatchMessageWithType(kMsgExecFunction, nullptr, battle, cell(5, 5));
@@ -153,8 +151,6 @@ TEST_F(SkillComponents, ThePlayersSkillWrapsOnceItsEffectHasPlayedAndTellsTheSer
 
 TEST_F(SkillComponents, TheComputersSkillWrapsAtOnceAndTheRelayShowsIt) {
   makeBoard(BoardKind::kComputer);
-  // The links as filed by the library: the relay's own messages.
-  FunctionalLinks::shared() = filed;
   auto relay = BusRecorder::listen({kMsgOppPackEntitiesLocal, kMsgOppUnPackEntitiesLocal});
   auto done = BusRecorder::listen({kMsgUseItemComplete}, battle);
   draw(kBefore);

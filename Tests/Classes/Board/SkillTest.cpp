@@ -29,25 +29,8 @@ void SkillTest::SetUp() {
   ownerComponent = engine::Ref<engine::Object>::adopt(new engine::Object());
   FunctionalLinks& links = FunctionalLinks::shared();
   filed = links;
-  auto count = [](engine::Array* list) { return std::to_string(list ? list->count() : 0); };
-  links.sendPackEntities = [this, count](int wrapId, engine::Array* inners) {
-    told.push_back("link.sendPackEntities " + std::to_string(wrapId) + ": " + count(inners));
-  };
-  links.sendLocalPackEntities = [this, count](int wrapId, engine::Array* inners) {
-    told.push_back("link.sendLocalPackEntities " + std::to_string(wrapId) + ": " + count(inners));
-  };
-  links.sendLocalUnPackEntities = [this, count](engine::Array* inners) {
-    told.push_back("link.sendLocalUnPackEntities: " + count(inners));
-  };
-  auto skillUse = [this](const char* name) {
-    return [this, name](int skillId, int column, int row) {
-      told.push_back(std::string("link.") + name + " " + std::to_string(skillId) + " " +
-                     std::to_string(column) + "," + std::to_string(row));
-    };
-  };
-  links.sendSkillAttack = skillUse("sendSkillAttack");
-  links.sendSkillAttackAI = skillUse("sendSkillAttackAI");
-  links.sendAISkillAttack = skillUse("sendAISkillAttack");
+  serverEnd.told = &told;
+  relayEnd.told = &told;
   links.attackEntityId = [](GameWorldContentComponent*) { return 9; };
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the skill tests: a skill row for every skill functional (the skill's id is the functional's,
-// its wrap the frost, chain or vine wrap, its time three seconds), the wrap rows, and the functionals' links
-// and delegate written down as lines of text.
+// its wrap the frost, chain or vine wrap, its time three seconds), the wrap rows, and the wrap and skill
+// reports of the board's link and the functionals' delegate written down as lines of text.
 
 #include <string>
 #include <vector>
@@ -33,7 +33,8 @@ class SkillTest : public BoardTest, public FunctionalSkillDelegate {
   void notifyRemoveResult(int wrapId, engine::Array* innerData) override;
   void notifyRemvoeEffect(engine::Array* innerData) override;
 
-  // "pack 102: 3" (the number of inner entries), "unpack: 2", and the links' "link.sendPackEntities 102: 3".
+  // "pack 102: 3" (the number of inner entries), "unpack: 2", and the link's "link.sendPackEntities 102: 3"
+  // and "link.sendSkillAttack 100 -1,-1".
   std::vector<std::string> told;
   // The skill's start and finish notices reach the owner component, which this object stands for.
   engine::Ref<engine::Object> ownerComponent;

@@ -69,11 +69,6 @@ class Exchange : public test::BoardTest {
     battle->registerMessages();
     BattleHooks& hooks = BattleHooks::shared();
     hooks.layer.updateSoilUpTime = [this](GameWorld*, float delta) { soil.push_back(delta); };
-    hooks.server.sendBattleAttackResult = [this](engine::Array* results, int category, int functional,
-                                                 int kind) {
-      reports.push_back("server.sendBattleAttackResult " + std::to_string(category) + " " +
-                        std::to_string(functional) + " " + std::to_string(kind) + ":" + cells(results));
-    };
   }
 
   // The opponent's attack as the boards receive it.

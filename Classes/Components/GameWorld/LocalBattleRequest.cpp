@@ -1,6 +1,5 @@
-#include "Classes/Network/LocalBattleRequest.h"
+#include "Classes/Components/GameWorld/LocalBattleRequest.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
@@ -34,27 +33,6 @@ engine::Dictionary* describe(const char* idKey, int id, int column, int row, int
   entity->setObject(boxed(category), "category");
   return entity;
 }
-
-// The board rules reach the relay through their hooks, filled as the library loads.
-[[maybe_unused]] const bool kHooked = [] {
-  BoardHooks::Local& local = BoardHooks::shared().local;
-  auto relay = [] { return LocalBattleRequest::getInstance(); };
-  local.sendAddEntity = [relay](int entityId, int column, int row, int category, int functionalId) {
-    relay()->sendAddEntity(entityId, column, row, category, functionalId);
-  };
-  local.sendRemoveEntities = [relay](engine::Array* cells) { relay()->sendRemoveEntities(cells); };
-  local.sendUpdateEntitiesPosition = [relay](engine::Array* moves) {
-    relay()->sendUpdateEntitiesPosition(moves);
-  };
-  local.sendUnPackEntities = [relay](engine::Array* unwraps) { relay()->sendUnPackEntities(unwraps); };
-  local.sendAIBattleAttack = [relay](int entityId, int count, bool critical) {
-    relay()->sendAIBattleAttack(entityId, count, critical);
-  };
-  local.sendBattleAttack = [relay](int entityId, int count, bool critical) {
-    relay()->sendBattleAttack(entityId, count, critical);
-  };
-  return true;
-}();
 
 }  // namespace
 
