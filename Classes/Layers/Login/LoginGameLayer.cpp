@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Classes/AppHooks.h"
 #include "Classes/Config/BuildConstants.h"
 #include "Classes/Config/DataFactory.h"
 #include "Classes/GameGlobals.h"
@@ -15,7 +14,7 @@
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
-#include "Classes/Network/NetworkHooks.h"
+#include "Classes/Network/UserRequest.h"
 #include "Classes/SDKMessage.h"
 #include "Classes/Scenes/SceneDirector.h"
 #include "Classes/Utils/AnimationHelper.h"
@@ -219,7 +218,7 @@ void LoginGameLayer::buttonLocalGameCallBack(engine::Object*) {
   if (auto* skills = factory->modle<SkillModle>()) {
     for (int skill : kOfflineSkills) skills->setSkillTriggerMap(skill);
   }
-  AppHooks::tell(AppHooks::shared().closeServer);
+  KZNetwork::sharedKZNetwork()->closeServer();
   LobbyHooks::shared().showScene("BattleScene");
   sendAnalytics("offlineGame");
 }
@@ -263,9 +262,7 @@ void LoginGameLayer::onGetNoticeTimeout(float) {
 
 void LoginGameLayer::onNetworkConnectSuccess(CCMessage*) {
   bus()->removeReceiver(this, kMsgConnectionReady, &LoginGameLayer::onNetworkConnectSuccess);
-  if (const auto& send = NetworkHooks::shared().sendGameLogin) {
-    send(KZNetwork::sharedKZNetwork()->getAuthToken());
-  }
+  UserRequest::sharedUserRequest()->sendLogin(KZNetwork::sharedKZNetwork()->getAuthToken());
 }
 
 void LoginGameLayer::enterGame() {
