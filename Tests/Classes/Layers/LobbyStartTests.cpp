@@ -25,7 +25,7 @@
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Libs/Protocol/Message/CSMsgLoginReqEx.h"
-#include "Tests/Classes/Network/RequestTestFixture.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
 
