@@ -3,9 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "Classes/AppHooks.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
+#include "Classes/Network/HeartPackRequest.h"
+#include "Classes/Network/KZNetwork.h"
 #include "Classes/SDKMessage.h"
 #include "Classes/Scenes/LogoScene.h"
 #include "Classes/Systems/LocalizeSystem.h"
@@ -38,9 +39,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-  AppHooks::tell(AppHooks::shared().closeServer);
+  KZNetwork::sharedKZNetwork()->closeServer();
   gShouldRunOnBackground = true;
-  AppHooks::tell(AppHooks::shared().stopHeartbeat);
+  HeartPackRequest::sharedHeartPackRequest()->stop();
   engine::Director::getInstance()->stopAnimation();
   engine::AudioEngine* sound = engine::AudioEngine::getInstance();
   if (kMusicBackground) sound->pauseBackgroundMusic();
@@ -49,7 +50,7 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
   if (gLoginState) {
-    AppHooks::tell(AppHooks::shared().startHeartbeat);
+    HeartPackRequest::sharedHeartPackRequest()->start();
     CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgHeartbeatTimeout, nullptr, nullptr);
   }
   engine::Director::getInstance()->startAnimation();

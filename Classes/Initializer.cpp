@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "Classes/AppHooks.h"
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Network/ConnectLoadingSystem.h"
+#include "Classes/Network/DNSCache.h"
+#include "Classes/Network/ErrorSystem.h"
 #include "Classes/Systems/EffectSystem.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/Config.h"
@@ -37,7 +39,7 @@ void Initializer::setup() {
   KZShaderManager::sharedKZShaderManager();
   loadConfig();
   initLocalize();
-  AppHooks::tell(AppHooks::shared().loadDNSCache);
+  loadDNSCache();
   setupSystem();
   setMessage();
   ModleFactory::shardModleFactory()->registerModle();
@@ -60,15 +62,15 @@ void Initializer::loadConfig() {
 }
 
 void Initializer::setupSystem() {
-  AppHooks::tell(AppHooks::shared().registerErrorSystem);
+  ErrorSystem::sharedErrorSystem()->registerMessages();
   EffectSystem::sharedEffectSystem()->registerMessages();
-  AppHooks::tell(AppHooks::shared().registerConnectLoadingSystem);
+  ConnectLoadingSystem::sharedConnectLoadingSystem()->registerMessages();
 }
 
 void Initializer::cleanupSystem() {
-  AppHooks::tell(AppHooks::shared().cleanupErrorSystem);
+  ErrorSystem::sharedErrorSystem()->cleanupMessages();
   EffectSystem::sharedEffectSystem()->cleanupMessages();
-  AppHooks::tell(AppHooks::shared().cleanupConnectLoadingSystem);
+  ConnectLoadingSystem::sharedConnectLoadingSystem()->cleanupMessages();
 }
 
 void Initializer::setMessage() {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "Classes/AppHooks.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
+#include "Classes/Network/BuyRequest.h"
 #include "Classes/Systems/MainThreadTasks.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
@@ -34,12 +34,12 @@ void JavaCallbacks::setPrice(int index, const std::string& price) {
 }
 
 void JavaCallbacks::buySuccess(const std::string& purchaseData, const std::string& signature) {
-  AppHooks::tell(AppHooks::shared().sendBuyCrystal, purchaseData, signature);
+  BuyRequest::getInstance()->sendBuyCrystal(purchaseData, signature);
 }
 
 void JavaCallbacks::buyFail(const std::string& message) {
   InterfaceAndroid::getInstance()->setLastPurchaseFailure(message);
-  AppHooks::tell(AppHooks::shared().buyCrystalFial);
+  BuyRequest::getInstance()->buyCrystalFial();
 }
 
 void JavaCallbacks::notSupportBilling() { post(kMsgBillingNotSupported); }

@@ -5,6 +5,11 @@
 
 namespace kz {
 
+LaunchOptions& LaunchOptions::shared() {
+  static auto* options = new LaunchOptions();
+  return *options;
+}
+
 std::string LaunchOptions::shareAddress() const {
   if (!storePage.empty()) return storePage;
   const DictionaryData* config = DataFactory::sharedDataFactory()->getDictData(DataTable::kAppConfig);

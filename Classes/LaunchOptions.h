@@ -9,10 +9,7 @@
 namespace kz {
 
 struct LaunchOptions {
-  static LaunchOptions& shared() {
-    static auto* options = new LaunchOptions();
-    return *options;
-  }
+  static LaunchOptions& shared();
 
   std::string host;
   std::string updateUrl;

@@ -1,6 +1,5 @@
 #include "Classes/Network/BuyRequest.h"
 
-#include "Classes/AppHooks.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
@@ -25,15 +24,6 @@ std::string m_signature;
 namespace {
 
 using namespace request;
-
-// The store's answers come through the frame's hooks; the request is made on the first one.
-[[maybe_unused]] const bool kHooksFilled = [] {
-  AppHooks::shared().sendBuyCrystal = [](const std::string& purchaseData, const std::string& signature) {
-    BuyRequest::getInstance()->sendBuyCrystal(purchaseData, signature);
-  };
-  AppHooks::shared().buyCrystalFial = [] { BuyRequest::getInstance()->buyCrystalFial(); };
-  return true;
-}();
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include "Classes/Network/ErrorSystem.h"
 #include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/LoginModle.h"
-#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
+#include "Classes/Network/TaskRequest.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
@@ -85,7 +85,9 @@ bool KZNetwork::init() {
   if (this == gShared) {
     parser_ = engine::Ref<ResponseMessageParser>::adopt(new ResponseMessageParser());
     parser_->registerMessage();
-    if (NetworkHooks::shared().makeStandingRequests) NetworkHooks::shared().makeStandingRequests();
+    // The task request stands from the start, so that the server's task notices are heard from the first
+    // login on.
+    TaskRequest::getInstance();
   }
   return true;
 }

@@ -7,8 +7,8 @@
 #include "Classes/Network/ErrorSystem.h"
 #include "Classes/Network/LoginManager.h"
 #include "Classes/Network/LoginRequest.h"
-#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
+#include "Classes/Network/UserRequest.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
@@ -150,9 +150,7 @@ void LoginModle::onAuthSuccess(CCMessage* message) {
 void LoginModle::onConnetGameServerSuccess(CCMessage*) {
   bus()->removeReceiver(busObject(), kMsgConnectionReady, &LoginModle::onConnetGameServerSuccess);
   ErrorSystem::sharedErrorSystem()->setIgnoreQuietBreak(false);
-  if (NetworkHooks::shared().sendGameLogin) {
-    NetworkHooks::shared().sendGameLogin(KZNetwork::sharedKZNetwork()->getAuthToken());
-  }
+  UserRequest::sharedUserRequest()->sendLogin(KZNetwork::sharedKZNetwork()->getAuthToken());
 }
 
 void LoginModle::sendGameServerAuth() {

@@ -8,8 +8,8 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/LoginModle.h"
-#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/SessionToken.h"
+#include "Classes/Network/UserRequest.h"
 #include "Classes/SDKMessage.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
@@ -48,9 +48,7 @@ void LoginRequest::sendAuthtoken(const std::string& token) {
 void LoginRequest::onNetworkConnetSuccess(CCMessage*) {
   auto* bus = CCMessageManager::defaultManager();
   bus->removeReceiver(bus->getBusObject(), kMsgConnectionReady, &LoginRequest::onNetworkConnetSuccess);
-  if (NetworkHooks::shared().sendGameLogin) {
-    NetworkHooks::shared().sendGameLogin(KZNetwork::sharedKZNetwork()->getAuthToken());
-  }
+  UserRequest::sharedUserRequest()->sendLogin(KZNetwork::sharedKZNetwork()->getAuthToken());
 }
 
 void LoginRequest::onAuthAck(Oro::Game::Protocol::IProtoMessage* message) {

@@ -3,7 +3,6 @@
 #include "Classes/Modles/TaskModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
-#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/RequestSupport.h"
 #include "Engine/Core/Clock.h"
 #include "Libs/Message/MessageTypes.h"
@@ -23,12 +22,6 @@ namespace kz {
 namespace {
 
 using namespace request;
-
-// The network object makes the task request with itself.
-[[maybe_unused]] const bool kHooksFilled = [] {
-  NetworkHooks::shared().makeStandingRequests = [] { TaskRequest::getInstance(); };
-  return true;
-}();
 
 // The body of a request that names one task.
 template <typename Wrapper>

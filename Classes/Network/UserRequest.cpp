@@ -13,7 +13,6 @@
 #include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Network/InviteRequest.h"
 #include "Classes/Network/KZNetwork.h"
-#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/RequestSupport.h"
 #include "Classes/Network/SessionToken.h"
 #include "Engine/Core/Clock.h"
@@ -88,14 +87,6 @@ const request::Registration kRegistrations[] = {
     {proto::SCMsgGetMailAttachmentsRspEx::kId, &UserRequest::onGetMailAttachmentsRsp},
     {proto::SCMsgMailInfoNotEx::kId, &UserRequest::onGetNewMailNum},
 };
-
-// The login chain sends the game login through the hooks; the request is made on the first such call.
-[[maybe_unused]] const bool kHooksFilled = [] {
-  NetworkHooks::shared().sendGameLogin = [](const std::string& token) {
-    UserRequest::sharedUserRequest()->sendLogin(token);
-  };
-  return true;
-}();
 
 // A money kind's amount in the login reply; a kind the list does not reach holds nothing.
 int money(const proto::SCMsgLoginRsp& login, int kind) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Classes/AppHooks.h"
 #include "Classes/Config/BuildConstants.h"
 #include "Classes/Config/DataFactory.h"
 #include "Classes/GameGlobals.h"
@@ -15,7 +14,6 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
 #include "Classes/Network/LoginModle.h"
-#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
 #include "Classes/Network/UserRequest.h"
 #include "Classes/SDKMessage.h"
@@ -209,7 +207,7 @@ void LoginGameLayer::buttonLocalGameCallBack(engine::Object*) {
   if (auto* skills = factory->modle<SkillModle>()) {
     for (int skill : kOfflineSkills) skills->setSkillTriggerMap(skill);
   }
-  AppHooks::tell(AppHooks::shared().closeServer);
+  KZNetwork::sharedKZNetwork()->closeServer();
   SceneTable::shared().showScene("BattleScene");
   sendAnalytics("offlineGame");
 }
@@ -253,9 +251,7 @@ void LoginGameLayer::onGetNoticeTimeout(float) {
 
 void LoginGameLayer::onNetworkConnectSuccess(CCMessage*) {
   bus()->removeReceiver(this, kMsgConnectionReady, &LoginGameLayer::onNetworkConnectSuccess);
-  if (const auto& send = NetworkHooks::shared().sendGameLogin) {
-    send(KZNetwork::sharedKZNetwork()->getAuthToken());
-  }
+  UserRequest::sharedUserRequest()->sendLogin(KZNetwork::sharedKZNetwork()->getAuthToken());
 }
 
 void LoginGameLayer::enterGame() {

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/AppHooks.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/JavaCallbacks.h"
@@ -21,6 +20,7 @@
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Support/Classes/LogLines.h"
+#include "Tests/Support/Classes/PurchaseRecord.h"
 #include "Tests/Support/Classes/RecordingJavaPart.h"
 #include "Tests/Support/Engine/EngineTest.h"
 
@@ -194,18 +194,13 @@ TEST_F(BridgeTest, AnAnalyticsEventSendsKeysAndTextsInOrder) {
 }
 
 TEST_F(BridgeTest, TheStoresAnswersReachThePurchaseRequest) {
-  std::vector<std::string> seen;
-  AppHooks::shared().sendBuyCrystal = [&](const std::string& data, const std::string& signature) {
-    seen.push_back(data + "|" + signature);
-  };
-  AppHooks::shared().buyCrystalFial = [&] { seen.push_back("failed"); };
+  test::PurchaseRecord purchases;
   JavaCallbacks::postBuySuccess("{\"orderId\":\"1\"}", "sig");
   JavaCallbacks::postBuyFail("User canceled. (response: -1005:User cancelled)");
-  EXPECT_TRUE(seen.empty());
+  EXPECT_TRUE(purchases.seen().empty());
   step(2);
-  EXPECT_EQ(seen, (Texts{"{\"orderId\":\"1\"}|sig", "failed"}));
+  EXPECT_EQ(purchases.seen(), (Texts{"{\"orderId\":\"1\"}|sig", "failed"}));
   EXPECT_EQ(bridge().getLastPurchaseFailure(), "User canceled. (response: -1005:User cancelled)");
-  AppHooks::shared() = {};
 }
 
 TEST_F(BridgeTest, TheShareAppsAnswer) {

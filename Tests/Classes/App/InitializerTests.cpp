@@ -1,4 +1,4 @@
-// The one-time set-up: its steps in order, the configuration found where the hot update writes it, the first
+// The one-time set-up: every step taken, the configuration found where the hot update writes it, the first
 // start's settings written once, and the systems' registrations undone.
 
 #include <string>
@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/AppHooks.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Initializer.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Network/ConnectLoadingSystem.h"
+#include "Classes/Network/DNSCache.h"
+#include "Classes/Network/ErrorSystem.h"
 #include "Classes/Systems/EffectSystem.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/Config.h"
@@ -32,45 +34,44 @@ class InitializerTest : public engine::test::EngineTest {
     EngineTest::SetUp();
     files.writePackaged("Document/Datas/config.plist", test::plist(test::row({{"GoTimeDelay", "0.5"}})));
   }
-  void TearDown() override {
-    AppHooks::shared() = {};
-    EngineTest::TearDown();
-  }
-  // What the set-up has done by the time a hook runs.
+  // What the set-up has done so far.
   std::string progress() const {
     std::string done;
     if (KZConfig::gameConfig.GoTimeDelay != 75.0f) done += " config";
+    if (!getIpFromDNSCache("game.pomupiku.test").empty()) done += " dns";
     if (ModleFactory::shardModleFactory()->getModle(ModleSlot::kUser)) done += " models";
     if (engine::UserDefault::shared().getBoolForKey("Create")) done += " settings";
     CCMessageManager* bus = CCMessageManager::defaultManager();
+    ErrorSystem* errors = ErrorSystem::sharedErrorSystem();
+    if (bus->isRegisterReceiver(errors, kMsgConnectionBreak, nullptr, &ErrorSystem::onNetworkConnectBreak,
+                                errors)) {
+      done += " errors";
+    }
     if (bus->isRegisterReceiver(bus->getBusObject(), kMsgPlayUnlockSkillSplash, nullptr,
                                 &EffectSystem::onPlayUnlockSkill, EffectSystem::sharedEffectSystem())) {
       done += " effects";
     }
+    ConnectLoadingSystem* spinner = ConnectLoadingSystem::sharedConnectLoadingSystem();
+    if (bus->isRegisterReceiver(bus->getBusObject(), kMsgConnectStart, nullptr,
+                                &ConnectLoadingSystem::onConnectStart, spinner)) {
+      done += " spinner";
+    }
     return done;
-  }
-  void record(const char* step) {
-    std::function<void()> note = [this, step] { steps.push_back(step + progress()); };
-    AppHooks& hooks = AppHooks::shared();
-    if (std::string(step) == "dns") hooks.loadDNSCache = note;
-    if (std::string(step) == "errors") hooks.registerErrorSystem = note;
-    if (std::string(step) == "spinner") hooks.registerConnectLoadingSystem = note;
   }
 
   test::GameFiles files;
-  std::vector<std::string> steps;
 };
 
-TEST_F(InitializerTest, SetsUpOnceInTheStatedOrder) {
-  for (const char* step : {"dns", "errors", "spinner"}) record(step);
+TEST_F(InitializerTest, SetsUpOnceWithEveryStep) {
+  files.writeWritable("Document/Caches/dns.plist",
+                      test::plist("<dict><key>game.pomupiku.test</key><string>10.1.2.3</string></dict>"));
   Initializer* initializer = Initializer::sharedInitializer();
   EXPECT_FALSE(initializer->isSetupDone());
+  EXPECT_EQ(progress(), "");
   initializer->setup();
   EXPECT_TRUE(initializer->isSetupDone());
-  // The effect system registers between the error system and the spinner.
-  const std::vector<std::string> expected = {"dns config", "errors config", "spinner config effects"};
-  EXPECT_EQ(steps, expected);
-  EXPECT_EQ(progress(), " config models settings effects");
+  EXPECT_EQ(getIpFromDNSCache("game.pomupiku.test"), "10.1.2.3");
+  EXPECT_EQ(progress(), " config dns models settings errors effects spinner");
   EXPECT_NE(engine::ProgramCache::getInstance()->programForKey("ShaderRedPipe"), nullptr);
   // The local streams are seeded from the clock, seed words 0 and 1 with the time itself.
   const auto now = static_cast<uint32_t>(engine::Clock::wallSeconds());
@@ -107,13 +108,10 @@ TEST_F(InitializerTest, TheFirstStartWritesItsSettingsAndLaterStartsLeaveThem) {
 }
 
 TEST_F(InitializerTest, CleaningUpUndoesTheSystemsRegistrations) {
-  std::vector<std::string> undone;
-  AppHooks::shared().cleanupErrorSystem = [&] { undone.push_back("errors"); };
-  AppHooks::shared().cleanupConnectLoadingSystem = [&] { undone.push_back("spinner"); };
   Initializer::sharedInitializer()->setupSystem();
+  EXPECT_EQ(progress(), " errors effects spinner");
   Initializer::sharedInitializer()->cleanupSystem();
-  EXPECT_EQ(undone, (std::vector<std::string>{"errors", "spinner"}));
-  EXPECT_EQ(progress().find("effects"), std::string::npos);
+  EXPECT_EQ(progress(), "");
   const int port = Initializer::sharedInitializer()->ForServerTest();
   EXPECT_TRUE(port == 8001 || port == 8005) << port;
 }

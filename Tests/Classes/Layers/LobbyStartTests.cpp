@@ -16,7 +16,6 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/KZNetwork.h"
-#include "Classes/Network/NetworkHooks.h"
 #include "Classes/Network/NetworkSettings.h"
 #include "Classes/Network/UserRequest.h"
 #include "Classes/Scenes/SceneDirector.h"
@@ -29,8 +28,9 @@
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Libs/Protocol/Message/CSMsgLoginReqEx.h"
 #include "Tests/Classes/Network/AgentLogins.h"
-#include "Tests/Classes/Network/RequestTestFixture.h"
+#include "Tests/Classes/Network/RecordingClient.h"
 #include "Tests/Classes/Scenes/SceneTest.h"
 #include "Tests/Classes/Update/WebServer.h"
 #include "Tests/Support/Render/OffscreenRenderer.h"
@@ -232,18 +232,23 @@ TEST_F(LobbyStartTest, TheNoticeListArrivingFirstEntersTheGameAndTheTimeOutNever
 TEST_F(LobbyStartTest, AReadyConnectionSendsTheGameLoginOnceWithTheNetworkToken) {
   LoginGameLayer* login = showLogin();
   ASSERT_NE(login, nullptr);
-  std::vector<std::string> sent;
-  auto& hook = NetworkHooks::shared().sendGameLogin;
-  const auto kept = hook;
-  hook = [&sent](const std::string& token) { sent.push_back(token); };
+  test::RecordingClient client;
+  UserRequest* request = UserRequest::sharedUserRequest();
+  request->setClient(&client);
   const std::string keptToken = KZNetwork::sharedKZNetwork()->getAuthToken();
   KZNetwork::sharedKZNetwork()->setAuthToken("token-7");
   CCMessageManager* bus = CCMessageManager::defaultManager();
   bus->registerReceiver(login, kMsgConnectionReady, nullptr, &LoginGameLayer::onNetworkConnectSuccess, login);
   bus->dispatchMessageWithType(kMsgConnectionReady, nullptr, nullptr, nullptr);
   bus->dispatchMessageWithType(kMsgConnectionReady, nullptr, nullptr, nullptr);
-  hook = kept;
+  request->setClient(KZNetwork::sharedKZNetwork());
   KZNetwork::sharedKZNetwork()->setAuthToken(keptToken);
+  std::vector<std::string> sent;
+  for (const auto& message : client.sent) {
+    ASSERT_EQ(message->getId(), Oro::DiraduvER::Protocol::CSMsgLoginReqEx::kId);
+    sent.push_back(
+        static_cast<const Oro::DiraduvER::Protocol::CSMsgLoginReq*>(message->getMessage())->authtoken());
+  }
   EXPECT_EQ(sent, std::vector<std::string>{"token-7"});
 }
 

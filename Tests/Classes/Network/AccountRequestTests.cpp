@@ -14,7 +14,8 @@
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/HeartPackRequest.h"
-#include "Classes/Network/NetworkHooks.h"
+#include "Classes/Network/KZNetwork.h"
+#include "Classes/Network/LoginModle.h"
 #include "Classes/Network/UserRequest.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Files/UserDefault.h"
@@ -99,6 +100,7 @@ class Account : public test::RequestTest {
 };
 
 TEST_F(Account, SendsTheLoginAndTheNewPlayersChoices) {
+  ASSERT_NE(LoginModle::shared(), nullptr);
   const auto loginBody = [](const std::string& pushId) {
     return bytes<proto::CSMsgLoginReq>([&](auto& b) {
       b.set_authtoken("42|x|127.0.0.1|8005");
@@ -109,7 +111,11 @@ TEST_F(Account, SendsTheLoginAndTheNewPlayersChoices) {
   expectSends({
       {"the login with the push id", [&] { request->sendLogin("42|x|127.0.0.1|8005"); }, 1001,
        loginBody("push-9f3e2a")},
-      {"the login chain's own call", [&] { NetworkHooks::shared().sendGameLogin("42|x|127.0.0.1|8005"); },
+      {"the login chain's own call",
+       [&] {
+         KZNetwork::sharedKZNetwork()->setAuthToken("42|x|127.0.0.1|8005");
+         LoginModle::shared()->onConnetGameServerSuccess(nullptr);
+       },
        1001, loginBody("push-9f3e2a")},
       {"the nickname", [&] { request->sendSetNickName("みかん"); }, 1122,
        bytes<proto::CSMsgSetNickNameReq>([](auto& b) { b.set_nickname("みかん"); })},

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/AppHooks.h"
+#include "Classes/JavaCallbacks.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Network/BuyRequest.h"
 #include "Classes/Network/KZNetwork.h"
@@ -102,7 +102,7 @@ TEST_F(Purchases, AStorePurchaseGoesOutAtOnceOverALiveConnection) {
 TEST_F(Purchases, WithoutAConnectionTheLastPurchaseWaitsForTheLoginAndGoesOnce) {
   BuyRequest* request = bind(BuyRequest::getInstance());
   request->sendBuyCrystal("first", "s1");
-  AppHooks::shared().sendBuyCrystal("second", "s2");  // the store's callback
+  JavaCallbacks::buySuccess("second", "s2");  // the store's callback
   EXPECT_TRUE(takeSent().empty());
   EXPECT_EQ(m_js, "second");
   EXPECT_EQ(m_signature, "s2");
@@ -173,7 +173,7 @@ TEST_F(Purchases, APurchaseWhoseConnectionWentUnansweredGoesAgainAfterTheNextLog
 
 TEST_F(Purchases, AFailedStorePurchaseIsAnnouncedAsFalse) {
   bind(BuyRequest::getInstance());
-  AppHooks::shared().buyCrystalFial();
+  JavaCallbacks::buyFail("User canceled.");
   EXPECT_FALSE(answered(kMsgBuyCrystalResult));
   EXPECT_TRUE(takeSent().empty());
 }

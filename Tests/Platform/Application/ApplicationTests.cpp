@@ -5,22 +5,24 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Classes/AppDelegate.h"
-#include "Classes/AppHooks.h"
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/Initializer.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Modles/ModleFactory.h"
+#include "Classes/Network/HeartPackRequest.h"
 #include "Classes/Scenes/LogoScene.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioEngine.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Files/UserDefault.h"
 #include "Engine/Render/Texture2D.h"
@@ -86,12 +88,11 @@ class ApplicationTest : public testing::Test {
     files.writePackaged("Document/Datas/config.plist", test::plist(test::row({{"GoTimeDelay", "0.4"}})));
     files.writePackaged("Document/Xml/stringtable.xml",
                         "<localization><text key=\"-3001\" jp=\"つながりません\"/></localization>");
-    AppHooks& hooks = AppHooks::shared();
-    for (auto [hook, name] : {std::pair{&hooks.closeServer, "close server"},
-                              {&hooks.startHeartbeat, "start heartbeat"},
-                              {&hooks.stopHeartbeat, "stop heartbeat"}}) {
-      *hook = [this, name = std::string(name)] { calls.push_back(name); };
-    }
+    // The network object logs every close of the game connection.
+    previousSink = engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
+      if (line.starts_with("closeServer:")) calls.push_back("close server");
+      if (previousSink) previousSink(level, line);
+    });
     engine::AudioEngine::openWith(std::make_unique<NotingSoundDevice>(&calls));
     heard = engine::Ref<Heard>::adopt(new Heard());
     CCMessageManager::defaultManager()->registerReceiver(heard, kMsgHeartbeatTimeout, nullptr, &Heard::heard,
@@ -101,7 +102,7 @@ class ApplicationTest : public testing::Test {
     CCMessageManager::defaultManager()->removeReceiver(heard);
     driver.reset();
     InterfaceAndroid::setJavaPart(nullptr);
-    AppHooks::shared() = {};
+    engine::setLogSink(previousSink);
   }
   // Starts the program's application with the desktop stand-in, as main() does.
   void start(bool drawing = false) {
@@ -114,11 +115,13 @@ class ApplicationTest : public testing::Test {
     ASSERT_TRUE(driver->launch());
   }
   engine::Director& director() { return *engine::Director::getInstance(); }
+  static bool heartbeating() { return HeartPackRequest::sharedHeartPackRequest()->isWaitingToSend(); }
 
   test::GameFiles files;
   AppDelegate app;
   std::unique_ptr<GameDriver> driver;
   std::vector<std::string> calls;
+  engine::LogSink previousSink;
   engine::Ref<Heard> heard;
 };
 
@@ -203,13 +206,14 @@ TEST_F(ApplicationTest, TheBackgroundStopsEverythingAndBeforeLoginTheReturnOnlyR
   start();
   driver->step();
   engine::AudioEngine::getInstance()->playBackgroundMusic("AudioRes/Music/Orchard.ogg", true);
+  HeartPackRequest::sharedHeartPackRequest()->start();
   const uint64_t frames = director().getTotalFrames();
   driver->enterBackground();
   EXPECT_TRUE(gShouldRunOnBackground);
   EXPECT_FALSE(director().isAnimating());
   EXPECT_EQ(director().getTotalFrames(), frames);  // no frames while away
-  EXPECT_EQ(calls,
-            (std::vector<std::string>{"close server", "stop heartbeat", "pause music", "pause effects"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"close server", "pause music", "pause effects"}));
+  EXPECT_FALSE(heartbeating());
 
   calls.clear();
   driver->enterForeground();
@@ -217,6 +221,7 @@ TEST_F(ApplicationTest, TheBackgroundStopsEverythingAndBeforeLoginTheReturnOnlyR
   EXPECT_GT(director().getTotalFrames(), frames);
   // Before the first login there is no session to keep: no heartbeat, no silent login.
   EXPECT_EQ(calls, (std::vector<std::string>{"resume music", "resume effects"}));
+  EXPECT_FALSE(heartbeating());
   EXPECT_TRUE(heard->types.empty());
 }
 
@@ -226,9 +231,9 @@ TEST_F(ApplicationTest, ALoggedInPlayerComesBackThroughASilentLogin) {
   gLoginState = true;
   for (int away = 0; away < 2; ++away) {
     driver->enterBackground();
-    calls.clear();
+    EXPECT_FALSE(heartbeating());
     driver->enterForeground();
-    EXPECT_EQ(calls.front(), "start heartbeat");
+    EXPECT_TRUE(heartbeating());
   }
   EXPECT_EQ(heard->types, (std::vector<unsigned>{kMsgHeartbeatTimeout, kMsgHeartbeatTimeout}));
 }
@@ -238,9 +243,11 @@ TEST_F(ApplicationTest, SoundThatIsSwitchedOffIsNeitherPausedNorResumed) {
   driver->step();
   kMusicBackground = false;
   kMusicEffect = false;
+  HeartPackRequest::sharedHeartPackRequest()->start();
   driver->enterBackground();
+  EXPECT_FALSE(heartbeating());
   driver->enterForeground();
-  EXPECT_EQ(calls, (std::vector<std::string>{"close server", "stop heartbeat"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"close server"}));
 }
 
 }  // namespace

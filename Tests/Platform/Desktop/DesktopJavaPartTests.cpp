@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "Classes/AppHooks.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Systems/MainThreadTasks.h"
 #include "Engine/Core/Dictionary.h"
@@ -26,6 +26,7 @@
 #include "Server/Domains/Shop.h"
 #include "Tests/Engine/Files/TempFolder.h"
 #include "Tests/Support/Classes/LogLines.h"
+#include "Tests/Support/Classes/PurchaseRecord.h"
 #include "Tests/Support/Engine/EngineTest.h"
 
 namespace kz::desktop {
@@ -39,15 +40,11 @@ class DesktopTest : public engine::test::EngineTest {
     EngineTest::SetUp();
     MainThreadTasks::shared()->start();
     engine::FileUtils::shared().setWritablePath(home.path());
-    AppHooks::shared().sendBuyCrystal = [this](const std::string& data, const std::string& signature) {
-      delivered.push_back(data);
-      signatures.push_back(signature);
-    };
-    AppHooks::shared().buyCrystalFial = [this] { delivered.push_back("failed"); };
+    purchases.emplace();
   }
   void TearDown() override {
     InterfaceAndroid::setJavaPart(nullptr);
-    AppHooks::shared() = {};
+    purchases.reset();
     EngineTest::TearDown();
   }
   // The part, installed in the bridge as main() does.
@@ -70,8 +67,17 @@ class DesktopTest : public engine::test::EngineTest {
   }
   InterfaceAndroid& bridge() { return *InterfaceAndroid::getInstance(); }
 
+  // What the store delivered to the purchase request: each purchase's data and signature, "failed" for a
+  // failure.
+  Texts delivered() const { return purchases->data(); }
+  Texts signatures() const {
+    Texts texts;
+    for (const auto& entry : purchases->entries()) texts.push_back(entry.signature);
+    return texts;
+  }
+
   engine::test::TempFolder home;
-  Texts delivered, signatures;
+  std::optional<test::PurchaseRecord> purchases;
 };
 
 TEST_F(DesktopTest, AHomeKeepsOneRandomDeviceId) {
@@ -106,29 +112,29 @@ TEST_F(DesktopTest, APurchaseIsAnsweredOnALaterFrameAndKeptUntilConsumed) {
   DesktopJavaPart& part = install();
   bridge().buy("vovuva3", "600");
   EXPECT_TRUE(bridge().isPurchaseInProgress());
-  EXPECT_TRUE(delivered.empty());
+  EXPECT_TRUE(delivered().empty());
   step(2);
-  ASSERT_EQ(delivered.size(), 1u);
-  EXPECT_EQ(field(delivered[0], "product"), "vovuva3");
-  const std::string order = field(delivered[0], "order");
+  ASSERT_EQ(delivered().size(), 1u);
+  EXPECT_EQ(field(delivered()[0], "product"), "vovuva3");
+  const std::string order = field(delivered()[0], "order");
   EXPECT_FALSE(order.empty());
-  EXPECT_FALSE(field(delivered[0], "token").empty());
+  EXPECT_FALSE(field(delivered()[0], "token").empty());
   ASSERT_EQ(part.store().unconsumed().size(), 1u);
 
   // Until the game consumes it, the order comes again on every restore, even after the game was closed.
   InterfaceAndroid::setJavaPart(nullptr);
   install();
-  delivered.clear();
+  purchases->clear();
   bridge().restoreOrder();
   step(2);
-  EXPECT_EQ(delivered.size(), 1u);
-  EXPECT_EQ(field(delivered[0], "order"), order);
+  EXPECT_EQ(delivered().size(), 1u);
+  EXPECT_EQ(field(delivered()[0], "order"), order);
 
   bridge().consumeOrder(order);
-  delivered.clear();
+  purchases->clear();
   bridge().restoreOrder();
   step(2);
-  EXPECT_TRUE(delivered.empty());
+  EXPECT_TRUE(delivered().empty());
   InterfaceAndroid::setJavaPart(nullptr);
   EXPECT_TRUE(install().store().unconsumed().empty());
 }
@@ -139,9 +145,9 @@ TEST_F(DesktopTest, EveryOrderIsItsOwnAndUnknownProductsFail) {
   bridge().buy("vovuva1", "120");
   bridge().buy("vovuva99", "1");
   step(2);
-  ASSERT_EQ(delivered.size(), 3u);
-  EXPECT_NE(field(delivered[0], "order"), field(delivered[1], "order"));
-  EXPECT_EQ(delivered[2], "failed");
+  ASSERT_EQ(delivered().size(), 3u);
+  EXPECT_NE(field(delivered()[0], "order"), field(delivered()[1], "order"));
+  EXPECT_EQ(delivered()[2], "failed");
   EXPECT_EQ(bridge().getLastPurchaseFailure(), "Item unavailable. (response: 4:Item Unavailable)");
   EXPECT_EQ(part.store().unconsumed().size(), 2u);
   bridge().consumeOrder("not-an-order");
@@ -165,19 +171,18 @@ TEST_F(DesktopTest, TheServerCreditsTheStoresReceipts) {
       setenv(SandboxStore::kKeySetting, c.setting, 1);
     else
       unsetenv(SandboxStore::kKeySetting);
-    delivered.clear();
-    signatures.clear();
+    purchases->clear();
     InterfaceAndroid::setJavaPart(nullptr);
     install();
     bridge().buy("vovuva2", "360");
     step(2);
-    ASSERT_EQ(delivered.size(), 1u);
-    const auto receipt = server::Shop::verify(delivered[0], signatures[0], c.key);
-    ASSERT_TRUE(receipt.has_value()) << delivered[0] << " " << signatures[0];
+    ASSERT_EQ(delivered().size(), 1u);
+    const auto receipt = server::Shop::verify(delivered()[0], signatures()[0], c.key);
+    ASSERT_TRUE(receipt.has_value()) << delivered()[0] << " " << signatures()[0];
     EXPECT_EQ(receipt->product, "vovuva2");
-    EXPECT_EQ(receipt->order, field(delivered[0], "order"));
-    EXPECT_FALSE(server::Shop::verify(delivered[0], signatures[0], c.key + "x"));
-    EXPECT_FALSE(server::Shop::verify(delivered[0] + "0", signatures[0], c.key));
+    EXPECT_EQ(receipt->order, field(delivered()[0], "order"));
+    EXPECT_FALSE(server::Shop::verify(delivered()[0], signatures()[0], c.key + "x"));
+    EXPECT_FALSE(server::Shop::verify(delivered()[0] + "0", signatures()[0], c.key));
   }
   unsetenv(SandboxStore::kKeySetting);
 }
@@ -226,7 +231,7 @@ TEST_F(DesktopTest, AnalyticsAndAdvertsOnlyLog) {
   EXPECT_TRUE(log.mentions("desktop: trackPayment(\"vovuva1\", 120"));
   EXPECT_TRUE(log.has("desktop: goTwitter() (logged only)"));
   step(3);
-  EXPECT_TRUE(delivered.empty());
+  EXPECT_TRUE(delivered().empty());
   EXPECT_EQ(MainThreadTasks::shared()->pending(), 0u);
 }
 

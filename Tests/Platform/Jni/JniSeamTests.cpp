@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include "Classes/AppHooks.h"
 #include "Classes/GameGlobals.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Systems/MainThreadTasks.h"
@@ -22,6 +21,7 @@
 #include "Libs/Message/MessageTypes.h"
 #include "Platform/Jni/JniJavaPart.h"
 #include "Tests/Support/Classes/LogLines.h"
+#include "Tests/Support/Classes/PurchaseRecord.h"
 #include "Tests/Support/Engine/EngineTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -144,11 +144,7 @@ TEST_F(JniSeamTest, ThreadsThatJavaDidNotStartFindTheApplicationsClasses) {
 }
 
 TEST_F(JniSeamTest, JavasCallbacksTakeEffectOnALaterFrame) {
-  std::vector<std::string> purchases;
-  AppHooks::shared().sendBuyCrystal = [&](const std::string& data, const std::string& signature) {
-    purchases.push_back(data + " " + signature);
-  };
-  AppHooks::shared().buyCrystalFial = [&] { purchases.push_back("failed"); };
+  test::PurchaseRecord purchases;
   std::vector<unsigned> posted;
   struct Listener : engine::Object {
     std::vector<unsigned>* posted;
@@ -162,11 +158,11 @@ TEST_F(JniSeamTest, JavasCallbacksTakeEffectOnALaterFrame) {
   gShareState = true;
 
   callStaticVoid("jp/vellomarine/pomupiku/GoogleBilling", "answerAll", "()V");
-  EXPECT_TRUE(purchases.empty());
+  EXPECT_TRUE(purchases.seen().empty());
   EXPECT_EQ(InterfaceAndroid::getPrice(2), 0);
   step(2);
   EXPECT_EQ(InterfaceAndroid::getPrice(2), 360);
-  EXPECT_EQ(purchases, (std::vector<std::string>{"{\"orderId\":\"GPA.1\"} c2lnbmF0dXJl", "failed"}));
+  EXPECT_EQ(purchases.seen(), (std::vector<std::string>{"{\"orderId\":\"GPA.1\"}|c2lnbmF0dXJl", "failed"}));
   EXPECT_EQ(bridge().getLastPurchaseFailure(), "User canceled. (response: -1005:User cancelled)");
   EXPECT_EQ(posted, (std::vector<unsigned>{kMsgBillingNotSupported, kMsgShareAppMissing}));
   EXPECT_FALSE(gShareState);
@@ -175,7 +171,6 @@ TEST_F(JniSeamTest, JavasCallbacksTakeEffectOnALaterFrame) {
   step(2);
   EXPECT_TRUE(director().isEnding());
   CCMessageManager::defaultManager()->removeReceiver(listener);
-  AppHooks::shared() = {};
 }
 
 }  // namespace
