@@ -1,4 +1,4 @@
-// The makers of the functional components, filed in the board's and the battle's hooks when the library
+// The makers of the functional components, filed in the board's hooks when the library
 // loads, and the factory's fillers of item and skill components.
 
 #include "Classes/Components/Functionals/FunctionalMakers.h"
@@ -11,8 +11,6 @@
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalFactory.h"
 #include "Classes/Components/Functionals/TargetMultiFunctionalComponent.h"
-#include "Classes/Components/GameWorld/BaseWorldBattleComponent.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Utils/DictionaryData.h"
 
@@ -41,22 +39,6 @@ void attachSingle(GameEntity* entity, GameWorldContentComponent* board, int func
 template <typename T>
 T* attachMulti(GameEntity* entity, GameWorldContentComponent* board) {
   return GameObjectFactory::attach<T>(entity, [&](T* made) { made->setBoard(board); });
-}
-
-Component* makeSkill(Component* battle, int skillId, bool player) {
-  auto* owner = dynamic_cast<BaseWorldBattleComponent*>(battle);
-  if (!owner) return nullptr;
-  // Autoreleased at once: the caller's holders keep it from the end of this frame on.
-  SkillMultiFunctionalComponent* skill =
-      player ? new SkillMultiFunctionalComponent() : new AISkillMultiFunctionalComponent();
-  skill->autorelease();
-  skill->init();
-  skill->setOwner(battle);
-  skill->setBoard(owner->getBoard());
-  GameObjectFactory::sharedGameObjectFactory()->createSkillFunctionals(skillId, skill, skill, !player);
-  skill->registerMessages();
-  if (player) skill->registerEffectCompleteMessages();
-  return skill;
 }
 
 }  // namespace
@@ -89,12 +71,6 @@ void installFunctionalMakers() {
     auto* component = attachMulti<AIItemMultiFunctionalComponent>(item, board);
     GameObjectFactory::sharedGameObjectFactory()->createItemFunctionals(static_cast<int>(item->entityId),
                                                                         component, true);
-  };
-  BattleHooks::Skills& skills = BattleHooks::shared().skills;
-  skills.make = makeSkill;
-  skills.cleanupSkillContinue = [](Component* skill) {
-    if (auto* component = dynamic_cast<SkillMultiFunctionalComponent*>(skill))
-      component->cleanupSkillContinue();
   };
 }
 

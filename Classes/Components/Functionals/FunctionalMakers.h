@@ -1,5 +1,5 @@
 #pragma once
-// Files the makers of the functional components in BoardHooks and the skill component maker in BattleHooks.
+// Files the makers of the functional components in BoardHooks.
 // Done when the library loads; tests that replace the makers call it again to have the real ones.
 
 namespace kz {

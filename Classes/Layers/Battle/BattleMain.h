@@ -2,7 +2,9 @@
 // The battle screen's root layer ("BattleMain.ccbi"): when its layout has been read it seeds the battle's
 // random streams, builds the opponent's mirror, the player's board (the lesson's board during a lesson)
 // with the two soil bars, and the computer's or the robot's hidden board, and answers the boards' questions
-// about the skill slots, the bars and the mirror. Its pause button opens the pause popup, whose exit ends
+// about the skill slots, the bars and the mirror: it is the player's board's `BattleScreen`, handed to it
+// when it is built and taken back when the screen goes (the hidden boards and the mirror have none). Its
+// pause button opens the pause popup, whose exit ends
 // the battle as a loss.
 //
 // Owned by the battle scene's content layer. Its node pointers point into its own tree; the boards it
@@ -10,6 +12,7 @@
 
 #include <array>
 
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 
@@ -25,7 +28,7 @@ class AIGameWorldLayer;
 class GameWorldLayer;
 class SmallGameWorldLayer;
 
-class BattleMain : public ScreenLayer {
+class BattleMain : public ScreenLayer, public BattleScreen {
  public:
   static constexpr const char* kLoaderName = "BattleMain";
   static constexpr const char* kLayout = "BattleMain.ccbi";
@@ -73,9 +76,14 @@ class BattleMain : public ScreenLayer {
   SmallGameWorldLayer* getSmallGameWorldLayer() const { return mirror_; }
   // The computer's board of a tower or offline battle; null otherwise, also in a robot battle.
   AIGameWorldLayer* getAIGameWorldLayer() const { return aiBoard_; }
+  // What the player's board asks of its screen.
+  engine::Node* battleNode() override { return this; }
+  engine::Node* battlePart(int tag) override;
+  engine::Node* mirrorBoard() override;
+  GameWorld* computerBoard() override;
   // The lessons hold the computer's board still (false) and let it play again (true); asked before the
   // computer's board is made, the hold waits for it.
-  void runComputerBoard(bool running);
+  void runComputerBoard(bool running) override;
   engine::Node* getSmallWorldPicture() const { return getChildByTag(kMirrorPictureTag); }
   // The screen's own child of the tag, or null; the accessors above serve the game.
   engine::Node* GetMyChildNode(int tag) const { return getChildByTag(tag); }

@@ -17,16 +17,23 @@
 namespace kz {
 namespace {
 
+// A board layer that writes down the combo numbers it is asked to show.
+class ComboWorld : public GameWorld {
+ public:
+  void showCombo(int combo) override { shown->push_back(combo); }
+  std::vector<int>* shown = nullptr;
+};
+
 class Fever : public test::ModleTest {
  protected:
   void SetUp() override {
     ModleTest::SetUp();
     makeModles();
     modle<BattleModle>().networked = false;
-    layer = engine::Ref<GameWorld>::adopt(new GameWorld());
+    layer = engine::Ref<ComboWorld>::adopt(new ComboWorld());
     layer->init();
+    layer->shown = &combos;
     scene()->addChild(layer);
-    BattleHooks::shared().layer.showCombo = [this](GameWorld*, int combo) { combos.push_back(combo); };
     BattleHooks::shared().server.sendComboCount = [this](int chain) { sent.push_back(chain); };
     BattleHooks::shared().server.sendFeverEnd = [this] { sent.push_back(-1); };
     fever = FeverComponent::create();
@@ -45,7 +52,7 @@ class Fever : public test::ModleTest {
     CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgBattleAttack, nullptr, layer);
   }
 
-  engine::Ref<GameWorld> layer;
+  engine::Ref<ComboWorld> layer;
   engine::Ref<FeverComponent> fever;
   std::vector<int> combos;
   std::vector<int> sent;  // chains sent, -1 for a fever's end
