@@ -82,9 +82,6 @@ struct BoardHooks {
     std::function<void(GameEntity* item, GameWorldContentComponent* board)> itemMultiFunctional;
     std::function<void(GameEntity* item, GameWorldContentComponent* board)> aiItemMultiFunctional;
   } makers;
-
-  // A board's content is being torn down: timers of other sources that read it stop first.
-  std::function<void(GameWorldContentComponent* board)> boardTornDown;
 };
 
 }  // namespace kz

@@ -1,12 +1,8 @@
 // The functionals' links, filed as the library loads: wrapping reports and skill uses go to the game
-// server's battle requests or to the local relay, and a barrier's attack fruit comes from the tile factory of
-// the layer that owns the board.
+// server's battle requests or to the local relay.
 
 #include "Classes/Components/Functionals/FunctionalLinks.h"
 
-#include "Classes/Components/GameWorld/GameWorld.h"
-#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
-#include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Network/BattleRequest.h"
 #include "Classes/Network/LocalBattleRequest.h"
 
@@ -34,11 +30,6 @@ LocalBattleRequest* relay() { return LocalBattleRequest::getInstance(); }
   };
   links.sendAISkillAttack = [](int skillId, int column, int row) {
     relay()->sendAISkillAttack(skillId, column, row);
-  };
-  links.attackEntityId = [](GameWorldContentComponent* board) {
-    auto* layer = board ? dynamic_cast<GameWorld*>(board->getWorldLayer()) : nullptr;
-    TileFactoryComponent* factory = layer ? layer->getTileFactory() : nullptr;
-    return factory ? factory->getAttackEntityId() : 0;
   };
   return true;
 }();

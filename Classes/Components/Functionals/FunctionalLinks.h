@@ -1,6 +1,6 @@
 #pragma once
 // What the functionals ask of other sources beyond the board's own hooks (BoardHooks): the wrapping reports
-// and skill uses of the battle requests and the tile factory's attack fruit. They are filed when the library
+// and skill uses of the battle requests. They are filed when the library
 // loads (FunctionalLinks.cpp); a test may replace them, and an empty link does nothing.
 
 #include <functional>
@@ -10,8 +10,6 @@ class Array;
 }
 
 namespace kz {
-
-class GameWorldContentComponent;
 
 struct FunctionalLinks {
   // Wrapping reports: to the server (player's boards online) and to the local relay (computer's board).
@@ -23,8 +21,6 @@ struct FunctionalLinks {
   std::function<void(int, int, int)> sendSkillAttack;
   std::function<void(int, int, int)> sendSkillAttackAI;
   std::function<void(int, int, int)> sendAISkillAttack;
-  // The attack fruit of the board's owner layer's tile factory.
-  std::function<int(GameWorldContentComponent*)> attackEntityId;
   static FunctionalLinks& shared() {
     static FunctionalLinks links;
     return links;

@@ -25,8 +25,7 @@ TEST(BoardHooksFiled, EveryRequestMakerAndLinkIsFiledWhenTheLibraryLoads) {
               makers.itemMultiFunctional && makers.aiItemMultiFunctional);
   const FunctionalLinks& links = FunctionalLinks::shared();
   EXPECT_TRUE(links.sendPackEntities && links.sendLocalPackEntities && links.sendLocalUnPackEntities &&
-              links.sendSkillAttack && links.sendSkillAttackAI && links.sendAISkillAttack &&
-              links.attackEntityId);
+              links.sendSkillAttack && links.sendSkillAttackAI && links.sendAISkillAttack);
 }
 
 }  // namespace

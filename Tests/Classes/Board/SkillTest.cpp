@@ -48,10 +48,20 @@ void SkillTest::SetUp() {
   links.sendSkillAttack = skillUse("sendSkillAttack");
   links.sendSkillAttackAI = skillUse("sendSkillAttackAI");
   links.sendAISkillAttack = skillUse("sendAISkillAttack");
-  links.attackEntityId = [](GameWorldContentComponent*) { return 9; };
+}
+
+void SkillTest::makeBoard(BoardKind boardKind) {
+  BoardTest::makeBoard(boardKind);
+  constexpr int kAttackFruit = 9;
+  factory = engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
+  factory->init(1, 2, 3, 4, 5);
+  factory->setOwner(world);
+  factory->setFruitIds({kAttackFruit});
+  world->setTileFactory(factory);
 }
 
 void SkillTest::TearDown() {
+  if (factory) factory->cleanup();
   FunctionalLinks::shared() = filed;
   BoardTest::TearDown();
 }

@@ -8,6 +8,7 @@
 
 #include "Classes/Components/Functionals/FunctionalLinks.h"
 #include "Classes/Components/Functionals/FunctionalSkill.h"
+#include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Tests/Classes/Board/BoardTest.h"
 
 namespace kz::test {
@@ -23,6 +24,8 @@ class SkillTest : public BoardTest, public FunctionalSkillDelegate {
   void SetUp() override;
   void TearDown() override;
   void writeTables() override;
+  // The fixture's board, whose layer's tile factory draws only attack fruit 9 (a barrier's answer).
+  void makeBoard(BoardKind boardKind = BoardKind::kPlayer);
 
   // A skill functional of the skill of its id, on this board, with the parameters and this fixture as
   // its delegate and owner component.
@@ -39,6 +42,7 @@ class SkillTest : public BoardTest, public FunctionalSkillDelegate {
   engine::Ref<engine::Object> ownerComponent;
   // The links as the library filed them, before the fixture wrote its own.
   FunctionalLinks filed;
+  engine::Ref<TileFactoryComponent> factory;
 };
 
 }  // namespace kz::test
