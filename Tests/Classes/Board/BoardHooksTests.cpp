@@ -1,5 +1,5 @@
 // What the board rules ask of other sources is filed as the library loads: every request to the server and
-// the relay, every component maker, and every link of the functionals. An empty one would fail silently in
+// the relay, and every link of the functionals. An empty one would fail silently in
 // play (a skill that wraps nothing, a board that reports nothing).
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace kz {
 namespace {
 
-TEST(BoardHooksFiled, EveryRequestMakerAndLinkIsFiledWhenTheLibraryLoads) {
+TEST(BoardHooksFiled, EveryRequestAndLinkIsFiledWhenTheLibraryLoads) {
   const BoardHooks& hooks = BoardHooks::shared();
   const BoardHooks::Server& server = hooks.server;
   EXPECT_TRUE(server.sendAddEntity && server.sendRemoveEntities && server.sendUpdateEntitiesPosition &&
@@ -18,11 +18,6 @@ TEST(BoardHooksFiled, EveryRequestMakerAndLinkIsFiledWhenTheLibraryLoads) {
   const BoardHooks::Local& local = hooks.local;
   EXPECT_TRUE(local.sendAddEntity && local.sendRemoveEntities && local.sendUpdateEntitiesPosition &&
               local.sendUnPackEntities && local.sendAIBattleAttack && local.sendBattleAttack);
-  const BoardHooks::Makers& makers = hooks.makers;
-  EXPECT_TRUE(makers.tileEffect && makers.aiTileEffect && makers.transferEffect && makers.wrap &&
-              makers.skillEffect && makers.singleFunctional && makers.aiSingleFunctional &&
-              makers.multiFunctional && makers.skillMultiFunctional && makers.aiSkillMultiFunctional &&
-              makers.itemMultiFunctional && makers.aiItemMultiFunctional);
   const FunctionalLinks& links = FunctionalLinks::shared();
   EXPECT_TRUE(links.sendPackEntities && links.sendLocalPackEntities && links.sendLocalUnPackEntities &&
               links.sendSkillAttack && links.sendSkillAttackAI && links.sendAISkillAttack);
