@@ -2,13 +2,15 @@
 
 #include <functional>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Entities/FruitRenderComponent.h"
 #include "Classes/Components/Entities/MoveComponent.h"
 #include "Classes/Components/Entities/MoveInstantComponent.h"
 #include "Classes/Components/Entities/OverWrapComponent.h"
 #include "Classes/Components/Entities/RenderComponent.h"
+#include "Classes/Components/Functionals/FunctionalFactory.h"
+#include "Classes/Components/Functionals/FunctionalSkill.h"
+#include "Classes/Components/Functionals/MultiFunctionalComponent.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Utils/DictionaryData.h"
 #include "Engine/Core/Log.h"
@@ -17,7 +19,7 @@ namespace kz {
 
 namespace {
 
-BoardHooks::Makers& makers() { return BoardHooks::shared().makers; }
+constexpr const char* kItemFunctionalColumns[] = {"Functional1", "Functional2", "Functional3"};
 
 // Runs the maker of a component of another source; without one the piece would not play, which is a fault of
 // the build, logged.
@@ -34,6 +36,8 @@ void make(const std::function<void(Params...)>& maker, const char* component, Ar
 std::string resourceOf(const DictionaryData* row) { return row ? row->getStdString("Res") : std::string(); }
 
 }  // namespace
+
+GameObjectFactory::GameObjectFactory() : kit_(standardPieceKit()) {}
 
 GameObjectFactory* GameObjectFactory::sharedGameObjectFactory() {
   static GameObjectFactory* factory = new GameObjectFactory();
@@ -221,60 +225,95 @@ void GameObjectFactory::addOverWrapComponent(GameEntity* item, GameEntity* cover
   });
 }
 
-// Components of other sources, through their makers
+// Components of other sources, through the piece kit
 
 void GameObjectFactory::addTileEffectComponent(GameEntity* entity) {
-  make(makers().tileEffect, "TileEffectComponent", entity);
+  make(kit_.tileEffect, "TileEffectComponent", entity);
 }
 
 void GameObjectFactory::addAITileEffectComponent(GameEntity* entity) {
-  make(makers().aiTileEffect, "AITileEffectComponent", entity);
+  make(kit_.aiTileEffect, "AITileEffectComponent", entity);
 }
 
 void GameObjectFactory::addTransferEffectComponent(GameEntity* entity) {
-  make(makers().transferEffect, "TransferEffectComponent", entity);
+  make(kit_.transferEffect, "TransferEffectComponent", entity);
 }
 
 void GameObjectFactory::addWrapComponent(GameEntity* wrap, GameEntity* inner,
                                          GameWorldContentComponent* board) {
-  make(makers().wrap, "WrapComponent", wrap, inner, board);
+  make(kit_.wrap, "WrapComponent", wrap, inner, board);
 }
 
 void GameObjectFactory::addSkillEffectComponent(GameEntity* entity, GameWorldContentComponent* board) {
-  make(makers().skillEffect, "SkillEffectComponent", entity, board);
+  make(kit_.skillEffect, "SkillEffectComponent", entity, board);
 }
 
 void GameObjectFactory::addSingleFunctionalComponent(GameEntity* entity, GameWorldContentComponent* board,
                                                      int functionalId) {
-  make(makers().singleFunctional, "SingleFunctionalComponent", entity, board, functionalId);
+  make(kit_.singleFunctional, "SingleFunctionalComponent", entity, board, functionalId);
 }
 
 void GameObjectFactory::addAISingleFunctionalComponent(GameEntity* entity, GameWorldContentComponent* board,
                                                        int functionalId) {
-  make(makers().aiSingleFunctional, "AISingleFunctionalComponent", entity, board, functionalId);
+  make(kit_.aiSingleFunctional, "AISingleFunctionalComponent", entity, board, functionalId);
 }
 
 void GameObjectFactory::addMultiFunctionalComponent(GameEntity* entity, GameWorldContentComponent* board) {
-  make(makers().multiFunctional, "MultiFunctionalComponent", entity, board);
+  make(kit_.multiFunctional, "MultiFunctionalComponent", entity, board);
 }
 
 void GameObjectFactory::addSkillMultiFunctionalComponent(GameEntity* entity,
                                                          GameWorldContentComponent* board) {
-  make(makers().skillMultiFunctional, "SkillMultiFunctionalComponent", entity, board);
+  make(kit_.skillMultiFunctional, "SkillMultiFunctionalComponent", entity, board);
 }
 
 void GameObjectFactory::addAISkillMultiFunctionalComponent(GameEntity* entity,
                                                            GameWorldContentComponent* board) {
-  make(makers().aiSkillMultiFunctional, "AISkillMultiFunctionalComponent", entity, board);
+  make(kit_.aiSkillMultiFunctional, "AISkillMultiFunctionalComponent", entity, board);
 }
 
 void GameObjectFactory::addItemMultiFunctionalComponent(GameEntity* item, GameWorldContentComponent* board) {
-  make(makers().itemMultiFunctional, "TargetMultiFunctionalComponent", item, board);
+  make(kit_.itemMultiFunctional, "TargetMultiFunctionalComponent", item, board);
 }
 
 void GameObjectFactory::addAIItemMultiFunctionalComponent(GameEntity* item,
                                                           GameWorldContentComponent* board) {
-  make(makers().aiItemMultiFunctional, "AIItemMultiFunctionalComponent", item, board);
+  make(kit_.aiItemMultiFunctional, "AIItemMultiFunctionalComponent", item, board);
+}
+
+// Fillers of multi-functional components
+
+int GameObjectFactory::createItemFunctionals(int itemId, MultiFunctionalComponent* component,
+                                             bool computerBoard) {
+  DictionaryData* row = board::entities() ? board::entities()->getItemData(itemId) : nullptr;
+  if (!row || !component) return 0;
+  for (const char* column : kItemFunctionalColumns) {
+    const int functionalId = row->getInt(column);
+    if (functionalId == 0) continue;
+    if (FunctionalBase* functional = component->addFunctionalWithId(functionalId, 0))
+      functional->setComputerBoard(computerBoard);
+  }
+  component->setEffectId(row->getInt("Effect"));
+  return component->getEffectId();
+}
+
+void GameObjectFactory::createSkillFunctionals(int skillId, MultiFunctionalComponent* component,
+                                               FunctionalSkillDelegate* delegate, bool computerBoard) {
+  SkillModle* skills = board::skills(!computerBoard);
+  if (!skills || !component) return;
+  for (const auto& [functionalId, params] : skills->getSkillFunctinals(skillId)) {
+    FunctionalSkill* functional =
+        FunctionalFactory::sharedFunctionalFactory()->createSkillFunctional(functionalId);
+    if (!functional) continue;
+    auto param = [&params](size_t i) { return i < params.size() ? static_cast<float>(params[i]) : 0.0f; };
+    functional->setParams(param(0), param(1), param(2));
+    functional->setSkillId(skillId);
+    functional->setSkillDelegate(delegate);
+    functional->setComputerBoard(computerBoard);
+    component->addFunctional(functional);
+  }
+  DictionaryData* row = skills->getSkillData(skillId);
+  component->setEffectId(row ? row->getInt("Effect") : 0);
 }
 
 }  // namespace kz

@@ -6,12 +6,13 @@
 // Attaching a component always runs in this order, since a component registers and draws before it is filed:
 // construct and `init`; `setOwner` (the piece); what it needs (board, ids, the held tile);
 // `registerMessages`; for a render component its body; then the piece files it and owns it (`attach`).
-// Components of other sources are attached through their makers in BoardHooks.
+// Components of other sources are attached through the factory's piece kit (`standardPieceKit`).
 
 #include <string>
 #include <utility>
 
 #include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/PieceKit.h"
 #include "Engine/Core/Object.h"
 
 namespace kz {
@@ -23,6 +24,9 @@ class MultiFunctionalComponent;
 class GameObjectFactory : public engine::Object {
  public:
   static GameObjectFactory* sharedGameObjectFactory();
+
+  // The makers of the components of other sources; a test may replace its entries.
+  PieceKit& pieceKit() { return kit_; }
 
   // A new piece of the data-table id and category, autoreleased.
   GameEntity* createTile(unsigned id, int category);
@@ -111,7 +115,9 @@ class GameObjectFactory : public engine::Object {
   static std::string itemResource(int itemId);
 
  private:
-  GameObjectFactory() = default;
+  GameObjectFactory();
+
+  PieceKit kit_;
 };
 
 }  // namespace kz

@@ -1,23 +1,10 @@
 #include "Classes/Components/Effects/AITileEffectComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Entities/GameEntity.h"
-#include "Classes/Entities/GameObjectFactory.h"
 #include "Engine/Core/Log.h"
 #include "Libs/Message/MessageTypes.h"
 
 namespace kz {
-
-namespace {
-
-const bool kMakerFiled = [] {
-  BoardHooks::shared().makers.aiTileEffect = [](GameEntity* entity) {
-    GameObjectFactory::attach<AITileEffectComponent>(entity);
-  };
-  return true;
-}();
-
-}  // namespace
 
 AITileEffectComponent::AITileEffectComponent() {
   setName(kName);

@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Engine/Actions/CallActions.h"
 #include "Engine/Actions/CompositeActions.h"
@@ -91,8 +90,7 @@ void BarriersEffect::start(const engine::Point& position, CCMessage* message) {
   const PetSpot pet = ownPet();
   ownSpot_ = {pet.position.x, pet.position.y + pet.height / 2};
   GameWorld* layer = boardLayer();
-  const auto& mirrorBoard = BattleHooks::shared().layer.mirrorBoard;
-  engine::Node* mirror = layer && mirrorBoard ? mirrorBoard(layer) : nullptr;
+  engine::Node* mirror = layer ? layer->mirrorBoard() : nullptr;
   if (mirror && mirror->getParent())
     rivalSpot_ = mirror->getParent()->getPosition() - layer->getWorldOrigin();
   engine::Dictionary* data = payload();

@@ -23,7 +23,6 @@
 #include "Classes/Components/Effects/VineEffect.h"
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalComponent.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
@@ -516,8 +515,7 @@ void GlobalEffectComponent::WrapFruitdisapper(engine::Dictionary* payload) {
 
 void GlobalEffectComponent::FireExplodeEffect(const engine::Point& position) {
   auto* world = dynamic_cast<GameWorld*>(getOwner());
-  const auto& battleNode = BattleHooks::shared().layer.battleNode;
-  engine::Node* host = world && battleNode ? battleNode(world, kFireworksTag) : nullptr;
+  engine::Node* host = world ? world->battlePart(kFireworksTag) : nullptr;
   if (!host) return;
   engine::ParticleSystemQuad* fireworks = EffectSystem::sharedEffectSystem()->createParticle("FireExplode");
   if (!fireworks) return;
@@ -554,8 +552,7 @@ void GlobalEffectComponent::SkillEffect(const engine::Point& position, int skill
     glow->setScale(1.0f);
     carrier->addChild(glow);
   }
-  const auto& mirrorBoard = BattleHooks::shared().layer.mirrorBoard;
-  engine::Node* mirror = mirrorBoard ? mirrorBoard(world) : nullptr;
+  engine::Node* mirror = world->mirrorBoard();
   const engine::Point target =
       (mirror && mirror->getParent() ? mirror->getParent()->getPosition() : position) + kMirrorHit;
   auto* data = engine::Dictionary::create();
@@ -589,14 +586,12 @@ void GlobalEffectComponent::SkillFlyCallback(engine::Node* carrier, engine::Obje
   }
   auto* world = dynamic_cast<GameWorld*>(getOwner());
   if (!world) return;
-  const BattleHooks::Layer& screen = BattleHooks::shared().layer;
-  engine::Node* mirror = screen.mirrorBoard ? screen.mirrorBoard(world) : nullptr;
-  if (mirror) jolt(mirror->getParent(), kMirrorJolt);
-  if (engine::Node* picture = screen.battleNode ? screen.battleNode(world, kMirrorPictureTag) : nullptr) {
+  if (engine::Node* mirror = world->mirrorBoard()) jolt(mirror->getParent(), kMirrorJolt);
+  if (engine::Node* picture = world->battlePart(kMirrorPictureTag)) {
     const engine::Size size = picture->getContentSize();
     jolt(picture, {size.width * kJoltShare, size.height * kJoltShare});
   }
-  if (engine::Node* bar = screen.battleNode ? screen.battleNode(world, kRivalBarTag) : nullptr) {
+  if (engine::Node* bar = world->battlePart(kRivalBarTag)) {
     // The bar picture is the holder's first child.
     const auto& children = bar->getChildren();
     const float height =

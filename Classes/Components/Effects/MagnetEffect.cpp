@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Engine/Scene/Node.h"
 
@@ -27,12 +26,10 @@ void MagnetEffect::start(const engine::Point& position, CCMessage* message) {
   startClock();
   registerMessages();
   GameWorld* layer = boardLayer();
-  const BattleHooks::Layer& screen = BattleHooks::shared().layer;
-  engine::Node* battle =
-      layer && layer->getParent() && screen.battleScreen ? screen.battleScreen(layer) : nullptr;
+  engine::Node* battle = layer && layer->getParent() ? layer->battleNode() : nullptr;
   if (battle) {
     for (auto [bar, magnet] : {std::pair{&kOwnBar, &own_}, std::pair{&kRivalBar, &rival_}}) {
-      engine::Node* holder = screen.battleNode ? screen.battleNode(layer, bar->tag) : nullptr;
+      engine::Node* holder = layer->battlePart(bar->tag);
       if (!holder) continue;
       *magnet = engine::Ref<engine::Node>(play("PKZ_magnet_skill_effect_1.ccbi", "Default Timeline",
                                                holder->getPosition(), bar->scale, nullptr, kEffectZ, battle));

@@ -3,13 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
-#include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Actions/CallActions.h"
@@ -31,14 +29,6 @@ constexpr int kSoundSkillUsed = 57;
 constexpr int kMaskZ = -1;
 constexpr float kFullClock = 100;
 constexpr const char* kMaskPicture = "Picture/PNG/UI/fruits_mask.png";
-
-const bool kMakerFiled = [] {
-  BoardHooks::shared().makers.skillEffect = [](GameEntity* entity, GameWorldContentComponent* board) {
-    GameObjectFactory::attach<SkillEffectComponent>(
-        entity, [board](SkillEffectComponent* component) { component->setBoard(board); });
-  };
-  return true;
-}();
 
 }  // namespace
 

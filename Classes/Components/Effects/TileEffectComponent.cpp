@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/Effects/SkillEffectComponent.h"
@@ -12,7 +11,6 @@
 #include "Classes/Components/Entities/TileMotion.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
-#include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/CCValue.h"
@@ -147,15 +145,6 @@ int postLater(unsigned type, engine::Object* sender, engine::Object* receiver, f
   message->initWithType(type, sender, receiver);
   return DelayMessageManager::sharedDelayMessageManager()->dispatchMessage(message, seconds);
 }
-
-const bool kMakersFiled = [] {
-  BoardHooks::Makers& makers = BoardHooks::shared().makers;
-  makers.tileEffect = [](GameEntity* entity) {
-    auto* component = GameObjectFactory::attach<TileEffectComponent>(entity);
-    if (entity->effectId != 0) component->createEffect(entity->effectId);
-  };
-  return true;
-}();
 
 }  // namespace
 

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Entities/GameEntity.h"
-#include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/GameUtils.h"
 #include "Engine/Core/Dictionary.h"
@@ -37,13 +35,6 @@ constexpr BreakRule kBreakRules[] = {
 engine::Point cellCentre(const GameEntity* piece) {
   return {(piece->column + 0.5f) * kCell, (piece->row + 0.5f) * kCell};
 }
-
-const bool kMakerFiled = [] {
-  BoardHooks::shared().makers.transferEffect = [](GameEntity* entity) {
-    GameObjectFactory::attach<TransferEffectComponent>(entity);
-  };
-  return true;
-}();
 
 }  // namespace
 

@@ -1,9 +1,7 @@
 #include "Classes/Components/Effects/WrapComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
-#include "Classes/Entities/GameObjectFactory.h"
 #include "Engine/Core/Log.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -12,18 +10,6 @@ namespace kz {
 namespace {
 
 constexpr float kCell = 75;
-
-const bool kMakerFiled = [] {
-  BoardHooks::shared().makers.wrap = [](GameEntity* wrap, GameEntity* inner,
-                                        GameWorldContentComponent* board) {
-    GameObjectFactory::attach<WrapComponent>(wrap, [&](WrapComponent* component) {
-      component->setBoard(board);
-      component->setInnerTile(inner);
-      component->createBody();
-    });
-  };
-  return true;
-}();
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 #include "Classes/Components/Functionals/FunctionalBarriers.h"
 
-#include "Classes/Components/Functionals/FunctionalLinks.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
+#include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/LocalBattleRequest.h"
+#include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Engine/Core/Log.h"
@@ -37,12 +38,18 @@ void FunctionalBarriers::removeResult() {
 
 void FunctionalBarriers::acceptMessage(CCMessage*) { --counter_; }
 
+int FunctionalBarriers::boardAttackEntityId() const {
+  GameWorldContentComponent* board = getBoard();
+  auto* layer = board ? dynamic_cast<GameWorld*>(board->getWorldLayer()) : nullptr;
+  TileFactoryComponent* factory = layer ? layer->getTileFactory() : nullptr;
+  return factory ? factory->getAttackEntityId() : 0;
+}
+
 void FunctionalBarriers::removeEffect() {
   engine::Ref<FunctionalBarriers> keep(this);
   CCMessageManager::defaultManager()->removeReceiver(this);
-  auto& links = FunctionalLinks::shared();
   const int attack = static_cast<int>(getParam2());
-  const int attackEntityId = links.attackEntityId ? links.attackEntityId(getBoard()) : 0;
+  const int attackEntityId = boardAttackEntityId();
   auto* bus = CCMessageManager::defaultManager();
   if (isComputerBoard()) {
     if (counter_ > 0) LocalBattleRequest::getInstance()->sendBattleAttack(attackEntityId, attack, false);

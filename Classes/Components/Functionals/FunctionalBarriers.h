@@ -21,6 +21,9 @@ class FunctionalBarriers : public FunctionalSkill {
   int getCounter() const { return counter_; }
 
  private:
+  // The attack fruit of the tile factory of the layer that owns the board, or 0.
+  int boardAttackEntityId() const;
+
   int counter_ = 0;
 };
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Component.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Systems/RandomSystem.h"
@@ -54,9 +54,12 @@ void FunctionalChangeNextFruit::execWithData(engine::Dictionary*) {
   }
   next->functionalId = functionalId;
   next->effectId = effectId;
-  auto& makers = BoardHooks::shared().makers;
-  BoardHooks::tell(isComputerBoard() ? makers.aiSingleFunctional : makers.singleFunctional, next, getBoard(),
-                   functionalId);
+  GameObjectFactory* factory = GameObjectFactory::sharedGameObjectFactory();
+  if (isComputerBoard()) {
+    factory->addAISingleFunctionalComponent(next, getBoard(), functionalId);
+  } else {
+    factory->addSingleFunctionalComponent(next, getBoard(), functionalId);
+  }
   bus->dispatchMessageWithType(kMsgAddEffect, this, next, engine::Integer::create(effectId));
 }
 

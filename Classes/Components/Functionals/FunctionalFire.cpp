@@ -3,7 +3,6 @@
 #include <cmath>
 #include <set>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
@@ -28,13 +27,6 @@ std::set<FunctionalFire*>& burningFires() {
   static std::set<FunctionalFire*> fires;
   return fires;
 }
-
-const bool kTeardownFilled = [] {
-  BoardHooks::shared().boardTornDown = [](GameWorldContentComponent* board) {
-    FunctionalFire::stopFiresOn(board);
-  };
-  return true;
-}();
 }  // namespace
 
 FunctionalFire::FunctionalFire() { engine::log("FunctionalFire create"); }

@@ -1,7 +1,5 @@
 #include "Classes/Components/GameWorld/AIWorldBattleComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/LocalBattleRequest.h"
@@ -87,7 +85,7 @@ void AIWorldBattleComponent::reportAttackResult(engine::Array* results) {
 }
 
 void AIWorldBattleComponent::applySoilDecrease(double decrease) {
-  BoardHooks::tell(BattleHooks::shared().layer.updateSoilUpTime, getLayer(), static_cast<float>(-decrease));
+  if (GameWorld* layer = getLayer()) layer->updateSoilUpTime(static_cast<float>(-decrease));
 }
 
 void AIWorldBattleComponent::runSkill(Component* skill, int skillId, int column, int row, bool self) {

@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/Functionals/AISkillMultiFunctionalComponent.h"
+#include "Classes/Components/Functionals/SkillMultiFunctionalComponent.h"
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Components/GameWorld/BattleTalent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Entities/GameEntity.h"
+#include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/CCBAnimationAutoRemove.h"
@@ -139,8 +142,7 @@ void BaseWorldBattleComponent::useSkill(engine::Dictionary* data, bool self) {
   int column = -1, cellRow = -1;
   if (row->getInt("ExecuteType") != kNoTarget && !getSkillAttackPosition(column, cellRow)) return;
 
-  const auto& make = BattleHooks::shared().skills.make;
-  engine::Ref<Component> skill(make ? make(this, skillId, isPlayerSide()) : nullptr);
+  engine::Ref<Component> skill(makeSkill(skillId));
   if (!skill) return;
   if (row->getInt("Neutralizeable") != 0) {
     auto* list = dynamic_cast<engine::Array*>(neutralizables_->objectForKey(skillId));
@@ -154,6 +156,26 @@ void BaseWorldBattleComponent::useSkill(engine::Dictionary* data, bool self) {
   CCMessageManager::defaultManager()->registerReceiver(skill, kMsgSkillEffectStart, nullptr,
                                                        &BaseWorldBattleComponent::onSkillEffectStart, this);
   runSkill(skill, skillId, column, cellRow, self);
+}
+
+engine::Ref<Component> BaseWorldBattleComponent::makeSkill(int skillId) {
+  const bool player = isPlayerSide();
+  // Autoreleased at once: the caller's holders keep it from the end of this frame on.
+  SkillMultiFunctionalComponent* skill =
+      player ? new SkillMultiFunctionalComponent() : new AISkillMultiFunctionalComponent();
+  skill->autorelease();
+  skill->init();
+  skill->setOwner(this);
+  skill->setBoard(getBoard());
+  GameObjectFactory::sharedGameObjectFactory()->createSkillFunctionals(skillId, skill, skill, !player);
+  skill->registerMessages();
+  if (player) skill->registerEffectCompleteMessages();
+  return engine::Ref<Component>(skill);
+}
+
+void BaseWorldBattleComponent::endSkill(Component* skill) {
+  if (auto* component = dynamic_cast<SkillMultiFunctionalComponent*>(skill))
+    component->cleanupSkillContinue();
 }
 
 void BaseWorldBattleComponent::onSelfSkillUse(CCMessage* message) {
@@ -203,9 +225,8 @@ void BaseWorldBattleComponent::onUseSkill(CCMessage* message) {
 }
 
 void BaseWorldBattleComponent::showProcessBarAttackEffect() {
-  constexpr int kSoilBarTag = 201;
-  const auto& battleNode = BattleHooks::shared().layer.battleNode;
-  engine::Node* bar = battleNode ? battleNode(getLayer(), kSoilBarTag) : nullptr;
+  GameWorld* layer = getLayer();
+  engine::Node* bar = layer ? layer->battlePart(BattleScreen::kSoilBarTag) : nullptr;
   if (!bar) return;
   auto* remover = CCBAnimationAutoRemove::create();
   engine::Node* effect =
@@ -219,12 +240,10 @@ void BaseWorldBattleComponent::showProcessBarAttackEffect() {
 void BaseWorldBattleComponent::runningEffectsCleanup() {
   if (!runningEffects_) return;
   auto* bus = CCMessageManager::defaultManager();
-  const auto& cleanupSkill = BattleHooks::shared().skills.cleanupSkillContinue;
   engine::Ref<engine::Array> running = runningEffects_;
   runningEffects_ = nullptr;
   for (const auto& skill : waitingEffects_->snapshot()) {
-    if (cleanupSkill && running->containsObject(skill.get()))
-      cleanupSkill(static_cast<Component*>(skill.get()));
+    if (running->containsObject(skill.get())) endSkill(static_cast<Component*>(skill.get()));
     bus->removeReceiver(skill.get(), kMsgSkillEffectStart, &BaseWorldBattleComponent::onSkillEffectStart);
     bus->removeReceiver(skill.get(), kMsgSkillEffectFinish, &BaseWorldBattleComponent::onSkillEffectFinish);
   }

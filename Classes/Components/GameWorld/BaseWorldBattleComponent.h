@@ -67,6 +67,12 @@ class BaseWorldBattleComponent : public Component {
   void readAttack(engine::Dictionary* data, int& entityId, int& count) const;
   // Ends the lasting effects still running, at teardown, and lets go of the skills' registrations.
   void runningEffectsCleanup();
+  // A used skill's component for this side's board, owned by this component and registered, with the
+  // board, the skill's "Effect" and its functionals; the player's also waits for its effects. Null when none
+  // can be made.
+  virtual engine::Ref<Component> makeSkill(int skillId);
+  // Ends a skill's lasting effect that still runs when the battle is torn down.
+  virtual void endSkill(Component* skill);
 
   engine::Ref<engine::Dictionary> neutralizables_;
   engine::Ref<engine::Array> runningEffects_;

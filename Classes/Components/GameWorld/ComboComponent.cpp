@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Systems/RandomSystem.h"
@@ -95,14 +95,10 @@ std::string ComboComponent::comboFileOf(int fruitId) {
   }
 }
 
-engine::Node* ComboComponent::battleScreen() const {
-  const auto& screen = BattleHooks::shared().layer.battleScreen;
-  return screen ? screen(layer_) : nullptr;
-}
+engine::Node* ComboComponent::battleScreen() const { return layer_ ? layer_->battleNode() : nullptr; }
 
 bool ComboComponent::mirrorArea(engine::Point& origin, engine::Size& size) const {
-  const auto& mirror = BattleHooks::shared().layer.mirrorBoard;
-  engine::Node* board = mirror ? mirror(layer_) : nullptr;
+  engine::Node* board = layer_ ? layer_->mirrorBoard() : nullptr;
   if (!board || !board->getParent()) return false;
   origin = board->getParent()->getPosition();
   size = board->getContentSize();
@@ -126,9 +122,7 @@ void ComboComponent::onOppBattleAttack(CCMessage* message) {
   DictionaryUtil attack(dynamic_cast<engine::Dictionary*>(message->getData()));
   engine::Point origin;
   engine::Size size;
-  const auto& battleNode = BattleHooks::shared().layer.battleNode;
-  constexpr int kSoilBarTag = 201;
-  engine::Node* bar = battleNode ? battleNode(layer_, kSoilBarTag) : nullptr;
+  engine::Node* bar = layer_ ? layer_->battlePart(BattleScreen::kSoilBarTag) : nullptr;
   if (!mirrorArea(origin, size) || !bar) return;
   RandomMT& draws = *RandomSystem::sharedRandomSystem()->randoms[kOneOffStream];
   auto* starts = engine::Array::create();

@@ -1,8 +1,6 @@
 #include "Classes/Components/GameWorld/FeverComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/BattleTalent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
@@ -99,7 +97,7 @@ void FeverComponent::onBattleAttack(CCMessage*) {
   lastAttackMicros_ = now;
   engine::log("fever:%d", chain_);
   PlayMusic(chain_);
-  BoardHooks::tell(BattleHooks::shared().layer.showCombo, layer_, chain_);
+  if (layer_) layer_->showCombo(chain_);
 }
 
 void FeverComponent::update(float dt) {
@@ -123,8 +121,7 @@ void FeverComponent::doFever() {
     player->playMusic(kFeverStartSound);
     feverSound_ = player->playMusic(kFeverSound);
   }
-  const auto& battleNode = BattleHooks::shared().layer.battleNode;
-  engine::Node* host = battleNode ? battleNode(layer_, kFeverNodeTag) : nullptr;
+  engine::Node* host = layer_ ? layer_->battlePart(kFeverNodeTag) : nullptr;
   if (!host) return;
   engine::Node* effect =
       AnimationHelper::createEffectNodeFromCCBI2(kFeverFile, nullptr, AnimationHelper::kDefaultTimeline);
@@ -135,8 +132,7 @@ void FeverComponent::doFever() {
 
 void FeverComponent::doEndFever() {
   if (SoundModle* player = sound()) player->stopMusic(feverSound_);
-  const auto& battleNode = BattleHooks::shared().layer.battleNode;
-  if (engine::Node* host = battleNode ? battleNode(layer_, kFeverNodeTag) : nullptr) {
+  if (engine::Node* host = layer_ ? layer_->battlePart(kFeverNodeTag) : nullptr) {
     if (engine::Node* effect = host->getChildByTag(kFeverEffectTag)) effect->removeFromParentAndCleanup(true);
   }
   GameWorld::battleLinkOf(layer_).sendFeverEnd();

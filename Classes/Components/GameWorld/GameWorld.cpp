@@ -5,6 +5,7 @@
 
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Config/KZConfig.h"
@@ -45,6 +46,12 @@ BattleLink& GameWorld::getBattleLink() const { return link_ ? *link_ : BattleLin
 BattleLink& GameWorld::battleLinkOf(const GameWorld* layer) {
   return layer ? layer->getBattleLink() : BattleLink::none();
 }
+
+engine::Node* GameWorld::battleNode() const { return screen_ ? screen_->battleNode() : nullptr; }
+
+engine::Node* GameWorld::battlePart(int tag) const { return screen_ ? screen_->battlePart(tag) : nullptr; }
+
+engine::Node* GameWorld::mirrorBoard() const { return screen_ ? screen_->mirrorBoard() : nullptr; }
 
 bool GameWorld::init() {
   if (!Layer::init()) return false;

@@ -64,6 +64,11 @@ class GameWorld : public engine::Layer {
   void setBattleLink(BattleLink* link) { link_ = link; }
   // The link of the layer, or the one that reports nothing when there is no layer.
   static BattleLink& battleLinkOf(const GameWorld* layer);
+  // The screen's node on which projectiles fly, its part of the tag (BattleScreen::kSoilBarTag, kFeverTag)
+  // and the opponent's mirror board, asked of the screen handed down; null without one.
+  engine::Node* battleNode() const;
+  engine::Node* battlePart(int tag) const;
+  engine::Node* mirrorBoard() const;
   // What the battle rules ask of the layer that owns the board: moving its soil countdown by delta (negative:
   // the soil comes sooner), showing the combo number, and its combo component. Boards that have none of
   // these do nothing and have none.

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
+#include "Classes/Components/Functionals/FunctionalFire.h"
 #include "Classes/Components/GameWorld/ActiveGroupComponent.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
@@ -71,7 +71,8 @@ void GameWorldContentComponent::cleanup() {
 }
 
 void GameWorldContentComponent::teardown() {
-  BoardHooks::tell(BoardHooks::shared().boardTornDown, this);
+  // A fire's timer reads the board: it stops before the board goes.
+  FunctionalFire::stopFiresOn(this);
   worldLayer_ = nullptr;
   if (activeGroups_) {
     const std::vector<Ref<engine::Object>> groups = activeGroups_->snapshot();

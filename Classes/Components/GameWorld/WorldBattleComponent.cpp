@@ -1,8 +1,6 @@
 #include "Classes/Components/GameWorld/WorldBattleComponent.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/BoardModles.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/ComboComponent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
@@ -128,8 +126,7 @@ void WorldBattleComponent::placeAttackFruit(int fruitId, int column, int row) {
   bus()->dispatchMessageWithType(kMsgTileAppear, this, fruit);
 
   GameWorld* layer = getLayer();
-  const auto& combo = BattleHooks::shared().layer.comboComponent;
-  if (ComboComponent* projectiles = combo ? combo(layer) : nullptr) {
+  if (ComboComponent* projectiles = layer ? layer->comboComponent() : nullptr) {
     const engine::Point to((column + 0.5f) * kCellSize + kBoardOffset,
                            (row + 0.5f) * kCellSize + kBoardOffset);
     projectiles->showAttackImmediatelyFromOpp(to, fruitId, false);
@@ -160,7 +157,7 @@ void WorldBattleComponent::applySoilDecrease(double decrease) {
   const GameConfig& config = KZConfig::gameConfig;
   const double delta =
       -((kPercent / config.GameWorldProgressDecrease) * config.GameWorldProgressTimer * decrease / kPercent);
-  BoardHooks::tell(BattleHooks::shared().layer.updateSoilUpTime, getLayer(), static_cast<float>(delta));
+  if (GameWorld* layer = getLayer()) layer->updateSoilUpTime(static_cast<float>(delta));
   showProcessBarAttackEffect();
 }
 

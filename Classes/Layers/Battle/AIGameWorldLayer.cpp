@@ -5,11 +5,9 @@
 
 #include "Classes/AI/AILogic.h"
 #include "Classes/AI/AISearch.h"
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/AIGameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/AIWorldBattleComponent.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/BattleTalent.h"
 #include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
@@ -75,25 +73,6 @@ engine::Dictionary* soilReport(GameEntity* soil, int column) {
   entry->setObject(engine::Integer::create(kCategoryFruit), "category");
   entry->setObject(engine::Integer::create(0), "functionalId");
   return entry;
-}
-
-// The battle exchange moves the soil countdown of whichever board it serves; the player's board files its
-// own service, and this one is put in front of it once, for the computer's boards.
-struct ComputerSoilService {
-  std::function<void(GameWorld*, float)> next;
-  void operator()(GameWorld* world, float delta) const {
-    if (auto* computer = dynamic_cast<AIGameWorldLayer*>(world)) {
-      computer->updateSoilUpTime(delta);
-    } else if (next) {
-      next(world, delta);
-    }
-  }
-};
-
-void bindSoilService() {
-  auto& service = BattleHooks::shared().layer.updateSoilUpTime;
-  if (service.target<ComputerSoilService>()) return;
-  service = ComputerSoilService{service};
 }
 
 }  // namespace
@@ -173,7 +152,6 @@ void AIGameWorldLayer::setupComponents() {
   battle_->setOwner(this);
   battle_->setGameWorldContent(board.get());
   battle_->registerMessages();
-  bindSoilService();
 }
 
 GameEntity* AIGameWorldLayer::makeFruit(int fruitId) {

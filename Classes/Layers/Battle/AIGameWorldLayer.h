@@ -63,7 +63,7 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   void cleanupGameWorld();
 
   // Soil: the step is scaled by the shared soil speed and the soil factor; an attack moves it on.
-  void updateSoilUpTime(float delta);
+  void updateSoilUpTime(float delta) override;
   void soilUpTimeUpdate(float dt) { updateSoilUpTime(-dt); }
   void upSoil();
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/BattleLinkChoice.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
@@ -53,28 +52,6 @@ uint32_t drawSeed(RandomMT& stream) {
   return static_cast<uint32_t>(stream.generateUInt() / kWordRange * kSeedRange);
 }
 
-// The battle screen a board layer sits in, or null.
-BattleMain* screenOf(GameWorld* world) {
-  auto* player = dynamic_cast<GameWorldLayer*>(world);
-  return player ? dynamic_cast<BattleMain*>(player->getBattleScreen()) : nullptr;
-}
-
-const bool kRegistered = [] {
-  auto& layer = BattleHooks::shared().layer;
-  layer.mirrorBoard = [](GameWorld* world) -> engine::Node* {
-    BattleMain* screen = screenOf(world);
-    return screen ? screen->getSmallGameWorldLayer() : nullptr;
-  };
-  layer.computerBoard = [](GameWorld* world) -> GameWorld* {
-    BattleMain* screen = screenOf(world);
-    return screen ? screen->getAIGameWorldLayer() : nullptr;
-  };
-  layer.runComputerBoard = [](GameWorld* world, bool running) {
-    if (BattleMain* screen = screenOf(world)) screen->runComputerBoard(running);
-  };
-  return true;
-}();
-
 }  // namespace
 
 bool BattleMain::init() {
@@ -92,7 +69,12 @@ bool BattleMain::init() {
 
 BattleMain::~BattleMain() {
   engine::log("BattleMain destroy");
-  if (linkedBoard_) linkedBoard_->setBattleLink(nullptr);
+  // The player's board may outlive the screen (a completion or a delayed message still holds it): it must
+  // not ask a freed screen nor report through a freed link.
+  if (linkedBoard_) {
+    linkedBoard_->setScreen(nullptr);
+    linkedBoard_->setBattleLink(nullptr);
+  }
   if (mirror_) mirror_->cleanupMessages();
 }
 
@@ -200,7 +182,7 @@ void BattleMain::setUpPlayerBoard(GameWorldLayer* board) {
   playerBoard_ = board;
   playerBoard_->setPosition({0, 0});
   playerBoard_->setAnchorPoint({0.5f, 0.5f});
-  playerBoard_->setBattleScreen(this);
+  playerBoard_->setScreen(this);
   playerBoard_->setBattleLink(link_);
   linkedBoard_ = playerBoard_;
   auto place = [this](int tag) {
@@ -239,6 +221,12 @@ void BattleMain::createAIGameWorld() {
   // A lesson board set up before it may already have asked to hold it.
   if (computerHeld_) aiBoard_->pause();
 }
+
+engine::Node* BattleMain::battlePart(int tag) { return getChildByTag(tag); }
+
+engine::Node* BattleMain::mirrorBoard() { return mirror_; }
+
+GameWorld* BattleMain::computerBoard() { return aiBoard_; }
 
 void BattleMain::runComputerBoard(bool running) {
   computerHeld_ = !running;

@@ -2,9 +2,11 @@
 // The battle screen's root layer ("BattleMain.ccbi"): when its layout has been read it seeds the battle's
 // random streams, builds the opponent's mirror, the player's board (the lesson's board during a lesson)
 // with the two soil bars, and the computer's or the robot's hidden board, and answers the boards' questions
-// about the skill slots, the bars and the mirror. It chooses once, from the battle model, where the player's
-// board reports (the server, the robot's mix or the local relay) and hands that link to the board. Its pause
-// button opens the pause popup, whose exit ends the battle as a loss.
+// about the skill slots, the bars and the mirror: it is the player's board's `BattleScreen`. It chooses once,
+// from the battle model, where the player's board reports (the server, the robot's mix or the local relay),
+// and hands the screen and that link to the board when it is built, taking both back when the screen goes
+// (the hidden boards and the mirror have neither). Its pause button opens the pause popup, whose exit ends
+// the battle as a loss.
 //
 // Owned by the battle scene's content layer. Its node pointers point into its own tree; the boards it
 // builds are its tree's children too. It owns the links and takes its link back from the player's board
@@ -12,6 +14,7 @@
 
 #include <array>
 
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/RelayBattleLink.h"
 #include "Classes/Components/GameWorld/RobotBattleLink.h"
@@ -31,7 +34,7 @@ class AIGameWorldLayer;
 class GameWorldLayer;
 class SmallGameWorldLayer;
 
-class BattleMain : public ScreenLayer {
+class BattleMain : public ScreenLayer, public BattleScreen {
  public:
   static constexpr const char* kLoaderName = "BattleMain";
   static constexpr const char* kLayout = "BattleMain.ccbi";
@@ -79,9 +82,14 @@ class BattleMain : public ScreenLayer {
   SmallGameWorldLayer* getSmallGameWorldLayer() const { return mirror_; }
   // The computer's board of a tower or offline battle; null otherwise, also in a robot battle.
   AIGameWorldLayer* getAIGameWorldLayer() const { return aiBoard_; }
+  // What the player's board asks of its screen.
+  engine::Node* battleNode() override { return this; }
+  engine::Node* battlePart(int tag) override;
+  engine::Node* mirrorBoard() override;
+  GameWorld* computerBoard() override;
   // The lessons hold the computer's board still (false) and let it play again (true); asked before the
   // computer's board is made, the hold waits for it.
-  void runComputerBoard(bool running);
+  void runComputerBoard(bool running) override;
   engine::Node* getSmallWorldPicture() const { return getChildByTag(kMirrorPictureTag); }
   // The screen's own child of the tag, or null; the accessors above serve the game.
   engine::Node* GetMyChildNode(int tag) const { return getChildByTag(tag); }

@@ -8,7 +8,6 @@
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/Entities/MoveComponent.h"
 #include "Classes/Components/GameWorld/ActiveGroupComponent.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/ComboComponent.h"
 #include "Classes/Components/GameWorld/FeverComponent.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
@@ -99,29 +98,6 @@ bool reportsToServer() { return modle<BattleModle>().networked && !modle<BattleM
 // Folds any column, whatever the shift, into 0..6.
 int foldColumn(int column) { return ((column % kColumns) + kColumns) % kColumns; }
 
-void bindLayerServices() {
-  auto& layer = BattleHooks::shared().layer;
-  auto player = [](GameWorld* world) { return dynamic_cast<GameWorldLayer*>(world); };
-  layer.updateSoilUpTime = [player](GameWorld* world, float delta) {
-    if (auto* self = player(world)) self->updateSoilUpTime(delta);
-  };
-  layer.battleScreen = [player](GameWorld* world) -> engine::Node* {
-    auto* self = player(world);
-    return self ? self->getBattleScreen() : nullptr;
-  };
-  layer.battleNode = [player](GameWorld* world, int tag) -> engine::Node* {
-    auto* self = player(world);
-    return self && self->getBattleScreen() ? self->getBattleScreen()->getChildByTag(tag) : nullptr;
-  };
-  layer.comboComponent = [player](GameWorld* world) -> ComboComponent* {
-    auto* self = player(world);
-    return self ? self->getComboComponent() : nullptr;
-  };
-  layer.showCombo = [player](GameWorld* world, int combo) {
-    if (auto* self = player(world)) self->ShowCombo(combo);
-  };
-}
-
 void playPet(Pet* pet, int key) {
   if (!pet) return;
   auto* data = engine::Dictionary::create();
@@ -160,7 +136,6 @@ void GameWorldLayer::cleanupComponents() {
 
 bool GameWorldLayer::init() {
   if (!GameWorld::init()) return false;
-  bindLayerServices();
   return registerMessages();
 }
 
@@ -497,12 +472,12 @@ void GameWorldLayer::showSkillCD(int slot) {
 }
 
 engine::Node* GameWorldLayer::getTheSkillSlot(int slot) const {
-  auto* screen = dynamic_cast<BattleMain*>(battleScreen_);
+  auto* screen = dynamic_cast<BattleMain*>(getScreen());
   return screen ? screen->getTheSkillSlot(slot) : nullptr;
 }
 
 void GameWorldLayer::changeSkillSprite(int slot, int skillId) {
-  if (auto* screen = dynamic_cast<BattleMain*>(battleScreen_)) screen->changeSkillSprite(slot, skillId);
+  if (auto* screen = dynamic_cast<BattleMain*>(getScreen())) screen->changeSkillSprite(slot, skillId);
 }
 
 int GameWorldLayer::isSkill(const engine::Point& location) const {
@@ -773,12 +748,13 @@ void GameWorldLayer::timeUpdate(float) {
 
 void GameWorldLayer::warnToDie(float) {
   modle<SoundModle>().playMusic(kSoundWarning);
-  if (!battleScreen_ || !getParent()) return;
+  engine::Node* screen = battleNode();
+  if (!screen || !getParent()) return;
   engine::Node* warning = AnimationHelper::createSfxNodeFromCCBI(
       kWarningLayout, nullptr, AnimationHelper::kDefaultTimeline, this, &GameWorldLayer::onWarningEnded);
   if (!warning) return;
-  warning->setPosition(battleScreen_->convertToNodeSpace(getParent()->convertToWorldSpace(kBoardMiddle)));
-  battleScreen_->addChild(warning);
+  warning->setPosition(screen->convertToNodeSpace(getParent()->convertToWorldSpace(kBoardMiddle)));
+  screen->addChild(warning);
   warnings_.emplace_back(warning);
 }
 
@@ -894,7 +870,7 @@ void GameWorldLayer::GameOver(bool win, engine::Array* rewards) {
 void GameWorldLayer::showGameEndPopup(bool win, engine::Array* rewards) {
   engine::log("GameWorldLayer::showGameEndPopup");
   InterfaceAndroid::getInstance()->setAdVisible(true);
-  auto* screen = dynamic_cast<BattleMain*>(battleScreen_);
+  auto* screen = dynamic_cast<BattleMain*>(getScreen());
   engine::Node* container = screen ? screen->getChildByTag(BattleMain::kPopupContainerTag) : nullptr;
   if (!container) return;
   const engine::Size size = engine::Director::getInstance()->getWinSize();

@@ -64,8 +64,8 @@ class GameWorldLayer : public GameWorld {
   void setNextTilePlace(const engine::Point& place) { nextPlace_ = place; }
   void setOwnPetPlace(const engine::Point& place) { ownPetPlace_ = place; }
   void setOppPetPlace(const engine::Point& place) { oppPetPlace_ = place; }
-  void setBattleScreen(engine::Node* screen) { battleScreen_ = screen; }
-  engine::Node* getBattleScreen() const { return battleScreen_; }
+  // The battle screen's node (the screen is handed down with `setScreen`), or null.
+  engine::Node* getBattleScreen() const { return battleNode(); }
   // The screen's soil bar: its percentage is shown through this setter.
   void setProgress(std::function<void(float percent)> bar) { progress_ = std::move(bar); }
   // The battle screen's skill-slot test for a touch on the screen: a slot 0 to 3, or -1.
@@ -86,6 +86,7 @@ class GameWorldLayer : public GameWorld {
   int getFruitKinds() const { return fruitKinds_; }
   bool isWinner() const { return winner_; }
   ComboComponent* getComboComponent() const { return combo_.get(); }
+  ComboComponent* comboComponent() const override { return combo_.get(); }
   GlobalEffectComponent* getEffectComponent() const { return effects_.get(); }
   void setEffectComponent(GlobalEffectComponent* component);
   // The end dialog once the battle's result has been shown, else null.
@@ -93,6 +94,7 @@ class GameWorldLayer : public GameWorld {
 
   // The combo count flying up the screen.
   void ShowCombo(int count);
+  void showCombo(int count) override { ShowCombo(count); }
   // Skill slots.
   void addSkillTileAt(GameEntity* tile, int slot) override;
   // The battle screen's slot node and its picture of the skill.
@@ -111,7 +113,7 @@ class GameWorldLayer : public GameWorld {
   bool triggerItemUse(int column, int row);
 
   // Soil.
-  void updateSoilUpTime(float delta);
+  void updateSoilUpTime(float delta) override;
   void soilUpTimeUpdate(float dt) { updateSoilUpTime(-dt); }
   void upSoil();
 
@@ -195,7 +197,6 @@ class GameWorldLayer : public GameWorld {
   engine::Ref<WorldBattleComponent> battle_;
   engine::Ref<ComboComponent> combo_;
   engine::Ref<FeverComponent> fever_;
-  engine::Node* battleScreen_ = nullptr;
   engine::Point ownPetPlace_;
   engine::Point oppPetPlace_;
   // The warning pictures still playing, oldest first.

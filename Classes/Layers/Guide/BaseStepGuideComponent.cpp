@@ -1,6 +1,6 @@
 #include "Classes/Layers/Guide/BaseStepGuideComponent.h"
 
-#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Layers/Guide/GuideGameWorldLayer.h"
 #include "Classes/Systems/LocalizeSystem.h"
@@ -96,8 +96,8 @@ void BaseStepGuideComponent::onWinOrFailUpdate(float) {
   if (own >= 0 && own <= kNearlyFull) {
     won = false;
   } else {
-    const auto& find = BattleHooks::shared().layer.computerBoard;
-    const int computer = find ? emptyCells(find(getGuideLayer())) : -1;
+    BattleScreen* screen = getGuideLayer() ? getGuideLayer()->getScreen() : nullptr;
+    const int computer = screen ? emptyCells(screen->computerBoard()) : -1;
     if (computer < 0 || computer > kNearlyFull) return;
     won = true;
   }

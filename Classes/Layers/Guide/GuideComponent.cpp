@@ -1,6 +1,6 @@
 #include "Classes/Layers/Guide/GuideComponent.h"
 
-#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/Pet.h"
@@ -180,7 +180,7 @@ bool GuideComponent::showTipHole(int index) {
 }
 
 void GuideComponent::runBoards(bool running) {
-  if (const auto& computer = BattleHooks::shared().layer.runComputerBoard) computer(layer_, running);
+  if (BattleScreen* screen = layer_ ? layer_->getScreen() : nullptr) screen->runComputerBoard(running);
   if (running) {
     layer_->start();
   } else {

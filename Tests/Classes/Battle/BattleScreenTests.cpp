@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/GameWorld/BattleLink.h"
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Config/DataTable.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
@@ -115,6 +117,30 @@ TEST_F(BattleScreenTest, TheOfflineSceneBuildsTheMirrorAndTheBoardWithItsBarsAnd
   engine::test::OffscreenRenderer offscreen;
   const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-battle");
   engine::test::writePicture((folder / "battle.png").string(), offscreen.draw(scene()).image());
+}
+
+// The player's board asks the screen for its parts, the mirror and the computer's board; the hidden board
+// asks nothing of it; and a board kept past its screen no longer points at it.
+TEST_F(BattleScreenTest, ThePlayersBoardAsksItsScreenUntilTheScreenGoes) {
+  GameWorldLayer* board = screen->getGameWorldLayer();
+  ASSERT_NE(board, nullptr);
+  ASSERT_NE(screen->getAIGameWorldLayer(), nullptr);
+  EXPECT_EQ(board->getScreen(), static_cast<BattleScreen*>(screen));
+  EXPECT_EQ(board->battleNode(), screen);
+  EXPECT_EQ(board->battlePart(BattleScreen::kSoilBarTag), screen->getChildByTag(BattleMain::kPlayerBarTag));
+  EXPECT_EQ(board->battlePart(BattleScreen::kFeverTag), screen->getChildByTag(BattleMain::kMirrorTag));
+  EXPECT_EQ(board->mirrorBoard(), screen->getSmallGameWorldLayer());
+  EXPECT_EQ(screen->computerBoard(), screen->getAIGameWorldLayer());
+  EXPECT_EQ(screen->getAIGameWorldLayer()->getScreen(), nullptr);
+
+  engine::Ref<GameWorldLayer> kept(board);
+  director().replaceScene(engine::Scene::create());
+  step(2);
+  screen = nullptr;
+  EXPECT_EQ(kept->getScreen(), nullptr);
+  EXPECT_EQ(kept->battleNode(), nullptr);
+  EXPECT_EQ(kept->mirrorBoard(), nullptr);
+  kept->cleanupGameWorld();
 }
 
 TEST_F(BattleScreenTest, PauseOpensThePopupWhoseContinueClosesItAndWhoseExitEndsTheBattleAsALoss) {

@@ -16,7 +16,6 @@
 #include "Classes/AI/AILogic.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/Functionals/AISkillMultiFunctionalComponent.h"
-#include "Classes/Components/Functionals/FunctionalMakers.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
@@ -397,7 +396,7 @@ TEST_F(ComputerBoardTest, APieceThatAGrowingGroupLeavesBehindStopsShakingAndFall
 // A computer's skill component registers its own handler for bus 40; its clean-up must take those rows too,
 // or the bus holds the component, and all that its functionals hold, for the rest of the process.
 TEST_F(ComputerBoardTest, AFiredComputerSkillTileLeavesNothingOnTheBus) {
-  installFunctionalMakers();
+  test::useRealFunctionals();
   AIGameWorldLayer* layer = board(1);
   GameObjectFactory* factory = GameObjectFactory::sharedGameObjectFactory();
   GameEntity* tile = factory->createSkill(kSkillId);

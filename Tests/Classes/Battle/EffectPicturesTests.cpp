@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Effects/GlobalEffectComponent.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Config/KZConfig.h"
@@ -112,9 +111,9 @@ class EffectPictures : public test::ModleTest, public testing::WithParamInterfac
           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // The functionals stand in; the pieces show their own looks.
-    const BoardHooks::Makers real = BoardHooks::shared().makers;
+    const PieceKit real = standardPieceKit();
     test::installStandIns();
-    BoardHooks::Makers& makers = BoardHooks::shared().makers;
+    PieceKit& makers = test::pieceKit();
     makers.tileEffect = real.tileEffect;
     makers.transferEffect = real.transferEffect;
     makers.wrap = real.wrap;

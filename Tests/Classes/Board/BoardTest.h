@@ -16,7 +16,8 @@
 
 namespace kz::test {
 
-// A board layer as the rules see it: fever by hand, four skill-slot nodes, the slot pictures written down.
+// A board layer as the rules see it: fever by hand, four skill-slot nodes, the slot pictures and the soil
+// countdown's moves written down.
 class TestWorld : public GameWorld {
  public:
   bool init() override;
@@ -25,8 +26,11 @@ class TestWorld : public GameWorld {
   void addSkillTileAt(GameEntity* tile, int slot) override;
   engine::Node* getTheSkillSlot(int slot) const override;
   void changeSkillSprite(int slot, int skillId) override;
+  // The soil countdown's moves, in order.
+  void updateSoilUpTime(float delta) override { soil.push_back(delta); }
 
   bool fever = false;
+  std::vector<float> soil;
   engine::Ref<GameEntity> nextTile;
   std::array<engine::Ref<engine::Node>, 4> slotNodes;
   std::array<int, 4> slotSkills{};

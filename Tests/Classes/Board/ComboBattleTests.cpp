@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/ComboComponent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Config/DataTable.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Libs/Message/MessageTypes.h"
+#include "Tests/Classes/Board/TestScreen.h"
 #include "Tests/Classes/Modles/ModleTest.h"
 
 namespace kz {
@@ -32,14 +32,15 @@ class Combo : public test::ModleTest {
     mirror = engine::Node::create();
     mirror->setContentSize({131, 150});
     mirrorHolder->addChild(mirror);
-    BattleHooks::shared().layer.mirrorBoard = [this](GameWorld*) { return mirror.get(); };
+    battleScreen.mirror = mirror;
+    layer->setScreen(&battleScreen);
     combo = ComboComponent::create();
     combo->setOwner(layer);
     combo->registerMessages();
   }
   void TearDown() override {
     combo->cleanup();
-    BattleHooks::shared() = BattleHooks();
+    layer->setScreen(nullptr);
     layer->removeFromParent();
     ModleTest::TearDown();
   }
@@ -61,6 +62,7 @@ class Combo : public test::ModleTest {
   engine::Ref<engine::Node> mirrorHolder, mirror;
   engine::Ref<engine::Node> screen = engine::Node::create();
   engine::Ref<ComboComponent> combo;
+  test::TestScreen battleScreen;
 };
 
 TEST_F(Combo, OwnAttacksQueueOneProjectilePerUnitAndLeaveOnePerTick) {
@@ -93,7 +95,7 @@ TEST_F(Combo, AProjectileLandsAsATintedHitThatGoesWithItsTimeline) {
       "<layout><timeline name=\"mainAnimate\" length=\"0.3\"/><Node><Node tag=\"101\"/></Node>"
       "</layout>");
   scene()->addChild(screen);
-  BattleHooks::shared().layer.battleScreen = [this](GameWorld*) { return screen.get(); };
+  battleScreen.node = screen;
   combo->showAttackImmediately({100, 100}, {100, 300}, 3, true);
   ASSERT_EQ(screen->getChildrenCount(), 1u);
   engine::Node* projectile = screen->getChildren().front();

@@ -11,7 +11,6 @@
 
 #include "Classes/Components/Effects/GlobalEffectBase.h"
 #include "Classes/Components/Effects/GlobalEffectComponent.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Utils/CCValue.h"
 #include "Engine/Core/Dictionary.h"
@@ -20,6 +19,7 @@
 #include "Engine/Render/Backend/ImageFile.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/DispatcherTest.h"
+#include "Tests/Classes/Board/TestScreen.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 
 namespace kz {
@@ -149,9 +149,9 @@ TEST_F(EffectBase, AUsedSkillsPictureFliesIntoTheOpponentsBoardAndJoltsIt) {
   auto mirror = engine::Ref<engine::Node>(engine::Node::create());
   mirrorParent->addChild(mirror.get());
   scene()->addChild(mirrorParent.get());
-  auto& hooks = BattleHooks::shared().layer;
-  const auto saved = hooks.mirrorBoard;
-  hooks.mirrorBoard = [&mirror](GameWorld*) -> engine::Node* { return mirror.get(); };
+  test::TestScreen screen;
+  screen.mirror = mirror;
+  world->setScreen(&screen);
   world->setWorldOrigin({75, 75});
 
   const size_t bare = world->getChildren().size();
@@ -168,7 +168,7 @@ TEST_F(EffectBase, AUsedSkillsPictureFliesIntoTheOpponentsBoardAndJoltsIt) {
   wait(0.2f);
   EXPECT_FLOAT_EQ(mirrorParent->getScale(), 1.0f);
   EXPECT_EQ(mirrorParent->getPosition(), engine::Point(400, 700));
-  hooks.mirrorBoard = saved;
+  world->setScreen(nullptr);
   mirrorParent->removeFromParent();
 }
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/FeverComponent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
@@ -30,16 +29,23 @@ class ChainsSent : public BattleLink {
   std::vector<int>& sent_;
 };
 
+// A board layer that writes down the combo numbers it is asked to show.
+class ComboWorld : public GameWorld {
+ public:
+  void showCombo(int combo) override { shown->push_back(combo); }
+  std::vector<int>* shown = nullptr;
+};
+
 class Fever : public test::ModleTest {
  protected:
   void SetUp() override {
     ModleTest::SetUp();
     makeModles();
     modle<BattleModle>().networked = false;
-    layer = engine::Ref<GameWorld>::adopt(new GameWorld());
+    layer = engine::Ref<ComboWorld>::adopt(new ComboWorld());
     layer->init();
+    layer->shown = &combos;
     scene()->addChild(layer);
-    BattleHooks::shared().layer.showCombo = [this](GameWorld*, int combo) { combos.push_back(combo); };
     layer->setBattleLink(&link);
     fever = FeverComponent::create();
     fever->setOwner(layer);
@@ -47,7 +53,6 @@ class Fever : public test::ModleTest {
   }
   void TearDown() override {
     fever->cleanup();
-    BattleHooks::shared() = BattleHooks();
     layer->removeFromParent();
     ModleTest::TearDown();
   }
@@ -57,7 +62,7 @@ class Fever : public test::ModleTest {
     CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgBattleAttack, nullptr, layer);
   }
 
-  engine::Ref<GameWorld> layer;
+  engine::Ref<ComboWorld> layer;
   engine::Ref<FeverComponent> fever;
   std::vector<int> combos;
   std::vector<int> sent;  // chains sent, -1 for a fever's end

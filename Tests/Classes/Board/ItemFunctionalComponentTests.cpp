@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalFactory.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
-#include "Classes/Components/Functionals/FunctionalMakers.h"
 #include "Classes/Components/Functionals/SingleFunctionalComponent.h"
 #include "Classes/Components/Functionals/TargetMultiFunctionalComponent.h"
 #include "Classes/Entities/GameEntity.h"
@@ -22,6 +20,7 @@
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/BoardTest.h"
+#include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 
 namespace kz {
@@ -34,7 +33,7 @@ class FunctionalComponents : public test::BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
-    installFunctionalMakers();
+    test::useRealFunctionals();
   }
   CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
   // The board with an explode fruit at (1, 0) whose effect is 1; its component, made by the maker.
@@ -45,7 +44,7 @@ class FunctionalComponents : public test::BoardTest {
         "3 1 2 4 5 2 3");
     GameEntity* fruit = board->tileAt(1, 0);
     fruit->effectId = 1;
-    BoardHooks::shared().makers.singleFunctional(fruit, board, kFunctionalExplode);
+    test::pieceKit().singleFunctional(fruit, board, kFunctionalExplode);
     return dynamic_cast<SingleFunctionalComponent*>(fruit->getComponent("SingleFunctionalComponent"));
   }
 };
@@ -119,7 +118,7 @@ TEST_F(FunctionalComponents, AFunctionalIdThatMakesNothingLeavesTheFruitWithoutO
   makeBoard();
   draw("3 1 2 . . . .");
   Ref<GameEntity> fruit(board->tileAt(1, 0));
-  BoardHooks::shared().makers.singleFunctional(fruit, board, 99);
+  test::pieceKit().singleFunctional(fruit, board, 99);
   auto* component =
       dynamic_cast<SingleFunctionalComponent*>(fruit->getComponent("SingleFunctionalComponent"));
   ASSERT_NE(component, nullptr);

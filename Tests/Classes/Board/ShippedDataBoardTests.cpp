@@ -13,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
-#include "Classes/Components/Functionals/FunctionalMakers.h"
 #include "Classes/Components/Functionals/SingleFunctionalComponent.h"
 #include "Classes/Components/Functionals/SkillMultiFunctionalComponent.h"
 #include "Classes/Components/Functionals/TargetMultiFunctionalComponent.h"
@@ -30,6 +28,7 @@
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/BoardTest.h"
+#include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 
 namespace kz {
@@ -68,7 +67,7 @@ class ShippedData : public test::BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
-    installFunctionalMakers();
+    test::useRealFunctionals();
   }
   // The shipped rows over the fixture's own; fruits, wraps and the rest keep the fixture's, whose pictures
   // the test package does not hold.
@@ -165,7 +164,7 @@ TEST_F(ShippedData, EveryItemBuildsItsFunctionalsWithTheEffectAndTargetTheyNeed)
   for (int itemId : items) {
     SCOPED_TRACE(itemId);
     Ref<GameEntity> item(GameObjectFactory::sharedGameObjectFactory()->createItem(itemId));
-    BoardHooks::shared().makers.itemMultiFunctional(item, board);
+    test::pieceKit().itemMultiFunctional(item, board);
     auto* component =
         dynamic_cast<TargetMultiFunctionalComponent*>(item->getComponent("MultiFunctionalComponent"));
     ASSERT_NE(component, nullptr);

@@ -12,7 +12,6 @@
 #include "Classes/Components/Functionals/FunctionalComponent.h"
 #include "Classes/Components/Functionals/FunctionalData.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
-#include "Classes/Components/Functionals/FunctionalMakers.h"
 #include "Classes/Components/Functionals/ItemFunctionalComponent.h"
 #include "Classes/Components/Functionals/SkillFunctionalComponent.h"
 #include "Classes/Components/Functionals/SkillMultiFunctionalComponent.h"
@@ -25,6 +24,7 @@
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/SkillTest.h"
+#include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 
 namespace kz {
@@ -42,7 +42,7 @@ class SkillComponents : public test::SkillTest {
  protected:
   void SetUp() override {
     SkillTest::SetUp();
-    installFunctionalMakers();
+    test::useRealFunctionals();
   }
   void writeTables() override {
     SkillTest::writeTables();

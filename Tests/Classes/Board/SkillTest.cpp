@@ -3,7 +3,6 @@
 #include "Classes/Components/Functionals/FunctionalData.h"
 #include "Classes/Components/Functionals/FunctionalFactory.h"
 #include "Classes/Components/Functionals/FunctionalId.h"
-#include "Classes/Components/Functionals/FunctionalLinks.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Values.h"
 
@@ -27,15 +26,22 @@ std::string wrapIdOf(int functionalId) {
 void SkillTest::SetUp() {
   BoardTest::SetUp();
   ownerComponent = engine::Ref<engine::Object>::adopt(new engine::Object());
-  FunctionalLinks& links = FunctionalLinks::shared();
-  filed = links;
   serverEnd.told = &told;
   relayEnd.told = &told;
-  links.attackEntityId = [](GameWorldContentComponent*) { return 9; };
+}
+
+void SkillTest::makeBoard(BoardKind boardKind) {
+  BoardTest::makeBoard(boardKind);
+  constexpr int kAttackFruit = 9;
+  factory = engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
+  factory->init(1, 2, 3, 4, 5);
+  factory->setOwner(world);
+  factory->setFruitIds({kAttackFruit});
+  world->setTileFactory(factory);
 }
 
 void SkillTest::TearDown() {
-  FunctionalLinks::shared() = filed;
+  if (factory) factory->cleanup();
   BoardTest::TearDown();
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Components/Functionals/FunctionalLinks.h"
 #include "Classes/Components/Functionals/FunctionalSkill.h"
+#include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Tests/Classes/Board/BoardTest.h"
 
 namespace kz::test {
@@ -23,6 +23,8 @@ class SkillTest : public BoardTest, public FunctionalSkillDelegate {
   void SetUp() override;
   void TearDown() override;
   void writeTables() override;
+  // The fixture's board, whose layer's tile factory draws only attack fruit 9 (a barrier's answer).
+  void makeBoard(BoardKind boardKind = BoardKind::kPlayer);
 
   // A skill functional of the skill of its id, on this board, with the parameters and this fixture as
   // its delegate and owner component.
@@ -38,8 +40,7 @@ class SkillTest : public BoardTest, public FunctionalSkillDelegate {
   std::vector<std::string> told;
   // The skill's start and finish notices reach the owner component, which this object stands for.
   engine::Ref<engine::Object> ownerComponent;
-  // The links as the library filed them, before the fixture wrote its own.
-  FunctionalLinks filed;
+  engine::Ref<TileFactoryComponent> factory;
 };
 
 }  // namespace kz::test

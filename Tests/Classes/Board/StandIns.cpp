@@ -1,6 +1,5 @@
 #include "Tests/Classes/Board/StandIns.h"
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
@@ -140,8 +139,22 @@ void StandInFunctional::onRunSpecial(CCMessage*) {
   runs().emplace_back(static_cast<GameEntity*>(getOwner()));
 }
 
+PieceKit& pieceKit() { return GameObjectFactory::sharedGameObjectFactory()->pieceKit(); }
+
+void useRealFunctionals() {
+  const PieceKit real = standardPieceKit();
+  PieceKit& kit = pieceKit();
+  kit.singleFunctional = real.singleFunctional;
+  kit.aiSingleFunctional = real.aiSingleFunctional;
+  kit.multiFunctional = real.multiFunctional;
+  kit.skillMultiFunctional = real.skillMultiFunctional;
+  kit.aiSkillMultiFunctional = real.aiSkillMultiFunctional;
+  kit.itemMultiFunctional = real.itemMultiFunctional;
+  kit.aiItemMultiFunctional = real.aiItemMultiFunctional;
+}
+
 void installStandIns() {
-  BoardHooks::Makers& makers = BoardHooks::shared().makers;
+  PieceKit& makers = pieceKit();
   makers.tileEffect = [](GameEntity* entity) { GameObjectFactory::attach<StandInTileEffect>(entity); };
   makers.aiTileEffect = [](GameEntity* entity) { GameObjectFactory::attach<StandInAITileEffect>(entity); };
   makers.transferEffect = [](GameEntity* entity) { named(entity, "TransferEffectComponent"); };

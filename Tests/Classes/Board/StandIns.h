@@ -9,6 +9,7 @@
 #include "Classes/Components/Component.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/Entities/TileEffectHolder.h"
+#include "Classes/Entities/PieceKit.h"
 #include "Engine/Core/Object.h"
 
 namespace kz {
@@ -84,6 +85,11 @@ class StandInFunctional : public Component {
   void onRunSpecial(CCMessage*);
 };
 
+// The factory's piece kit with these stand-ins in every entry.
 void installStandIns();
+// The game's own makers of the functional components back in the piece kit; the effects stay as they are.
+void useRealFunctionals();
+// The factory's piece kit, whose entries a test replaces.
+PieceKit& pieceKit();
 
 }  // namespace kz::test

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Components/BoardHooks.h"
 #include "Classes/Components/Effects/EffectComponent.h"
 #include "Classes/Components/Effects/SkillEffectComponent.h"
 #include "Classes/Components/Effects/WrapComponent.h"
@@ -19,6 +18,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/BoardTest.h"
+#include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 
 namespace kz {
@@ -35,9 +35,9 @@ int intIn(CCMessage* message, const char* key) {
 class TileComponents : public test::BoardTest {
  protected:
   void SetUp() override {
-    const BoardHooks::Makers real = BoardHooks::shared().makers;
+    const PieceKit real = standardPieceKit();
     BoardTest::SetUp();
-    BoardHooks::Makers& makers = BoardHooks::shared().makers;
+    PieceKit& makers = test::pieceKit();
     makers.transferEffect = real.transferEffect;
     makers.wrap = real.wrap;
     makers.skillEffect = real.skillEffect;

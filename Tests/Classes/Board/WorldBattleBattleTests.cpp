@@ -2,13 +2,13 @@
 // (into the lowest empty cell, holes included), the player's barrier swallows attacks on the player's board
 // only, every attack brings the soil sooner, and skills run on the own board.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Classes/Components/GameWorld/AIWorldBattleComponent.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
 #include "Classes/Components/GameWorld/TileFactoryComponent.h"
 #include "Classes/Components/GameWorld/WorldBattleComponent.h"
 #include "Classes/Entities/GameEntity.h"
@@ -40,18 +40,32 @@ const char* const kOneFreeColumn = R"(
 1 2 1 2 1 2 4
 2 1 2 1 2 1 3)";
 
+// A battle component of the side whose skills are made and ended by the test.
+template <typename Side>
+class StandInSkills : public Side {
+ public:
+  std::function<Component*(int skillId, bool player)> make;
+  std::function<void(Component* skill)> end;
+
+ protected:
+  engine::Ref<Component> makeSkill(int skillId) override {
+    return engine::Ref<Component>(make(skillId, this->isPlayerSide()));
+  }
+  void endSkill(Component* skill) override { end(skill); }
+};
+
 class Exchange : public test::BoardTest {
  protected:
   void TearDown() override {
     if (battle) battle->cleanup();
     battle.reset();
     if (factory) factory->cleanup();
-    BattleHooks::shared() = BattleHooks();
     BoardTest::TearDown();
   }
 
   // A board of the kind with its exchange component and a tile factory whose attacks are all fruit 9.
-  void makeExchange(test::BoardKind boardKind) {
+  // With `standInSkills` the battle component's skills are the test's (see `Skills`).
+  void makeExchange(test::BoardKind boardKind, bool standInSkills = false) {
     makeBoard(boardKind);
     factory = engine::Ref<TileFactoryComponent>::adopt(new TileFactoryComponent());
     factory->init(1, 2, 3, 4, 5);
@@ -59,16 +73,25 @@ class Exchange : public test::BoardTest {
     factory->setFruitIds({kAttackFruit});
     world->setTileFactory(factory);
     if (boardKind == test::BoardKind::kPlayer) {
-      battle = WorldBattleComponent::create();
+      battle = standInSkills ? made<StandInSkills<WorldBattleComponent>>() : WorldBattleComponent::create();
     } else {
-      auto* computer = AIWorldBattleComponent::create();
+      auto* computer =
+          standInSkills ? made<StandInSkills<AIWorldBattleComponent>>() : AIWorldBattleComponent::create();
       computer->setGameWorldContent(board);
       battle = computer;
     }
     battle->setOwner(world);
     battle->registerMessages();
-    BattleHooks& hooks = BattleHooks::shared();
-    hooks.layer.updateSoilUpTime = [this](GameWorld*, float delta) { soil.push_back(delta); };
+  }
+
+  template <typename T>
+  T* made() {
+    auto* component = engine::createAutoreleased<T>();
+    skillsOf = [component](auto make, auto end) {
+      component->make = std::move(make);
+      component->end = std::move(end);
+    };
+    return component;
   }
 
   // The opponent's attack as the boards receive it.
@@ -92,7 +115,8 @@ class Exchange : public test::BoardTest {
 
   engine::Ref<BaseWorldBattleComponent> battle;
   engine::Ref<TileFactoryComponent> factory;
-  std::vector<float> soil;
+  // Gives the stand-in skills' makers to the battle component made with them.
+  std::function<void(std::function<Component*(int, bool)>, std::function<void(Component*)>)> skillsOf;
 };
 
 TEST_F(Exchange, TheComputersAttackFruitsLandAtOnceAndReachTheMirror) {
@@ -111,8 +135,8 @@ TEST_F(Exchange, TheComputersAttackFruitsLandAtOnceAndReachTheMirror) {
 2 1 2 1 2 1 3)");
   ASSERT_EQ(mirror->messages.size(), 1u);
   EXPECT_EQ(cells(dynamic_cast<engine::Array*>(mirror->messages[0]->getData())), " 9@6,2 9@6,3");
-  ASSERT_EQ(soil.size(), 1u);
-  EXPECT_FLOAT_EQ(soil[0], -4.5f);
+  ASSERT_EQ(world->soil.size(), 1u);
+  EXPECT_FLOAT_EQ(world->soil[0], -4.5f);
   mirror->stop();
 }
 
@@ -168,7 +192,7 @@ TEST_F(Exchange, NothingDropsForAnAttackOfNoneOrOfNoFruit) {
   attack(0);
   attack(2, 0);
   EXPECT_TRUE(mirror->messages.empty());
-  EXPECT_EQ(soil.size(), 2u);  // the soil still comes sooner
+  EXPECT_EQ(world->soil.size(), 2u);  // the soil still comes sooner
   EXPECT_BOARD(board, "");
   mirror->stop();
 }
@@ -189,7 +213,7 @@ TEST_F(Exchange, OnThePlayersBoardTheBarrierTakesTheAttackAndFalls) {
   modle<BattleModle>().StartBarriers(1);
   attack(2);
   EXPECT_BOARD(board, "");
-  EXPECT_TRUE(soil.empty());
+  EXPECT_TRUE(world->soil.empty());
   EXPECT_FALSE(modle<BattleModle>().ownBarrierOn);
   fallen->stop();
 }
@@ -207,8 +231,8 @@ TEST_F(Exchange, ThePlayersAttackFruitsAppearFirstAndReportOnlineOnly) {
 2 1 2 1 2 1 9?
 1 2 1 2 1 2 4
 2 1 2 1 2 1 3)");
-  ASSERT_EQ(soil.size(), 1u);
-  EXPECT_NEAR(soil[0], -0.18f, 1e-6);
+  ASSERT_EQ(world->soil.size(), 1u);
+  EXPECT_NEAR(world->soil[0], -0.18f, 1e-6);
   EXPECT_TRUE(reports.empty());  // offline
 
   goOnline();
@@ -309,16 +333,17 @@ class Skills : public Exchange {
              {"14", test::row({{"Id", "14"}, {"ExecuteType", "2"}, {"AIIgnore", "1"}})}}));
   }
   void makeSkills(test::BoardKind boardKind) {
-    makeExchange(boardKind);
-    BattleHooks::shared().skills.make = [this](Component* owner, int skillId, bool player) -> Component* {
-      auto* skill = engine::createAutoreleased<StandInSkill>();
-      skill->init();
-      skill->setOwner(owner);
-      made.emplace_back(skill);
-      madeFor.push_back(skillId * (player ? 1 : -1));
-      return skill;
-    };
-    BattleHooks::shared().skills.cleanupSkillContinue = [this](Component* skill) { ended.push_back(skill); };
+    makeExchange(boardKind, true);
+    skillsOf(
+        [this](int skillId, bool player) -> Component* {
+          auto* skill = engine::createAutoreleased<StandInSkill>();
+          skill->init();
+          skill->setOwner(battle);
+          made.emplace_back(skill);
+          madeFor.push_back(skillId * (player ? 1 : -1));
+          return skill;
+        },
+        [this](Component* skill) { ended.push_back(skill); });
     recorder =
         test::BusRecorder::listen({kMsgPlayGlobalEffect}, CCMessageManager::defaultManager()->getBusObject());
   }

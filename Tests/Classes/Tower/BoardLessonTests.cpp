@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Classes/Components/Entities/InnerTileHolder.h"
-#include "Classes/Components/GameWorld/BattleHooks.h"
+#include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Layers/Guide/BaseStepGuideComponent.h"
 #include "Classes/Layers/Guide/SpecialTileGuideComponent.h"
 #include "Classes/Widgets/CoverHole.h"
@@ -27,6 +29,23 @@ namespace {
 
 // Long enough for a drop to land and a group to shake, clear and fuse.
 constexpr float kSettle = 3.0f;
+
+// The battle screen as the lesson's board sees it, but the lesson's holds and releases of the computer's
+// board go through `run`, which may pass them on to the screen.
+class ComputerHold : public BattleScreen {
+ public:
+  explicit ComputerHold(BattleScreen& screen) : screen_(screen) {}
+  engine::Node* battleNode() override { return screen_.battleNode(); }
+  engine::Node* battlePart(int tag) override { return screen_.battlePart(tag); }
+  engine::Node* mirrorBoard() override { return screen_.mirrorBoard(); }
+  GameWorld* computerBoard() override { return screen_.computerBoard(); }
+  void runComputerBoard(bool running) override { run(screen_, running); }
+
+  std::function<void(BattleScreen& screen, bool running)> run;
+
+ private:
+  BattleScreen& screen_;
+};
 
 class BoardLessonTest : public test::TowerTest {
  protected:
@@ -51,6 +70,10 @@ class BoardLessonTest : public test::TowerTest {
     runFor(kSettle);
     return landed;
   }
+
+  // The lesson board's screen in place of the battle screen, once a test puts it there.
+  std::unique_ptr<ComputerHold> hold;
+  std::vector<bool> runs;
 };
 
 struct Lesson {
@@ -62,10 +85,6 @@ struct Lesson {
 TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
   // The computer's board stays held, so that its first attack is the one the test sends: a running board
   // would clear the player's attack fruits and strike back at a moment of its own.
-  const auto runComputer = BattleHooks::shared().layer.runComputerBoard;
-  BattleHooks::shared().layer.runComputerBoard = [&](GameWorld* layer, bool) {
-    if (runComputer) runComputer(layer, false);
-  };
   const Lesson lessons[] = {
       {2, {{3, 2}, {3, 2}, {3, 3}}, 3},
       {3, {{3, 3}, {4, 3}, {4, 4}}, 4},
@@ -75,7 +94,11 @@ TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
   for (const Lesson& l : lessons) {
     SCOPED_TRACE(l.number);
     test::StandInFunctional::runs().clear();
-    startBattle(l.number, l.number);
+    startBattle(l.number, l.number, [&] {
+      hold = std::make_unique<ComputerHold>(*screen);
+      hold->run = [](BattleScreen& real, bool) { real.runComputerBoard(false); };
+      board()->setScreen(hold.get());
+    });
     ASSERT_NE(board(), nullptr);
     ASSERT_NE(lesson(), nullptr);
     EXPECT_FALSE(screen->getPauseButton()->isVisible());
@@ -135,23 +158,24 @@ TEST_F(BoardLessonTest, EachSpecialTileLessonTeachesItsTileAndEnds) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[kClientDataGuide], l.number + 1);
     // Done once: leaving the battle now adds nothing.
+    board()->setScreen(screen);
     director().replaceScene(engine::Scene::create());
     step(2);
     screen = nullptr;
     EXPECT_EQ(lessonSlot(), l.number + 1);
   }
-  BattleHooks::shared().layer.runComputerBoard = runComputer;
 }
 
 TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSecondEnding) {
   // The computer's board: held still with the player's, and nearly full when the test says so.
-  std::vector<bool> runs;
-  const auto holdComputer = BattleHooks::shared().layer.runComputerBoard;
-  BattleHooks::shared().layer.runComputerBoard = [&](GameWorld* layer, bool running) {
-    runs.push_back(running);
-    if (holdComputer) holdComputer(layer, running);
-  };
-  startBattle(1, 1);
+  startBattle(1, 1, [&] {
+    hold = std::make_unique<ComputerHold>(*screen);
+    hold->run = [this](BattleScreen& real, bool running) {
+      runs.push_back(running);
+      real.runComputerBoard(running);
+    };
+    board()->setScreen(hold.get());
+  });
   ASSERT_NE(dynamic_cast<BaseStepGuideComponent*>(lesson()), nullptr);
   EXPECT_EQ(runs, std::vector<bool>{false});
   EXPECT_EQ(holeColumn(), 3);
@@ -187,7 +211,7 @@ TEST_F(BoardLessonTest, LessonOneGuidesTwoDropsThenWarnsOfTheSoilAndEndsOnItsSec
   // The other ending: the computer's board nearly full.
   lessonOne->doWinOrFailStep(true);
   EXPECT_EQ(lessonSlot(), 2);
-  BattleHooks::shared().layer.runComputerBoard = holdComputer;
+  board()->setScreen(screen);
 }
 
 TEST_F(BoardLessonTest, ALessonLeftHalfWayCountsAsDoneAndFreesWhatItShowed) {

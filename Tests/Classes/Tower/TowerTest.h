@@ -5,6 +5,7 @@
 // floor, taps through the real touch dispatch, and pictures for a person to look at.
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -122,8 +123,9 @@ class TowerTest : public SceneTest {
     values[kClientDataGuide] = lesson;
     modle<ClientDataModle>().setClientDataList(values);
   }
-  // A tower battle on the floor; the countdown has run out when it returns.
-  void startBattle(int lesson, int floor) {
+  // A tower battle on the floor; the countdown has run out when it returns. `built` runs once the screen is
+  // built, before the countdown.
+  void startBattle(int lesson, int floor, const std::function<void()>& built = {}) {
     setLesson(lesson);
     modle<UserModle>().currentFloor = floor;
     modle<BattleModle>().gameMode = kGameModePve;
@@ -133,6 +135,7 @@ class TowerTest : public SceneTest {
     ASSERT_NE(battle, nullptr);
     screen = battle->getBattleMain();
     ASSERT_NE(screen, nullptr);
+    if (built) built();
     runFor(GameWorldLayer::kStartCountdown + 0.1f);
   }
   GuideGameWorldLayer* board() const {

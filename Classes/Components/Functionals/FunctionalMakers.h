@@ -1,9 +1,0 @@
-#pragma once
-// Files the makers of the functional components in BoardHooks and the skill component maker in BattleHooks.
-// Done when the library loads; tests that replace the makers call it again to have the real ones.
-
-namespace kz {
-
-void installFunctionalMakers();
-
-}  // namespace kz
