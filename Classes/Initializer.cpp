@@ -4,6 +4,7 @@
 
 #include "Classes/Config/DataFactory.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Network/ConnectLoadingSystem.h"
 #include "Classes/Network/DNSCache.h"
@@ -63,13 +64,14 @@ void Initializer::loadConfig() {
 
 void Initializer::setupSystem() {
   ErrorSystem::sharedErrorSystem()->registerMessages();
-  EffectSystem::sharedEffectSystem()->registerMessages();
+  EffectSystem::sharedEffectSystem();
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
   ConnectLoadingSystem::sharedConnectLoadingSystem()->registerMessages();
 }
 
 void Initializer::cleanupSystem() {
   ErrorSystem::sharedErrorSystem()->cleanupMessages();
-  EffectSystem::sharedEffectSystem()->cleanupMessages();
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
   ConnectLoadingSystem::sharedConnectLoadingSystem()->cleanupMessages();
 }
 

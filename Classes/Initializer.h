@@ -25,7 +25,7 @@ class Initializer : public engine::Object {
   void loadConfig();
   // Localisation is set up at launch; nothing is left to do here.
   void initLocalize() {}
-  // The error system's, the effect system's and the connection spinner's bus registrations.
+  // The error system's, the unlock splash player's and the connection spinner's bus registrations.
   void setupSystem();
   // On the first start only: "Create" = true and "MyName" = "" in the stored settings.
   void setMessage();

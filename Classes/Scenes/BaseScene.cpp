@@ -1,17 +1,15 @@
 #include "Classes/Scenes/BaseScene.h"
 
-#include "Classes/AppHooks.h"
+#include "Classes/Layers/Common/TileInfoLayer.h"
+#include "Classes/Layers/Popups/LevelUpRewardLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
-#include "Classes/Scenes/LevelUpPopup.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/DictionaryUtil.h"
-#include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/LevelWidget.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 #include "Engine/Render/Sprite.h"
-#include "Engine/Scene/Director.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -35,21 +33,6 @@ engine::Layer* newLayer() {
 }
 
 UserModle* userModle() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
-
-// The layer of the running scene that widgets float on; a scene that is no scene base serves itself.
-engine::Node* runningLayer(engine::Layer* (BaseScene::*layer)() const) {
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  auto* base = dynamic_cast<BaseScene*>(scene);
-  if (!base) return scene;
-  return (base->*layer)();
-}
-
-// Dialogs, the wait spinner and the splashes find the running scene's layers through these.
-const bool kRunningLayersFilled = [] {
-  FrameHooks::shared().frontLayer = [] { return runningLayer(&BaseScene::getFrontLayer); };
-  FrameHooks::shared().contentLayer = [] { return runningLayer(&BaseScene::getContentLayer); };
-  return true;
-}();
 
 bool isLadderMode(int mode) {
   return mode == kGameModeLadder || mode == kGameModeLadderNext || mode == kGameModeLadderBattle;
@@ -120,9 +103,7 @@ void BaseScene::createBackground() {
 
 engine::NodeLoaderLibrary* BaseScene::getDefaultLoaderLibrary() {
   engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
-  if (const auto& make = AppHooks::shared().makeTileInfoLayerLoader) {
-    library->registerNodeLoader("TileInfoLayer", make());
-  }
+  library->registerNodeLoader<TileInfoLayerLoader>(TileInfoLayer::kLoaderName);
   library->registerNodeLoader<LevelWidgetLoader>("LevelWidget");
   return library;
 }
@@ -147,13 +128,11 @@ void BaseScene::onGameOverForLevelUp(CCMessage*) {
 void BaseScene::Toshow(int loginCount) {
   if (!levelUpMessage_) return;
   engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
-  if (const auto& make = AppHooks::shared().makeLevelUpLayerLoader) {
-    library->registerNodeLoader(kLevelUpLoaderName, make());
-  }
+  library->registerNodeLoader<LevelUpRewardLayerLoader>(kLevelUpLoaderName);
   engine::Node* layer = AnimationHelper::getCCBINodeWithLoaderLibrary(library, kLevelUpLayout, this);
   if (!layer) return;
   const DictionaryUtil levelUp(dynamic_cast<engine::Dictionary*>(levelUpMessage_->getData()));
-  if (auto* popup = dynamic_cast<LevelUpPopup*>(layer)) {
+  if (auto* popup = dynamic_cast<LevelUpRewardLayer*>(layer)) {
     popup->setExp(levelUp.getInt("exp"));
     popup->setlevel(levelUp.getInt("level"));
     popup->setreward(levelUp.getArray("Rewards"));

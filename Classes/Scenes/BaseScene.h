@@ -2,12 +2,14 @@
 // The scene of every screen: three stacked layers (background, content, front) made by `init`, the screen's
 // content loaded on entry and dropped on exit, and the level-up popup shown over whatever screen is running.
 // Screens put their layout on the content layer; popups that float over any screen (dialogs, the wait
-// spinner, the level-up popup) go on the front layer. Every scene the director runs is one of these.
+// spinner, the level-up popup) go on the front layer; widgets reach both through `SceneLayers`. Every scene
+// the director runs is one of these.
 //
 // The scene retains its three layers for its whole life, and the last level-up message (type 121) it
 // received. Its bus registrations exist only between entry and exit, so a scene that is not running shows no
 // popup. Each switch makes a new scene; a scene is entered once.
 
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Scene/Layer.h"
@@ -20,7 +22,7 @@ class NodeLoaderLibrary;
 
 namespace kz {
 
-class BaseScene : public engine::Scene {
+class BaseScene : public engine::Scene, public SceneLayers {
  public:
   static constexpr int kLevelUpPopupZOrder = 10000;
   static constexpr int kLevelUpPopupTag = 2000;
@@ -49,6 +51,8 @@ class BaseScene : public engine::Scene {
   engine::Layer* getContentLayer() const { return contentLayer_.get(); }
   engine::Layer* getFrontLayer() const { return frontLayer_.get(); }
   engine::Sprite* getBackgroundSprite() const { return backgroundSprite_.get(); }
+  engine::Node* frontLayer() const override { return getFrontLayer(); }
+  engine::Node* contentLayer() const override { return getContentLayer(); }
 
   // A new default layout library that also knows the classes every layout may embed: the player's
   // information bar ("TileInfoLayer") and the level badge ("LevelWidget").

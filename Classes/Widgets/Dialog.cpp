@@ -3,7 +3,7 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Utils/AnimationHelper.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelProtocol.h"

@@ -1,7 +1,7 @@
 #include "Classes/Widgets/LoadingWidget.h"
 
 #include "Classes/Utils/AnimationHelper.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Scene/Director.h"

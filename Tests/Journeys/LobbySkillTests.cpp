@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Layers/Common/CoverLayer.h"
 #include "Classes/Layers/Equip/ItemEquipLayer.h"
 #include "Classes/Layers/Main/StartLayer.h"
 #include "Classes/Layers/Skill/SkillEquipLayer.h"
@@ -21,6 +20,7 @@
 #include "Classes/Layers/Unlock/UnLockLayer.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
+#include "Classes/Widgets/CoverLayer.h"
 #include "Classes/Widgets/Dialog.h"
 #include "Classes/Widgets/LoadingWidget.h"
 #include "Engine/Ui/ControlButton.h"

@@ -34,12 +34,12 @@
 #include "Classes/Layers/Tower/PveIntroCell.h"
 #include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Layers/Unlock/UnlockGameModeLayer.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ClientDataModle.h"
 #include "Classes/Modles/EntityModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
-#include "Classes/Systems/EffectSystem.h"
 #include "Classes/Widgets/CoverHole.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Tests/Support/Journey/GameProcess.h"
@@ -73,7 +73,7 @@ constexpr int kLockedItem = 3;
 constexpr int kLockedItemGold = 400;
 constexpr int kLockedItemUnlockPrice = 20;
 constexpr int kTowerTryPrice = 5;
-constexpr int kSplashContentTag = EffectSystem::kSplashContent;
+constexpr int kSplashContentTag = UnlockSplashPlayer::kSplashContent;
 
 // A loopback address of this program's own, apart from the other journeys'.
 std::string ownAddress() { return "127.0.0." + std::to_string(150 + ::getpid() % 10); }
@@ -238,7 +238,7 @@ void followLesson(Player& game, int number) {
 // A splash that goes by itself: a newly opened floor's over the tower screen, an unlocked item's.
 engine::Node* passingSplash(Player& game) {
   return game.driver->find([](engine::Node* node) {
-    return node->getZOrder() == EffectSystem::kSplashZ && node->getChildByTag(kSplashContentTag) &&
+    return node->getZOrder() == UnlockSplashPlayer::kSplashZ && node->getChildByTag(kSplashContentTag) &&
            !dynamic_cast<UnlockGameModeLayer*>(node) && node->isRunning();
   });
 }

@@ -16,7 +16,6 @@
 
 #include "Classes/Layers/Battle/BattleMain.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
-#include "Classes/Layers/Common/CoverLayer.h"
 #include "Classes/Layers/Common/ScreenScene.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -36,8 +35,9 @@
 #include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/RandomMT.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/CoverLayer.h"
 #include "Classes/Widgets/LoadingWidget.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Libs/Protocol/PlayProtoProvider.h"

@@ -1,8 +1,8 @@
 #include "Classes/Layers/Common/Popup.h"
 
-#include "Classes/Layers/Common/CoverLayer.h"
 #include "Classes/Utils/AnimationHelper.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/CoverLayer.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
 namespace kz {

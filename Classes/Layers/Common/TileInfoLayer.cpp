@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/AppHooks.h"
 #include "Classes/Modles/LevelExpModle.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
@@ -17,12 +16,6 @@
 namespace kz {
 
 namespace {
-// Every scene's default loader library gets the bar through this hook.
-const bool kHookFilled = [] {
-  AppHooks::shared().makeTileInfoLayerLoader = newAutoreleasedLoader<TileInfoLayerLoader>;
-  return true;
-}();
-
 void show(engine::LabelProtocol* label, const std::string& text) {
   if (label) label->setString(text);
 }

@@ -7,7 +7,7 @@
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/DictionaryData.h"
 #include "Classes/Widgets/CoverHole.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Classes/Widgets/TipBox.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Log.h"

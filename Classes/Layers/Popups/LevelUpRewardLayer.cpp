@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Classes/AppHooks.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
@@ -18,12 +17,6 @@
 namespace kz {
 
 namespace {
-
-// The scene base reads the popup through this hook.
-const bool kHookFilled = [] {
-  AppHooks::shared().makeLevelUpLayerLoader = newAutoreleasedLoader<LevelUpRewardLayerLoader>;
-  return true;
-}();
 
 CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
 

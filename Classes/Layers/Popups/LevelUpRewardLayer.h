@@ -6,7 +6,6 @@
 // node fields are plain pointers into its own tree, the rewards are retained.
 
 #include "Classes/Layers/Common/ScreenLayer.h"
-#include "Classes/Scenes/LevelUpPopup.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 
@@ -18,7 +17,7 @@ class LabelProtocol;
 
 namespace kz {
 
-class LevelUpRewardLayer : public ScreenLayer, public LevelUpPopup {
+class LevelUpRewardLayer : public ScreenLayer {
  public:
   static constexpr const char* kLoaderName = "LevelUpLayer";
   static constexpr const char* kLayout = "LevelUP.ccbi";
@@ -36,10 +35,12 @@ class LevelUpRewardLayer : public ScreenLayer, public LevelUpPopup {
   static constexpr int kSoundJingle = 18;
   static constexpr int kMenuMusic = 4;
 
-  void setExp(int exp) override { exp_ = exp; }
-  void setlevel(int level) override;
-  void setreward(engine::Array* rewards) override;
-  void setLoginStamp(int loginCount) override { loginStamp_ = loginCount; }
+  void setExp(int exp) { exp_ = exp; }
+  void setlevel(int level);
+  // Reward records {"Type", "Value", "Number"}; may be null.
+  void setreward(engine::Array* rewards);
+  // The player record's count of login replies when the popup was shown.
+  void setLoginStamp(int loginCount) { loginStamp_ = loginCount; }
   int getLoginStamp() const { return loginStamp_; }
 
   void loadUI() override;

@@ -7,7 +7,7 @@
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Utils/DictionaryData.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Ui/ControlButton.h"

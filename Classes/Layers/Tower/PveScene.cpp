@@ -4,26 +4,12 @@
 #include "Classes/Layers/Tower/PveLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/ModleFactory.h"
-#include "Classes/Modles/PveModle.h"
 #include "Classes/Utils/AnimationHelper.h"
-#include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/ScrollNumber.h"
 #include "Engine/Layout/AnimationManager.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
 namespace kz {
-
-namespace {
-const bool kSceneRegistered = [] {
-  // The splash of a newly opened floor, which this screen raises, shows the floor's monster.
-  FrameHooks::shared().towerFloorMonsterIcon = [](int floor) -> std::string {
-    const DictionaryData* monster =
-        ModleFactory::shardModleFactory()->modle<PveModle>()->getTowerFloorMonsterData(floor);
-    return monster ? monster->getStdString("Icon") : std::string();
-  };
-  return true;
-}();
-}  // namespace
 
 void PveScene::loadLayer() {
   // An announcement's jump opens this scene too, without the menu's mode: the battle needs tower mode.

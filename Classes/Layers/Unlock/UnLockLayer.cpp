@@ -2,7 +2,6 @@
 
 #include "Classes/Layers/Common/Popup.h"
 #include "Classes/Utils/ResourceUtil.h"
-#include "Classes/Widgets/FrameHooks.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelProtocol.h"

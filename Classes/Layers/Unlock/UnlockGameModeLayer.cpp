@@ -10,7 +10,6 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Scenes/SceneTable.h"
 #include "Classes/Systems/LocalizeSystem.h"
-#include "Classes/Widgets/FrameHooks.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/Control.h"
@@ -20,11 +19,6 @@
 namespace kz {
 
 namespace {
-
-const bool kProvided = [] {
-  UnlockGameModeLayer::provide();
-  return true;
-}();
 
 // Whether an end dialog is on screen, which then leads on from Go itself.
 bool endDialogShown(engine::Node* node) {
@@ -46,14 +40,8 @@ void show(engine::Node* node, bool visible) {
 
 }  // namespace
 
-void UnlockGameModeLayer::provide() {
-  FrameHooks::shared().makeUnlockGameModeLayer = []() -> engine::Layer* {
-    return engine::createAutoreleased<UnlockGameModeLayer>();
-  };
-}
-
 bool UnlockGameModeLayer::init() {
-  if (!UnlockGameModeSplash::init()) return false;
+  if (!engine::Layer::init()) return false;
   bindings_.button("buttonCloseCallback", &UnlockGameModeLayer::buttonCloseCallback)
       .button("buttonGotoCallback", &UnlockGameModeLayer::buttonGotoCallback);
   setTouchPriority(kTouchPriority);

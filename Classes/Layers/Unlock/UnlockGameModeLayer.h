@@ -4,18 +4,19 @@
 // dialog under the splash to leave for the main menu; with no end dialog on screen (a level-up in the lobby
 // can raise the splash too) the splash opens the main menu itself, so Go always leads somewhere.
 //
-// Read from "SplashUnlock_gamemode.ccbi" by the effect system and owned by the running scene's content
-// layer; its fields are plain pointers into its own tree.
+// Read from "SplashUnlock_gamemode.ccbi" by the unlock splash player and owned by the running scene's
+// content layer; its fields are plain pointers into its own tree.
 
 #include "Classes/Layers/Common/ScreenBindings.h"
-#include "Classes/Systems/UnlockGameModeSplash.h"
 #include "Engine/Layout/LayoutCallbacks.h"
+#include "Engine/Layout/Loaders/LayerLoader.h"
+#include "Engine/Scene/Layer.h"
 
 namespace kz {
 
 enum UnlockModleType : int { kUnlockModleTypePvp = 1, kUnlockModleTypeLadder = 2 };
 
-class UnlockGameModeLayer : public UnlockGameModeSplash,
+class UnlockGameModeLayer : public engine::Layer,
                             public engine::SelectorResolver,
                             public engine::NodeLoadedListener {
  public:
@@ -30,12 +31,11 @@ class UnlockGameModeLayer : public UnlockGameModeSplash,
   static constexpr int kCloseButtonTag = 301;
   static constexpr int kGoButtonTag = 302;
 
-  // The factory the effect system builds splashes through.
-  static void provide();
-
   bool init() override;
-  void setUnlockModleType(int type) override;
-  void animationComplete() override;
+  // The unlock type (1 PvP, 2 ladder): the emblem and texts shown.
+  void setUnlockModleType(int type);
+  // The end of the opening animation.
+  void animationComplete();
   void buttonCloseCallback(engine::Object* sender);
   void buttonGotoCallback(engine::Object* sender);
 
@@ -56,5 +56,7 @@ class UnlockGameModeLayer : public UnlockGameModeSplash,
   engine::Node* ladderNode_ = nullptr;
   int type_ = kUnlockModleTypePvp;
 };
+
+class UnlockGameModeLayerLoader : public engine::LoaderOf<UnlockGameModeLayer, engine::LayerLoader> {};
 
 }  // namespace kz

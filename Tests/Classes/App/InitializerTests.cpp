@@ -8,11 +8,11 @@
 
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Initializer.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Network/ConnectLoadingSystem.h"
 #include "Classes/Network/DNSCache.h"
 #include "Classes/Network/ErrorSystem.h"
-#include "Classes/Systems/EffectSystem.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/Config.h"
 #include "Engine/Core/Clock.h"
@@ -48,7 +48,8 @@ class InitializerTest : public engine::test::EngineTest {
       done += " errors";
     }
     if (bus->isRegisterReceiver(bus->getBusObject(), kMsgPlayUnlockSkillSplash, nullptr,
-                                &EffectSystem::onPlayUnlockSkill, EffectSystem::sharedEffectSystem())) {
+                                &UnlockSplashPlayer::onPlayUnlockSkill,
+                                UnlockSplashPlayer::sharedUnlockSplashPlayer())) {
       done += " effects";
     }
     ConnectLoadingSystem* spinner = ConnectLoadingSystem::sharedConnectLoadingSystem();

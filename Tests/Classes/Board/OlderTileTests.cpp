@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/Effects/EffectComponent.h"
+#include "Classes/Components/Effects/ThunderLayer.h"
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalComponent.h"
 #include "Classes/Components/Functionals/ItemFunctionalComponent.h"
@@ -20,7 +21,6 @@
 #include "Classes/Entities/SkillTile.h"
 #include "Classes/Entities/SoilTile.h"
 #include "Classes/Entities/WrapTile.h"
-#include "Classes/Layers/Battle/ThunderLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Utils/CCValue.h"

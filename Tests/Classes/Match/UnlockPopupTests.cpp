@@ -1,5 +1,6 @@
-// The unlock popups: the game-mode splash (its two kinds, Go with and without an end dialog under it, the
-// tutorial it starts once) and the confirmation before an unlock (its one answer, its description text).
+// The unlock popups: the game-mode splash (its two kinds as the splash player raises them, Go with and
+// without an end dialog under it, the tutorial it starts once) and the confirmation before an unlock (its one
+// answer, its description text).
 
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 #include "Classes/Layers/Guide/Guider.h"
 #include "Classes/Layers/Unlock/UnLockLayer.h"
 #include "Classes/Layers/Unlock/UnlockGameModeLayer.h"
-#include "Classes/Systems/EffectSystem.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelProtocol.h"
@@ -26,10 +28,10 @@ class UnlockPopupTest : public test::MatchTest {
  protected:
   void SetUp() override {
     MatchTest::SetUp();
-    EffectSystem::sharedEffectSystem()->registerMessages();
+    UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
   }
   void TearDown() override {
-    EffectSystem::sharedEffectSystem()->cleanupMessages();
+    UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
     MatchTest::TearDown();
   }
   // The splash as the level-up raises it, its opening animation played out.
@@ -69,6 +71,20 @@ TEST_F(UnlockPopupTest, EachKindOfSplashShowsItsEmblemAndTexts) {
             texts->getString("UIUnlockLadderContent"));
   EXPECT_NE(pvpTitle, texts->getString("UIUnlockLadderTitle"));
   picture("splash-ladder.png");
+}
+
+TEST_F(UnlockPopupTest, TheSplashTakesItsTypeAndTheEndOfItsOpeningAndStays) {
+  for (int type : {kUnlockModleTypeLadder, kUnlockModleTypePvp}) {
+    UnlockGameModeLayer* shown = splash(type);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getUnlockModleType(), type);
+    runFor(0.1f);
+    EXPECT_EQ(shown->getParent(), runningContentLayer());
+    EXPECT_EQ(shown->getZOrder(), UnlockSplashPlayer::kSplashZ);
+    // The end of the first opening started the tutorial.
+    EXPECT_EQ(clientData().getDataValue(kClientDataGameModeGuide), 1);
+    shown->removeFromParent();
+  }
 }
 
 TEST_F(UnlockPopupTest, GoLeadsToTheMenuWithOrWithoutAnEndDialogUnderIt) {

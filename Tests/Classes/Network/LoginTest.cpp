@@ -16,7 +16,6 @@
 #include "Classes/Scenes/SceneTable.h"
 #include "Classes/Scenes/StartScene.h"
 #include "Classes/Widgets/Dialog.h"
-#include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/LoadingWidget.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Scene/Director.h"
@@ -61,8 +60,9 @@ void LoginTest::SetUp() {
   InterfaceAndroid::setJavaPart(std::make_unique<RecordingJavaPart>(java));
   ModleFactory::shardModleFactory()->registerModle();
 
-  scene()->addChild(engine::Layer::create());
-  FrameHooks::shared().frontLayer = [this] { return front(); };
+  // Dialogs and the spinner float on the front layer of the running screen.
+  director().replaceScene(withFrontLayer());
+  step();
 
   NetworkSettings& settings = NetworkSettings::shared();
   settings.serverHost = "127.0.0.1";
@@ -94,7 +94,6 @@ void LoginTest::TearDown() {
   KZNetwork::sharedKZNetwork()->closeServer();
   bus->stop();
   SceneTable::shared().restore();
-  FrameHooks::shared() = FrameHooks();
   NetworkTest::TearDown();
 }
 
@@ -195,13 +194,8 @@ bool LoginTest::onLoginScreen() const {
 }
 
 engine::Layer* LoginTest::front() const {
-  engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-  if (!running) return nullptr;
-  if (auto* screen = dynamic_cast<BaseScene*>(running)) return screen->getFrontLayer();
-  for (engine::Node* child : running->getChildren()) {
-    if (auto* layer = dynamic_cast<engine::Layer*>(child)) return layer;
-  }
-  return nullptr;
+  auto* screen = dynamic_cast<BaseScene*>(engine::Director::getInstance()->getRunningScene());
+  return screen ? screen->getFrontLayer() : nullptr;
 }
 
 std::vector<Dialog*> LoginTest::dialogs() const {

@@ -7,17 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/AppHooks.h"
+#include "Classes/Layers/Popups/LevelUpRewardLayer.h"
 #include "Classes/Modles/BattleModle.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Scenes/BaseScene.h"
-#include "Classes/Scenes/LevelUpPopup.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
-#include "Engine/Layout/LayoutCallbacks.h"
-#include "Engine/Layout/Loaders/LayerLoader.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Render/Texture2D.h"
@@ -48,46 +45,19 @@ class JournalScene : public BaseScene {
   void layerDidUnload() override { journal().push_back("did unload " + std::to_string(getChildrenCount())); }
 };
 
-engine::NodeLoader* autoreleased(engine::NodeLoader* loader) {
-  loader->autorelease();
-  return loader;
-}
-
-// The level-up reward popup as the lobby builds it: it keeps what the scene gave it.
-class TestLevelUpPopup : public engine::Layer, public LevelUpPopup {
- public:
-  void setExp(int value) override { exp = value; }
-  void setlevel(int value) override { level = value; }
-  void setreward(engine::Array* value) override { rewards = value; }
-  void setLoginStamp(int value) override { loginStamp = value; }
-  int exp = -1, level = -1, loginStamp = -1;
-  engine::Ref<engine::Array> rewards;
-};
-
-// The popup with its two buttons' handlers, as the layout names them.
-class ButtonedLevelUpPopup : public TestLevelUpPopup, public engine::SelectorResolver {
- public:
-  engine::ObjectSelector onResolveControlSelector(engine::Object*, const std::string& name) override {
-    if (name == "buttonReturnCallback") return &ButtonedLevelUpPopup::pressed;
-    if (name == "buttonshare") return &ButtonedLevelUpPopup::pressed;
-    return nullptr;
-  }
-  void pressed(engine::Object*) {}
-};
-
 class BaseSceneTest : public test::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
     journal().clear();
-    files().writePackaged("ccb/UI/LevelUP.ccbi", "<layout><Layer class=\"LevelUpLayer\"/></layout>");
-    AppHooks::shared().makeLevelUpLayerLoader = [] {
-      return autoreleased(new engine::LoaderOf<TestLevelUpPopup, engine::LayerLoader>());
-    };
-  }
-  void TearDown() override {
-    AppHooks::shared() = {};
-    SceneTest::TearDown();
+    // The level-up popup as the game shows it.
+    for (const char* file :
+         {"ccb/UI/LevelUP.ccbi", "Picture/PNG/UI/DialogPanel.png", "Picture/PNG/UI/TitleRibbon.png",
+          "Picture/PNG/UI/ButtonPink.png", "Picture/PNG/UI/ButtonGreen.png", "Picture/PNG/UI/Sparkle.png",
+          "Picture/PNG/UI/LevelUpBurst.png", "Picture/PNG/UI/icon_MONEY.png",
+          "Picture/PNG/UI/nengliang1.png"}) {
+      copyBuilt(file);
+    }
   }
   // Runs the scene as the director's scene from the next frame.
   template <typename T>
@@ -96,9 +66,17 @@ class BaseSceneTest : public test::SceneTest {
     step();
     return scene;
   }
-  static engine::Dictionary* levelUp(int level, int exp) {
+  // The message of a level-up that brings that much gold (none at 0).
+  static engine::Dictionary* levelUp(int level, int exp, int gold = 500) {
     auto* data = engine::Dictionary::create();
     auto* rewards = engine::Array::create();
+    if (gold > 0) {
+      auto* reward = engine::Dictionary::create();
+      reward->setObject(engine::Integer::create(LevelUpRewardLayer::kRewardGold), "Type");
+      reward->setObject(engine::Integer::create(1), "Value");
+      reward->setObject(engine::Integer::create(gold), "Number");
+      rewards->addObject(reward);
+    }
     data->setObject(rewards, "Rewards");
     data->setObject(engine::Integer::create(level), "level");
     data->setObject(engine::Integer::create(exp), "exp");
@@ -108,9 +86,16 @@ class BaseSceneTest : public test::SceneTest {
     CCMessageManager::defaultManager()->dispatchMessageWithType(type, nullptr, nullptr, data);
   }
   UserModle* user() { return ModleFactory::shardModleFactory()->modle<UserModle>(); }
-  TestLevelUpPopup* popup(BaseScene* scene) {
-    return dynamic_cast<TestLevelUpPopup*>(
+  LevelUpRewardLayer* popup(BaseScene* scene) {
+    return dynamic_cast<LevelUpRewardLayer*>(
         scene->getFrontLayer()->getChildByTag(BaseScene::kLevelUpPopupTag));
+  }
+  // The gold the popup shows, "" while it shows none.
+  static std::string goldShown(LevelUpRewardLayer* popup) {
+    engine::Node* label =
+        popup->getChildByTag(LevelUpRewardLayer::kPanel)->getChildByTag(LevelUpRewardLayer::kGoldLabel);
+    auto* text = dynamic_cast<engine::LabelProtocol*>(label);
+    return text && label->isVisible() ? text->getString() : "";
   }
 };
 
@@ -176,11 +161,7 @@ TEST_F(BaseSceneTest, TheDefaultLibraryKnowsTheLevelBadgeAndTheInformationBar) {
   engine::NodeLoaderLibrary* library = BaseScene::getDefaultLoaderLibrary();
   EXPECT_NE(library->getNodeLoader("LevelWidget"), nullptr);
   EXPECT_NE(library->getNodeLoader("Sprite"), nullptr);
-  EXPECT_NE(library->getNodeLoader("TileInfoLayer"), nullptr);  // the lobby screens provide it
-  AppHooks::shared().makeTileInfoLayerLoader = [] {
-    return autoreleased(new engine::LoaderOf<engine::Layer, engine::LayerLoader>());
-  };
-  EXPECT_NE(BaseScene::getDefaultLoaderLibrary()->getNodeLoader("TileInfoLayer"), nullptr);
+  EXPECT_NE(library->getNodeLoader("TileInfoLayer"), nullptr);
 }
 
 TEST_F(BaseSceneTest, ALevelUpShowsAtOnceWhenNoBattleResultIsUp) {
@@ -188,13 +169,13 @@ TEST_F(BaseSceneTest, ALevelUpShowsAtOnceWhenNoBattleResultIsUp) {
   user()->loginCount = 3;
   BaseScene* scene = run(engine::createAutoreleased<BaseScene>());
   post(kMsgPlayerLevelUp, levelUp(7, 1200));
-  TestLevelUpPopup* shown = popup(scene);
+  LevelUpRewardLayer* shown = popup(scene);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->getZOrder(), BaseScene::kLevelUpPopupZOrder);
-  EXPECT_EQ(shown->level, 7);
-  EXPECT_EQ(shown->exp, 1200);
-  EXPECT_NE(shown->rewards, nullptr);
-  EXPECT_EQ(shown->loginStamp, 3);
+  EXPECT_EQ(shown->getLevel(), 7);
+  EXPECT_EQ(shown->getExp(), 1200);
+  EXPECT_EQ(goldShown(shown), "*500");  // the rewards reached it
+  EXPECT_EQ(shown->getLoginStamp(), 3);
   EXPECT_EQ(user()->levelUpState, 2);  // stays: nobody closes a result dialog here
 }
 
@@ -208,9 +189,9 @@ TEST_F(BaseSceneTest, ALevelUpDuringABattleResultWaitsForItToClose) {
   user()->loginCount = 9;
   post(kMsgGameOverLevelUp);
   ASSERT_NE(popup(scene), nullptr);
-  EXPECT_EQ(popup(scene)->level, 4);
-  EXPECT_EQ(popup(scene)->exp, 100);
-  EXPECT_EQ(popup(scene)->loginStamp, 9);
+  EXPECT_EQ(popup(scene)->getLevel(), 4);
+  EXPECT_EQ(popup(scene)->getExp(), 100);
+  EXPECT_EQ(popup(scene)->getLoginStamp(), 9);
 }
 
 TEST_F(BaseSceneTest, ASecondLevelUpReplacesTheKeptOne) {
@@ -222,25 +203,15 @@ TEST_F(BaseSceneTest, ASecondLevelUpReplacesTheKeptOne) {
   auto* kept = dynamic_cast<engine::Dictionary*>(scene->getLevelUpMessage()->getData());
   EXPECT_EQ(dynamic_cast<engine::Integer*>(kept->objectForKey("level"))->getValue(), 5);
   ASSERT_NE(popup(scene), nullptr);
-  EXPECT_EQ(popup(scene)->level, 5);
-  EXPECT_EQ(popup(scene)->exp, 300);
+  EXPECT_EQ(popup(scene)->getLevel(), 5);
+  EXPECT_EQ(popup(scene)->getExp(), 300);
 }
 
 TEST_F(BaseSceneTest, TheLevelUpLayoutHoldsThePartsThePopupFills) {
-  for (const char* file :
-       {"ccb/UI/LevelUP.ccbi", "Picture/PNG/UI/DialogPanel.png", "Picture/PNG/UI/TitleRibbon.png",
-        "Picture/PNG/UI/ButtonPink.png", "Picture/PNG/UI/ButtonGreen.png", "Picture/PNG/UI/Sparkle.png",
-        "Picture/PNG/UI/LevelUpBurst.png", "Picture/PNG/UI/icon_MONEY.png",
-        "Picture/PNG/UI/nengliang1.png"}) {
-    copyBuilt(file);
-  }
-  AppHooks::shared().makeLevelUpLayerLoader = [] {
-    return autoreleased(new engine::LoaderOf<ButtonedLevelUpPopup, engine::LayerLoader>());
-  };
   makeModles();
   BaseScene* scene = run(engine::createAutoreleased<BaseScene>());
-  post(kMsgPlayerLevelUp, levelUp(12, 4000));
-  TestLevelUpPopup* shown = popup(scene);
+  post(kMsgPlayerLevelUp, levelUp(12, 4000, 0));
+  LevelUpRewardLayer* shown = popup(scene);
   ASSERT_NE(shown, nullptr);
   engine::Node* level = shown->getChildByTag(101);
   engine::Node* panel = shown->getChildByTag(102);

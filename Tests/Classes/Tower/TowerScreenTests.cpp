@@ -10,9 +10,9 @@
 #include "Classes/Layers/Tower/PveFloorDetailNode.h"
 #include "Classes/Layers/Tower/PveIntroCell.h"
 #include "Classes/Layers/Tower/PveLayer.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
 #include "Classes/Modles/PveModle.h"
 #include "Classes/Scenes/MainScene.h"
-#include "Classes/Systems/EffectSystem.h"
 #include "Classes/Widgets/KZTableView.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Render/Sprite.h"
@@ -198,13 +198,13 @@ TEST_F(TowerScreenTest, DuringTheTowerTutorialTheOpeningHandsItsStepTheStartButt
 TEST_F(TowerScreenTest, ANewlyOpenedFloorsSplashShowsTheFloorsMonster) {
   modle<UserModle>().unlockedFloor = 2;
   modle<PveModle>().newlyUnlockedFloor = 2;
-  EffectSystem::sharedEffectSystem()->registerMessages();
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
   ASSERT_NE(open(), nullptr);
-  EffectSystem::sharedEffectSystem()->cleanupMessages();
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
   engine::Sprite* icon = nullptr;
   for (engine::Node* child : dynamic_cast<BaseScene*>(scene())->getContentLayer()->getChildren()) {
-    if (engine::Node* content = child->getChildByTag(EffectSystem::kSplashContent))
-      icon = dynamic_cast<engine::Sprite*>(content->getChildByTag(EffectSystem::kSplashIcon));
+    if (engine::Node* content = child->getChildByTag(UnlockSplashPlayer::kSplashContent))
+      icon = dynamic_cast<engine::Sprite*>(content->getChildByTag(UnlockSplashPlayer::kSplashIcon));
   }
   ASSERT_NE(icon, nullptr) << "no splash";
   const std::string monster = modle<PveModle>().getTowerFloorMonsterData(2)->getStdString("Icon");

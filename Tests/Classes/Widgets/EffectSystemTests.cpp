@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/PveModle.h"
 #include "Classes/Systems/EffectSystem.h"
-#include "Classes/Systems/UnlockGameModeSplash.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Utils/DictionaryData.h"
 #include "Engine/Core/Values.h"
-#include "Engine/Layout/LayoutCallbacks.h"
-#include "Engine/Layout/Loaders/LayerColorLoader.h"
 #include "Engine/Render/LabelProtocol.h"
 #include "Engine/Render/ParticleSystemQuad.h"
 #include "Engine/Render/Sprite.h"
@@ -18,45 +18,16 @@
 namespace kz::test {
 namespace {
 
-// The popup backdrop of the lobby screens, as their layouts use it: it swallows every touch.
-class Backdrop : public engine::LayerColor {
- public:
-  bool init() override {
-    if (!engine::LayerColor::init()) return false;
-    setTouchPriority(-900);
-    setTouchEnabled(true);
-    return true;
-  }
-};
-class BackdropLoader : public engine::LoaderOf<Backdrop, engine::LayerColorLoader> {};
-
-// The battle screens' splash, reduced to what the effect system asks of it.
-class GameModeSplash : public UnlockGameModeSplash, public engine::SelectorResolver {
- public:
-  void setUnlockModleType(int type) override { this->type = type; }
-  void animationComplete() override { ++completed; }
-  void close(engine::Object*) {}
-  engine::ObjectSelector onResolveControlSelector(engine::Object*, const std::string& name) override {
-    return name == "buttonCloseCallback" || name == "buttonGotoCallback" ? &GameModeSplash::close : nullptr;
-  }
-  int type = 0;
-  int completed = 0;
-};
-
 class EffectSystemTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    FrameHooks& hooks = FrameHooks::shared();
-    hooks.makeCoverLayerLoader = [] {
-      return static_cast<engine::NodeLoader*>((new BackdropLoader())->autorelease());
-    };
-    hooks.makeUnlockGameModeLayer = [] { return engine::createAutoreleased<GameModeSplash>(); };
-    hooks.towerFloorMonsterIcon = [](int) { return std::string("UI/LevelBadge.png"); };
-    EffectSystem::sharedEffectSystem()->registerMessages();
+    // The floor splash reads the floor's monster from the tower model.
+    ModleFactory::shardModleFactory()->registerModle();
+    UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
   }
   void TearDown() override {
-    EffectSystem::sharedEffectSystem()->cleanupMessages();
+    UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
     PopupTest::TearDown();
   }
   void post(unsigned type, engine::Object* payload) {
@@ -67,7 +38,7 @@ class EffectSystemTest : public PopupTest {
     return content()->getChildren().empty() ? nullptr : content()->getChildren().back();
   }
   static engine::Node* part(engine::Node* splash, int tag) {
-    return splash->getChildByTag(EffectSystem::kSplashContent)->getChildByTag(tag);
+    return splash->getChildByTag(UnlockSplashPlayer::kSplashContent)->getChildByTag(tag);
   }
 };
 
@@ -89,7 +60,7 @@ TEST_F(EffectSystemTest, ASkillSplashShowsItsPayloadAndGoesWhenItsTimelineEnds) 
   post(kMsgPlayUnlockSkillSplash, payload);
   engine::Ref<engine::Node> shown = splash();
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->getZOrder(), EffectSystem::kSplashZ);
+  EXPECT_EQ(shown->getZOrder(), UnlockSplashPlayer::kSplashZ);
   EXPECT_EQ(dynamic_cast<engine::LabelProtocol*>(part(shown, 2))->getString(), "新しいスキル！");
   EXPECT_EQ(dynamic_cast<engine::LabelProtocol*>(part(shown, 3))->getString(), "ファイアボール");
   EXPECT_EQ(dynamic_cast<engine::Sprite*>(part(shown, 1))->getTexture()->getPixelsWide(), 84);
@@ -105,20 +76,11 @@ TEST_F(EffectSystemTest, AFloorSplashNeedsItsFloor) {
   EXPECT_EQ(splash(), nullptr);
   post(kMsgPlayUnlockPveSplash, engine::Integer::create(7));
   ASSERT_NE(splash(), nullptr);
-  EXPECT_EQ(dynamic_cast<engine::Sprite*>(part(splash(), 1))->getTexture()->getPixelsWide(), 84);
-}
-
-TEST_F(EffectSystemTest, TheGameModeSplashTakesItsTypeAndStays) {
-  for (int type : {2, 1}) {
-    post(kMsgPlayUnlockGameModeSplash, engine::Integer::create(type));
-    auto* shown = dynamic_cast<GameModeSplash*>(splash());
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->type, type);
-    runFor(0.7f);
-    EXPECT_EQ(shown->completed, 1);
-    EXPECT_EQ(shown->getParent(), content());
-    shown->removeFromParent();
-  }
+  const DictionaryData* monster =
+      ModleFactory::shardModleFactory()->modle<PveModle>()->getTowerFloorMonsterData(7);
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(dynamic_cast<engine::Sprite*>(part(splash(), 1))->getTexture(),
+            engine::TextureCache::getInstance()->addImage("Picture/PNG/" + monster->getStdString("Icon")));
 }
 
 }  // namespace

@@ -1,23 +1,38 @@
 #include "Tests/Classes/Widgets/PopupTest.h"
 
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Input/TouchDispatcher.h"
 
 namespace kz::test {
 
+namespace {
+
+// A scene of the engine with the two layers that widgets float on, as the scene base has them.
+class LayeredScene : public engine::Scene, public SceneLayers {
+ public:
+  bool init() override {
+    if (!engine::Scene::init()) return false;
+    content_ = engine::Layer::create();
+    front_ = engine::Layer::create();
+    addChild(content_);
+    addChild(front_);
+    return true;
+  }
+  engine::Node* contentLayer() const override { return content_; }
+  engine::Node* frontLayer() const override { return front_; }
+  engine::Layer* content_ = nullptr;
+  engine::Layer* front_ = nullptr;
+};
+
+}  // namespace
+
 void PopupTest::SetUp() {
   WidgetTest::SetUp();
-  content_ = engine::Layer::create();
-  front_ = engine::Layer::create();
-  scene()->addChild(content_);
-  scene()->addChild(front_);
-  FrameHooks::shared().contentLayer = [this] { return content_; };
-  FrameHooks::shared().frontLayer = [this] { return front_; };
-}
-
-void PopupTest::TearDown() {
-  FrameHooks::shared() = FrameHooks();
-  WidgetTest::TearDown();
+  auto* layered = engine::createAutoreleased<LayeredScene>();
+  director().replaceScene(layered);
+  step();
+  content_ = layered->content_;
+  front_ = layered->front_;
 }
 
 void PopupTest::tap(engine::Node* node) {

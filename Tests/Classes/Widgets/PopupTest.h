@@ -1,6 +1,7 @@
 #pragma once
-// What the tests of popups share: the game's built resources, a scene with content and front layers that
-// the frame's hooks name, taps at a node through the real touch dispatch, and a receiver of dialog answers.
+// What the tests of popups share: the game's built resources, a running scene with the content and front
+// layers that widgets float on, taps at a node through the real touch dispatch, and a receiver of dialog
+// answers.
 
 #include <vector>
 
@@ -31,7 +32,6 @@ class Presses : public engine::Object {
 class PopupTest : public WidgetTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // A touch that begins and ends at the centre of the node, in the world.
   void tap(engine::Node* node);

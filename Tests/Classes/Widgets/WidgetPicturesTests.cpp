@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/Systems/EffectSystem.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
+#include "Classes/Modles/ModleFactory.h"
 #include "Classes/Systems/LocalizeSystem.h"
 #include "Classes/Widgets/Dialog.h"
-#include "Classes/Widgets/FrameHooks.h"
 #include "Classes/Widgets/KZTableView.h"
 #include "Classes/Widgets/LoadingWidget.h"
 #include "Classes/Widgets/MoneyTip.h"
 #include "Engine/Core/Values.h"
-#include "Engine/Layout/Loaders/LayerColorLoader.h"
 #include "Engine/Render/LabelTTF.h"
 #include "Engine/Render/Sprite.h"
 #include "Libs/Message/MessageTypes.h"
@@ -86,12 +85,9 @@ TEST_F(WidgetPictures, DialogsSpinnerSplashesTipAndTable) {
   save("spinner");
   LoadingWidget::hideLoadingWidget();
 
-  // The lobby's backdrop draws as the colour layer it is.
-  FrameHooks::shared().makeCoverLayerLoader = [] {
-    return static_cast<engine::NodeLoader*>((new engine::LayerColorLoader())->autorelease());
-  };
-  FrameHooks::shared().towerFloorMonsterIcon = [](int) { return std::string("UI/SplashIconFrame.png"); };
-  EffectSystem::sharedEffectSystem()->registerMessages();
+  // The floor splash shows the floor's monster from the tower model.
+  ModleFactory::shardModleFactory()->registerModle();
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
   CCMessageManager* bus = CCMessageManager::defaultManager();
   engine::Ref<engine::Dictionary> payload = engine::Dictionary::create();
   payload->setObject(engine::String::create("スキル解放！"), "title");
@@ -106,7 +102,7 @@ TEST_F(WidgetPictures, DialogsSpinnerSplashesTipAndTable) {
   runFor(1.0f);
   save("splash-floor");
   runFor(2.0f);
-  EffectSystem::sharedEffectSystem()->cleanupMessages();
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
 
   MoneyTip::showMoneyTip("-1200", engine::Point(320, 480));
   runFor(0.3f);

@@ -1,4 +1,4 @@
-#include "Classes/Layers/Battle/ThunderLayer.h"
+#include "Classes/Components/Effects/ThunderLayer.h"
 
 #include <cmath>
 

@@ -1,17 +1,6 @@
-#include "Classes/Layers/Common/CoverLayer.h"
-
-#include "Classes/Layers/Common/ScreenLayer.h"
-#include "Classes/Widgets/FrameHooks.h"
+#include "Classes/Widgets/CoverLayer.h"
 
 namespace kz {
-
-namespace {
-// The effect system's splashes and every popup layout with a backdrop read it through this hook.
-const bool kHookFilled = [] {
-  FrameHooks::shared().makeCoverLayerLoader = newAutoreleasedLoader<CoverLayerLoader>;
-  return true;
-}();
-}  // namespace
 
 bool CoverLayer::init() {
   if (!engine::LayerColor::init()) return false;
