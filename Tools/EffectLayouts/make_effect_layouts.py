@@ -368,11 +368,31 @@ def barrier_effects():
     ], note="The flown barrier arriving.")
 
 
+def sweep_effects():
+    # The head leads towards -x and its tail trails along +x: the board moves the plain copy left (or up,
+    # turned) and a mirrored copy the other way, so both tails point back to where the sweep began.
+    tail = sprite("SweepTrail", anchor=(0.14, 0.5), scale=(0.4, 0.5)).animate(
+        "scale", (0, (0.4, 0.5), "out"), (0.12, (1.0, 1.0)), (0.45, (1.1, 0.9), "in"), (0.6, (0.6, 0.4))).animate(
+        "opacity", (0, 255), (0.45, 255, "in"), (0.6, 0))
+    head = [
+        glow("#fff2a0", 0.8, 1.2, 0.6, peak=160),
+        spin("StarBurst", "#ffd23a", (0, 0), 0.9, 0.6, turns=-1, opacity=255).animate(
+            "opacity", (0, 255), (0.45, 255, "in"), (0.6, 0)),
+    ]
+    sparks = [sprite("Picture/PNG/UI/Sparkle.png", position=(x, y), scale=0).animate(
+        "scale", (t, 0, "out"), (t + 0.15, 0.55, "in"), (t + 0.3, 0))
+        for x, y, t in ((40, 18, 0.05), (78, -16, 0.15), (118, 10, 0.25), (60, -4, 0.3))]
+    write("pkz_effect_161", 0.6, [tail, *sparks, *head],
+          note="A row or column sweep: a golden star leading a beam of light across the cells it takes.")
+
+
 def battle_effects():
     write("3_a", 0.5, [
-        glow("#c89a5a", 0.3, 1.6, 0.5, peak=220, blend="alpha"),
-        *shards("SoilClod", "#ffffff", 5, 30, 0.5, spin=120, scale=0.6),
-    ], note="An attack reaching a soil bar.")
+        glow("#fff2c8", 0.2, 0.9, 0.3, peak=230),
+        ring("#c8843a", 0.3, 1.2, 0.45),
+        *shards("SoilClod", "#ffffff", 6, 40, 0.5, spin=160, scale=0.8, fall=14, turn=30),
+        *shards("Picture/PNG/UI/Sparkle.png", None, 3, 26, 0.4, scale=0.45),
+    ], note="An attack reaching a soil bar: a crack of light, a ring of dust and clods thrown up.")
     write("pkz_combo_blue", 0.3, [
         pulse("Orb", None, (0, 0), 1.0, 1.25, 0.3, opacity=(220, 255), blend="additive"),
         pulse("BurstGlow", None, (0, 0), 0.7, 0.85, 0.3, opacity=(120, 200), blend="additive"),
@@ -395,6 +415,7 @@ def main():
     board_effects()
     skill_effects()
     barrier_effects()
+    sweep_effects()
     battle_effects()
     return 0
 

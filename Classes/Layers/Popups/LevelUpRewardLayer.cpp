@@ -124,6 +124,8 @@ void LevelUpRewardLayer::notInstall(CCMessage*) { shareAnswered(); }
 
 void LevelUpRewardLayer::shareAnswered() {
   if (shareButton_) shareButton_->setVisible(false);
+  // OK stands alone now: it moves to the middle of the panel rather than stay beside a gap.
+  if (okButton_) okButton_->setPositionX(0);
   bus()->removeReceiver(this, kMsgShareDone, &LevelUpRewardLayer::shareDone);
   bus()->removeReceiver(this, kMsgShareAppMissing, &LevelUpRewardLayer::notInstall);
 }

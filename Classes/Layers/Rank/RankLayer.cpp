@@ -66,6 +66,7 @@ void RankLayer::loadUI() {
   list_ = childByTag<RankListLayer>(frame, kList);
   hidden_ = childByTag(frame, kHidden);
   setShown(hidden_, false);
+  emptyWord_ = childByTag(frame, kEmptyWord);
   tabFrame_ = childByTag(frame, kTabFrame);
   for (int i = 0; i < kTabs; ++i) {
     tabs_[i] = childByTag(tabFrame_, kFirstTab + i);
@@ -167,6 +168,7 @@ void RankLayer::GetMessageFirst() {
   LoadingWidget::hideLoadingWidget();
   pageAllowed_ = true;
   if (list_) list_->changeMessage();
+  setShown(emptyWord_, list_ && list_->isEmpty());
 }
 
 void RankLayer::chooseKind(int kind) {

@@ -26,6 +26,8 @@ class RankLayer : public ScreenLayer {
   static constexpr int kList = 102;
   static constexpr int kTabFrame = 103;
   static constexpr int kHidden = 104;
+  // The word that an empty list shows in place of rows.
+  static constexpr int kEmptyWord = 105;
   static constexpr int kFirstTab = 201;
   static constexpr int kFirstTabLabel = 301;
   static constexpr int kTabs = 3;
@@ -62,6 +64,7 @@ class RankLayer : public ScreenLayer {
   bool isPageRequestAllowed() const { return pageAllowed_; }
   RankListLayer* getListLayer() const { return list_; }
   engine::Node* getOwnPanel() const { return ownPanel_; }
+  engine::Node* getEmptyWord() const { return emptyWord_; }
   engine::Node* getTabLabel(int index) const { return tabLabels_[index]; }
 
  protected:
@@ -73,6 +76,7 @@ class RankLayer : public ScreenLayer {
   bool pageAllowed_ = true;
   RankListLayer* list_ = nullptr;
   engine::Node* hidden_ = nullptr;
+  engine::Node* emptyWord_ = nullptr;
   engine::Node* tabFrame_ = nullptr;
   engine::Node* tabs_[kTabs] = {};
   engine::Node* tabLabels_[kTabs] = {};

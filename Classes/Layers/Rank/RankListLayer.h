@@ -23,6 +23,8 @@ class RankListLayer : public ListLayer {
 
   void loadUI() override;
   int setShowSize() const;
+  // No entry has arrived: the list shows no row at all.
+  bool isEmpty() const { return rows_ == 0; }
   void changeMessage();
   // Scrolls so that the entry of that index stands at the top of the view.
   void rankPoschange(int index);

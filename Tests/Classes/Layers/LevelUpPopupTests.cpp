@@ -123,10 +123,15 @@ TEST_F(LevelUpPopupTest, AMissingShareAppHidesTheShareButtonOnce) {
   popup->buttonshare(nullptr);
   popup->buttonshare(nullptr);
   EXPECT_TRUE(visible(popup, LevelUpRewardLayer::kShareButton));
+  engine::Node* ok =
+      popup->getChildByTag(LevelUpRewardLayer::kPanel)->getChildByTag(LevelUpRewardLayer::kOkButton);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_GT(ok->getPositionX(), 0) << "beside the share button at first";
   EXPECT_TRUE(
       bus->isRegisterReceiver(popup, kMsgShareAppMissing, nullptr, &LevelUpRewardLayer::notInstall, popup));
   bus->dispatchMessageWithType(kMsgShareAppMissing, nullptr, nullptr);
   EXPECT_FALSE(visible(popup, LevelUpRewardLayer::kShareButton));
+  EXPECT_FLOAT_EQ(ok->getPositionX(), 0) << "the lone OK stands in the middle of the panel";
   EXPECT_FALSE(bus->isRegisterReceiver(popup, kMsgShareDone, nullptr, &LevelUpRewardLayer::shareDone, popup));
   EXPECT_FALSE(
       bus->isRegisterReceiver(popup, kMsgShareAppMissing, nullptr, &LevelUpRewardLayer::notInstall, popup));

@@ -154,5 +154,13 @@ TEST_F(AnnouncementPopup, ThePopupIsDrawn) {
   writeScreenshot(offscreen, "announcements.png");
 }
 
+TEST_F(AnnouncementPopup, ALoneNoticeIsDrawn) {
+  engine::test::OffscreenRenderer offscreen;
+  notices().addNotice(notice(1, "ようこそ", "たのしんでね", 0));
+  ASSERT_NE(openFromMenu(), nullptr);
+  runFor(0.5f);
+  writeScreenshot(offscreen, "announcement-alone.png");
+}
+
 }  // namespace
 }  // namespace kz

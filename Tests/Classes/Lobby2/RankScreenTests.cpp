@@ -88,6 +88,19 @@ TEST_F(RankScreen, RowsAndThePageRowFollowWhatHasArrived) {
   }
 }
 
+TEST_F(RankScreen, AnEmptyListSaysSoUntilEntriesArrive) {
+  engine::test::OffscreenRenderer offscreen;
+  ranks().ClearByRankTypeChange();
+  RankLayer* screen = open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->getEmptyWord(), nullptr);
+  EXPECT_TRUE(screen->getEmptyWord()->isVisible());
+  runFor(0.6f);
+  writeScreenshot(offscreen, "rank-empty.png");
+  arrive(1, 3);
+  EXPECT_FALSE(screen->getEmptyWord()->isVisible());
+}
+
 TEST_F(RankScreen, APageIsAskedOneSecondLaterAndOnlyOnce) {
   arrive(1);
   RankLayer* screen = open();
