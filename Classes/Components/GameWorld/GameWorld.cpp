@@ -153,6 +153,57 @@ void GameWorld::downCurrentTileTo(int column) {
   if (row >= 0) downCurrentTileTo(column, row);
 }
 
+// The fruits waiting to drop
+
+int GameWorld::drawNextFruit() { return tileFactory_->readTileId(); }
+
+void GameWorld::setupTips() {
+  const int draw = drawNextFruit();
+  currentFruitId_ = fruitIdOfDraw(draw);
+  nextFruitDraw_ = drawNextFruit();
+  currentTile_ = makeFruit(draw);
+  addNextTile();
+  if (!currentTile_) return;
+  currentTile_->setPosition(currentPlace_);
+  currentTile_->state = kEntityStateEntering;
+  currentTile_->setScale(kCurrentTileScale);
+  addChild(currentTile_.get(), kCurrentTileZ);
+}
+
+void GameWorld::addNextTile() {
+  const int draw = nextFruitDraw_;
+  nextFruitDraw_ = fruitIdOfDraw(draw);
+  nextTile_ = makeFruit(draw);
+  if (!nextTile_) return;
+  nextTile_->setPosition(nextPlace_);
+  nextTile_->setScale(kNextTileScale);
+  addChild(nextTile_.get());
+  onNextTileAdded(nextTile_.get());
+}
+
+void GameWorld::prepareNextStep() {
+  if (nextTile_) {
+    CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgMoveToPrepare, this, nextTile_.get(),
+                                                                CCPointValue::create(currentPlace_));
+  }
+  currentTile_ = nextTile_;
+  currentFruitId_ = nextFruitDraw_;
+  nextFruitDraw_ = drawNextFruit();
+  addNextTile();
+}
+
+void GameWorld::downCurrentTileTo(int column, int row) {
+  ENGINE_ASSERT(column <= GameWorldContentComponent::kColumns - 1, "position x out index");
+  ENGINE_ASSERT(row <= GameWorldContentComponent::kRows - 1, "position y out index");
+  // The tile stays the layer's child when the next tile takes its place.
+  GameEntity* tile = currentTile_.get();
+  if (!tile || !board_ || !GameWorldContentComponent::isOnBoard(column, row)) return;
+  tile->setScale(1.0f);
+  board_->moveTileToGameWorld(tile, column, row);
+  onCurrentTileDropped(tile, column, row);
+  prepareNextStep();
+}
+
 void GameWorld::showInfo() const {
   const GameWorldContentComponent* board = board_.get();
   if (!board) return;

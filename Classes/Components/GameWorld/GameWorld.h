@@ -2,8 +2,8 @@
 // The common base of the battle board layers (the player's board, the tutorial board, the computer's hidden
 // board and the opponent's mirror): what the board rules, the functionals and the effects read of the layer
 // that owns their board, and what every board that drops fruit keeps: its state, the two fruits waiting to
-// drop, the start countdown, the soil timer and the battle items. The layers fill it in during their set-up
-// and override what differs.
+// drop and the steps that deal and drop them, the start countdown, the soil timer and the battle items. The
+// layers fill it in during their set-up and override what differs.
 //
 // Ownership: the layer owns its board and its tile factory, and holds its two pets, the waiting fruits and
 // its items. Its destruction cleans the board and the factory up before it lets go of its children, since
@@ -38,6 +38,10 @@ enum GameWorldState : int {
 class GameWorld : public engine::Layer {
  public:
   static constexpr float kStartCountdown = 3.0f;
+  // The fruit waiting to drop and the one shown after it, as they stand beside the board.
+  static constexpr int kCurrentTileZ = 10;
+  static constexpr float kCurrentTileScale = 0.75f;
+  static constexpr float kNextTileScale = 0.5f;
 
   GameWorld();
   ~GameWorld() override;
@@ -90,7 +94,9 @@ class GameWorld : public engine::Layer {
   virtual void setupComponents() {}
   virtual void setupPets() {}
   virtual void setupTiles() {}
-  virtual void setupTips() {}
+  // The fruits waiting to drop: the current tile of the first draw at the current-tile place (state
+  // entering, scale 0.75, z 10) and the next tile of the second at the next-tile place (scale 0.5).
+  virtual void setupTips();
   virtual void setupItems() {}
   virtual void doGameStart() { state_ = kGameWorldStateRunning; }
   virtual void doGameEnd() { cleanupGameWorld(); }
@@ -134,16 +140,33 @@ class GameWorld : public engine::Layer {
   // The board on the standard output, top row first: "(row,column,entity id)" per cell, 0 for an empty one.
   // A debugging aid; nothing in the game calls it.
   void showInfo() const;
-  // The current fruit sent to the lowest empty cell of the column; nothing when the column is full. It
-  // reaches the frame's own drop, which does nothing; each board drops with its own (column, row) form, and
-  // nothing in the game calls this one.
+  // The current fruit sent to the lowest empty cell of the column; nothing when the column is full. Nothing
+  // in the game calls this form.
   void downCurrentTileTo(int column);
-  void downCurrentTileTo(int, int) {}
+  // The current fruit dropped into the cell: it flies there at full size, the board does what follows its
+  // drop, and the next fruit moves up to wait. Out-of-range cells only log the assertion texts; without a
+  // current fruit nothing happens.
+  virtual void downCurrentTileTo(int column, int row);
 
  protected:
   void setState(int state) { state_ = state; }
   // The boards' set-up step for fruits that appear before the start: none do.
   void setupAppearFruits() {}
+  // The next fruit made of the next fruit draw (the draw then holds its fruit id) and shown at the next-tile
+  // place.
+  void addNextTile();
+  // After a drop: the next tile moves to the current-tile place and becomes the current one, and a new next
+  // fruit is drawn and shown.
+  void prepareNextStep();
+  // What differs between the boards that drop fruit. The tile factory's draw of a next fruit (a fruit id
+  // here), the fruit id of such a draw, and a new fruit of a draw with the board's components (none here).
+  virtual int drawNextFruit();
+  virtual int fruitIdOfDraw(int draw) const { return draw; }
+  virtual GameEntity* makeFruit(int /*draw*/) { return nullptr; }
+  // A new next tile has been added to the layer.
+  virtual void onNextTileAdded(GameEntity* /*tile*/) {}
+  // The current tile has been handed to the board, flying into its cell.
+  virtual void onCurrentTileDropped(GameEntity* /*tile*/, int /*column*/, int /*row*/) {}
   // The board is initialised, owned by this layer, drawn on it and registered, then kept.
   void installBoard(GameWorldContentComponent* board);
   // A tile factory over the random system's seeds of a board side (main, wrap-holds-a-fruit, inner fruit,
@@ -157,8 +180,7 @@ class GameWorld : public engine::Layer {
   engine::Point currentPlace_;
   engine::Point nextPlace_;
   int currentFruitId_ = 0;
-  // The tile factory's draw for the next fruit (on the player's board first the raw draw of fruit id and
-  // id-count digit, then the fruit id).
+  // The tile factory's draw for the next fruit until the next tile is made of it, then its fruit id.
   int nextFruitDraw_ = 0;
   engine::Ref<GameEntity> currentTile_;
   engine::Ref<GameEntity> nextTile_;

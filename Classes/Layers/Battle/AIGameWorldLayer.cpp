@@ -178,49 +178,15 @@ void AIGameWorldLayer::setupTiles() {
   });
 }
 
-void AIGameWorldLayer::setupTips() {
-  currentFruitId_ = getTileFactory()->readTileId();
-  nextFruitDraw_ = getTileFactory()->readTileId();
-  currentTile_ = makeFruit(currentFruitId_);
-  addNextTile();
-  if (!currentTile_) return;
-  currentTile_->state = kEntityStateEntering;
-  currentTile_->setPosition(currentPlace_);
-  currentTile_->setScale(kCurrentTileScale);
-  addChild(currentTile_.get(), kCurrentTileZ);
-}
-
-void AIGameWorldLayer::addNextTile() {
-  nextTile_ = makeFruit(nextFruitDraw_);
-  if (!nextTile_) return;
-  nextTile_->setPosition(nextPlace_);
-  nextTile_->setScale(kNextTileScale);
-  addChild(nextTile_.get());
-}
-
-void AIGameWorldLayer::prepareNextStep() {
-  if (nextTile_) {
-    bus()->dispatchMessageWithType(kMsgMoveToPrepare, this, nextTile_.get(),
-                                   CCPointValue::create(currentPlace_));
-  }
-  currentTile_ = nextTile_;
-  currentFruitId_ = nextFruitDraw_;
-  nextFruitDraw_ = getTileFactory()->readTileId();
-  addNextTile();
-}
-
 void AIGameWorldLayer::downCurrentTileTo(int column, int row) {
-  ENGINE_ASSERT(column <= kColumns - 1, "position x out index");
-  ENGINE_ASSERT(row <= kRows - 1, "position y out index");
   engine::log("downCurrentTileTo:%d,%d", column, row);
-  GameEntity* tile = currentTile_.get();
-  if (!tile || !GameWorldContentComponent::isOnBoard(column, row)) return;
-  tile->setScale(1.0f);
-  getGameWorldContent()->moveTileToGameWorld(tile, column, row);
+  GameWorld::downCurrentTileTo(column, row);
+}
+
+void AIGameWorldLayer::onCurrentTileDropped(GameEntity* tile, int column, int row) {
   getGameWorldContent()->checkActiveStatusAroundCell(column, row);
   LocalBattleRequest::getInstance()->sendAddEntity(static_cast<int>(tile->entityId), column, row,
                                                    kCategoryFruit, tile->functionalId);
-  prepareNextStep();
 }
 
 // The computer opponent

@@ -29,10 +29,7 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
  public:
   static constexpr float kTickInterval = 1.0f;
   static constexpr float kDefaultSoilFactor = 25.0f;
-  static constexpr int kCurrentTileZ = 10;
   static constexpr int kItemZ = 100;
-  static constexpr float kCurrentTileScale = 0.75f;
-  static constexpr float kNextTileScale = 0.5f;
   static constexpr int kItemSlots = 3;
 
   static AIGameWorldLayer* create();
@@ -44,7 +41,6 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   void setup() override;
   void setupComponents() override;
   void setupTiles() override;
-  void setupTips() override;
   void setupItems() override;
   virtual void setupAI();
   // The computer opponent of the AI row: its pace, skill threshold, skills and items, and the soil period.
@@ -79,6 +75,7 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   // What the computer opponent asks of its board.
   const AIBoard* getAIBoard() const override { return &boardView_; }
   int getCurrentTileFruitId() const override { return currentFruitId_; }
+  // The frame's drop, logged.
   void downCurrentTileTo(int column, int row) override;
   engine::Array* getAISkillTiles() override { return getSkillTiles(); }
   engine::Dictionary* getAIItems() override { return items_.get(); }
@@ -89,12 +86,13 @@ class AIGameWorldLayer : public GameWorld, public AIGameWorld {
   void doGameStart() override;
   // The board stops with the opponent: the end message, the end on the player's board, a lost connection.
   void stopOnEnd();
+  // The computer's fruits, drawn as fruit ids. A dropped one is searched for groups at once and told to the
+  // mirror board.
+  GameEntity* makeFruit(int fruitId) override;
+  void onCurrentTileDropped(GameEntity* tile, int column, int row) override;
 
  private:
-  GameEntity* makeFruit(int fruitId);
   GameEntity* makeSoil(bool withFruit, int innerFruitId);
-  void addNextTile();
-  void prepareNextStep();
   void changeSoilUpDuration();
   void gameStartTimeCutDown(float dt);
   void gamefruitNumchange(float dt);

@@ -337,57 +337,24 @@ void GameWorldLayer::setupTiles() {
   }
 }
 
-void GameWorldLayer::setupTips() {
-  const int draw = getTileFactory()->readFruitID();
-  currentFruitId_ = draw / TileFactoryComponent::kValueBase;
-  nextFruitDraw_ = getTileFactory()->readFruitID();
-  currentTile_ = makeFruit(draw);
-  addNextTile();
-  if (!currentTile_) return;
-  currentTile_->setPosition(currentPlace_);
-  currentTile_->state = kEntityStateEntering;
-  currentTile_->setScale(kCurrentTileScale);
-  addChild(currentTile_.get(), kCurrentTileZ);
-}
+int GameWorldLayer::drawNextFruit() { return getTileFactory()->readFruitID(); }
 
-void GameWorldLayer::addNextTile() {
-  const int draw = nextFruitDraw_;
-  nextFruitDraw_ = draw / TileFactoryComponent::kValueBase;
-  nextTile_ = makeFruit(draw);
-  if (!nextTile_) return;
-  nextTile_->setPosition(nextPlace_);
-  nextTile_->setScale(kNextTileScale);
-  addChild(nextTile_.get());
+int GameWorldLayer::fruitIdOfDraw(int draw) const { return draw / TileFactoryComponent::kValueBase; }
+
+void GameWorldLayer::onNextTileAdded(GameEntity* tile) {
   auto& battle = modle<BattleModle>();
   if (battle.ignitionOn) {
-    bus()->dispatchMessageWithType(kMsgFireIgnition, this, nextTile_.get(),
+    bus()->dispatchMessageWithType(kMsgFireIgnition, this, tile,
                                    engine::Float::create(battle.ignitionDuration));
     battle.addLgntionNum();
   }
 }
 
-void GameWorldLayer::prepareNextStep() {
-  if (nextTile_) {
-    bus()->dispatchMessageWithType(kMsgMoveToPrepare, this, nextTile_.get(),
-                                   CCPointValue::create(currentPlace_));
-  }
-  currentTile_ = nextTile_;
-  currentFruitId_ = nextFruitDraw_;
-  nextFruitDraw_ = getTileFactory()->readFruitID();
-  addNextTile();
-}
-
-void GameWorldLayer::downCurrentTileTo(int column, int row) {
-  ENGINE_ASSERT(column <= kColumns - 1, "position x out index");
-  ENGINE_ASSERT(row <= kRows - 1, "position y out index");
-  GameEntity* tile = currentTile_.get();
-  tile->setScale(1.0f);
-  getGameWorldContent()->moveTileToGameWorld(tile, column, row);
+void GameWorldLayer::onCurrentTileDropped(GameEntity* tile, int, int) {
   // The tap came between frames: the fall takes its first step (which elapses nothing) now instead of in
   // the next frame, so that the next frame drawn already shows the fruit on its way.
   if (engine::Action* fall = tile->getActionByTag(MoveComponent::kMoveActionTag)) fall->step(0);
   if (isCurse()) postCrushLook(kMsgAddEffect, this, tile);
-  prepareNextStep();
 }
 
 void GameWorldLayer::setupItems() {

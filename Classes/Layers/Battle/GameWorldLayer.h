@@ -38,11 +38,8 @@ class GameWorldLayer : public GameWorld {
   static constexpr float kTouchTop = 850;
   static constexpr float kReadyGoAt = 2.0f;
   static constexpr float kTickInterval = 1.0f;
-  static constexpr int kCurrentTileZ = 10;
   static constexpr int kItemZ = 100;
   static constexpr int kSelectLineZ = 9999;
-  static constexpr float kCurrentTileScale = 0.75f;
-  static constexpr float kNextTileScale = 0.5f;
   static constexpr float kOwnPetScale = 0.7f;
   static constexpr float kOppPetScale = 0.3f;
   // The end dialog in the battle screen's popup container, the black cover under it and the pet over it.
@@ -75,7 +72,6 @@ class GameWorldLayer : public GameWorld {
   // The tutorial board replaces these two with its lesson's components and starting board.
   void setupComponents() override;
   void setupTiles() override;
-  void setupTips() override;
   void setupPets() override;
   void setupItems() override;
 
@@ -153,13 +149,16 @@ class GameWorldLayer : public GameWorld {
   void hideColumnMarker();
   // A fruit of a factory draw (id x 10 + kinds), or a soil wrap, with its inner fruit's draw, set up for
   // this board.
-  GameEntity* makeFruit(int draw);
+  GameEntity* makeFruit(int draw) override;
   GameEntity* makeSoil(bool withFruit, int innerDraw);
+  // The next fruits are drawn as fruit id x 10 + kinds; a new next tile catches the opponent's ignition
+  // while it burns; a dropped one takes its first fall step at once and the crush look while it is on.
+  int drawNextFruit() override;
+  int fruitIdOfDraw(int draw) const override;
+  void onNextTileAdded(GameEntity* tile) override;
+  void onCurrentTileDropped(GameEntity* tile, int column, int row) override;
 
  private:
-  void addNextTile();
-  void prepareNextStep();
-  void downCurrentTileTo(int column, int row);
   bool needWaitForUpSoil();
   void changeSoilUpDuration();
   void gameStartTimeCutDown(float dt);
