@@ -1,6 +1,7 @@
 #include "Libs/Message/CCMessageManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "Engine/Core/Log.h"
@@ -207,9 +208,18 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
   if (noted == places_.end()) return;
   auto& places = noted->second;
   const size_t from = dropped_.size();
-  for (size_t index = 0; index < places.size();) {
+  // One type: its places looked up, not walked to (a piece's components register for dozens of types).
+  size_t index = 0;
+  if (type) {
+    index = static_cast<size_t>(std::lower_bound(places.begin(), places.end(),
+                                                 std::pair(*type, std::numeric_limits<intptr_t>::min()),
+                                                 placedBefore<Place>) -
+                                places.begin());
+  }
+  while (index < places.size()) {
     const Place place = places[index];
-    if ((type && place.type != *type) || (sender && place.sender != *sender)) {
+    if (type && place.type != *type) break;
+    if (sender && place.sender != *sender) {
       ++index;
       continue;
     }
