@@ -41,8 +41,9 @@ constexpr int kAgentRequest = 6, kAgentAnswer = 5, kLoginRequest = 2001, kLoginA
 constexpr int kGameLogin = 1001, kTaskInfo = 1106, kWaitMatch = 1003, kMatchFound = 1005, kReady = 1006;
 constexpr int kStart = 1008, kMove = 1044, kMoveRelayed = 1048, kLost = 1016, kVerdict = 1009;
 constexpr std::chrono::seconds kStepWait{20};
-// One client thread walks this many battles' sockets: few enough that its polls keep up with their moves.
-constexpr int kBattlesPerThread = 250;
+// One client thread waits on this many battles' sockets: epoll keeps that cheap, and fewer threads leave the
+// processors to the server.
+constexpr int kBattlesPerThread = 500;
 // A relayed move is on the opponent's mirror within a few milliseconds, well inside one frame.
 constexpr double kRelayBoundMs = 5;
 constexpr double kPercentile = 0.99;
