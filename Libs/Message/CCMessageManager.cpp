@@ -1,16 +1,11 @@
 #include "Libs/Message/CCMessageManager.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <limits>
-#include <memory_resource>
-#include <vector>
+#include <tuple>
 
 #include "Engine/Core/Log.h"
 
-using engine::Array;
-using engine::Dictionary;
 using engine::Object;
 using engine::Ref;
 
@@ -18,19 +13,38 @@ namespace {
 
 constexpr intptr_t kAnySender = 0;
 constexpr unsigned kEveryType = 0;
-// Room on the stack for the places one removal visits.
-constexpr size_t kPlaceListBytes = 512;
 
 intptr_t keyOf(const Object* object) { return object ? static_cast<intptr_t>(object->id()) : kAnySender; }
 
-// Finds the dictionary under the key, making and inserting an empty one when there is none.
-Dictionary* childMap(Dictionary* map, intptr_t key) {
-  auto* child = static_cast<Dictionary*>(map->objectForKey(key));
-  if (!child) {
-    child = Dictionary::create();
-    map->setObject(child, key);
-  }
-  return child;
+// A table's records are found by binary search on their sender key and list.
+struct ListKey {
+  intptr_t sender;
+  uint64_t list;
+};
+template <typename Entry>
+bool before(const Entry& entry, const ListKey& key) {
+  return std::tie(entry.sender, entry.list) < std::tie(key.sender, key.list);
+}
+template <typename Entry>
+bool after(const ListKey& key, const Entry& entry) {
+  return std::tie(key.sender, key.list) < std::tie(entry.sender, entry.list);
+}
+template <typename Records>
+auto listRange(Records& records, intptr_t sender, uint64_t list) {
+  const ListKey key{sender, list};
+  const auto first =
+      std::lower_bound(records.begin(), records.end(), key, before<typename Records::value_type>);
+  return std::pair(first, std::upper_bound(first, records.end(), key, after<typename Records::value_type>));
+}
+
+// A receiver's places are sorted by type, then sender key.
+template <typename Place>
+bool placedBefore(const Place& place, const std::pair<unsigned, intptr_t>& key) {
+  return std::tie(place.type, place.sender) < std::tie(key.first, key.second);
+}
+
+bool checkRemovalReceiver(const Object* receiver) {
+  return ENGINE_ASSERT(receiver, "CCMessageManager:removeReceiver:receiver can't be null!");
 }
 
 }  // namespace
@@ -82,17 +96,31 @@ CCMessageManager* CCMessageManager::defaultManager() {
 
 CCMessageManager::CCMessageManager() {
   engine::log("CCMessageManager create");
-  typeMap_ = Dictionary::create();
   busObject_ = Ref<Object>::adopt(new Object());
-  receiverIndex_ = Dictionary::create();
 }
 
 CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy begin");
-  typeMap_.reset();
+  const size_t from = dropped_.size();
+  for (auto& [type, records] : tables_) {
+    for (const Record& record : records) dropped_.push_back(record.handlerObject);
+  }
+  tables_.clear();
+  places_.clear();
+  releaseDropped(from);
   busObject_.reset();
-  receiverIndex_.reset();
+  receiverIndex_.clear();
   engine::log("CCMessageManager destroy end");
+}
+
+const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, unsigned type,
+                                                           intptr_t sender) const {
+  const auto noted = places_.find(receiver);
+  if (noted == places_.end()) return nullptr;
+  const auto& places = noted->second;
+  const auto at =
+      std::lower_bound(places.begin(), places.end(), std::pair(type, sender), placedBefore<Place>);
+  return at != places.end() && at->type == type && at->sender == sender ? &*at : nullptr;
 }
 
 bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object* sender,
@@ -101,27 +129,31 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   if (!ENGINE_ASSERT(handler, "MessageManage:registerReceiver:handle")) return false;
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
 
-  Dictionary* senderMap = childMap(typeMap_, type);
-  Dictionary* receiverMap = childMap(senderMap, keyOf(sender));
-  auto* handlers = static_cast<Array*>(receiverMap->objectForKey(keyOf(receiver)));
-  if (!handlers) {
-    handlers = Array::create();
-    receiverMap->setObject(handlers, keyOf(receiver));
-  }
-  for (Object* entry : *handlers) {
-    auto* existing = static_cast<CCMessageHandler*>(entry);
-    if (existing->getHandle() == handler && existing->getTarget() == handlerObject) {
-      ENGINE_ASSERT(false, "Handle has register");
-      return false;
+  const intptr_t receiverKey = keyOf(receiver), senderKey = keyOf(sender);
+  Table& records = table(type);
+  uint64_t list = 0;
+  Table::iterator at;
+  if (const Place* place = findPlace(receiverKey, type, senderKey)) {
+    list = place->list;
+    const auto [first, last] = listRange(records, senderKey, list);
+    for (auto existing = first; existing != last; ++existing) {
+      if (existing->handler == handler && existing->handlerObject == handlerObject) {
+        ENGINE_ASSERT(false, "Handle has register");
+        return false;
+      }
     }
+    at = last;
+  } else {
+    // A new list: the last of its sender's, since no list was made after it.
+    list = ++lists_;
+    auto& places = places_[receiverKey];
+    places.insert(
+        std::lower_bound(places.begin(), places.end(), std::pair(type, senderKey), placedBefore<Place>),
+        Place{type, senderKey, list});
+    at = listRange(records, senderKey, list).second;
   }
-  auto registration = Ref<CCMessageHandler>::adopt(new CCMessageHandler());
-  registration->initWithTarget(handlerObject, handler);
-  handlers->addObject(registration);
-  std::vector<Place>& places = receiverPlaces_[keyOf(receiver)];
-  const Place place{type, keyOf(sender)};
-  const auto at = std::lower_bound(places.begin(), places.end(), place);
-  if (at == places.end() || *at != place) places.insert(at, place);
+  records.insert(at, Record{senderKey, list, handler, handlerObject});
+  handlerObject->retain();
   return true;
 }
 
@@ -135,15 +167,12 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
   if (!ENGINE_ASSERT(receiver, "MessageManage:registerReceiver:receiver can't be null")) return false;
   if (!ENGINE_ASSERT(handler, "MessageManage:registerReceiver:handle")) return false;
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
-  auto* senderMap = static_cast<Dictionary*>(typeMap_->objectForKey(static_cast<intptr_t>(type)));
-  auto* receiverMap = senderMap ? static_cast<Dictionary*>(senderMap->objectForKey(keyOf(sender))) : nullptr;
-  auto* handlers = receiverMap ? static_cast<Array*>(receiverMap->objectForKey(keyOf(receiver))) : nullptr;
-  if (!handlers) return false;
-  for (Object* entry : *handlers) {
-    auto* existing = static_cast<CCMessageHandler*>(entry);
-    if (existing->getHandle() == handler && existing->getTarget() == handlerObject) return true;
-  }
-  return false;
+  const Place* place = findPlace(keyOf(receiver), type, keyOf(sender));
+  if (!place) return false;
+  const auto [first, last] = listRange(table(type), place->sender, place->list);
+  return std::any_of(first, last, [&](const Record& record) {
+    return record.handler == handler && record.handlerObject == handlerObject;
+  });
 }
 
 bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Object* sender,
@@ -153,79 +182,86 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
 
 // Removal
 
-void CCMessageManager::removeFromReceiverMap(Dictionary* receiverMap, Object* receiver,
-                                             MessageSelector handler) {
-  const intptr_t key = keyOf(receiver);
-  auto* handlers = static_cast<Array*>(receiverMap->objectForKey(key));
-  if (!handlers) return;
-  if (handler) {
-    for (size_t i = handlers->count(); i-- > 0;) {
-      if (static_cast<CCMessageHandler*>(handlers->objectAtIndex(i))->getHandle() == handler) {
-        handlers->removeObjectAtIndex(i);
-      }
+void CCMessageManager::drop(const Record& record) {
+  // The outermost run that saw the registration ends last: it keeps the handler object.
+  for (Held& held : running_) {
+    if (!held.owned && held.list == record.list && held.handlerObject == record.handlerObject &&
+        held.handler == record.handler) {
+      held.owned = true;
+      return;
     }
-    if (!handlers->empty()) return;
   }
-  receiverMap->removeObjectForKey(key);
+  dropped_.push_back(record.handlerObject);
 }
 
-template <typename Remove>
-void CCMessageManager::forEachReceiverMap(const Object* receiver, const unsigned* type, const Object* sender,
-                                          bool anySender, Remove remove) {
-  const intptr_t receiverKey = keyOf(receiver);
-  const auto noted = receiverPlaces_.find(receiverKey);
-  if (noted == receiverPlaces_.end()) return;
-  // A removal touches a handful of places: their lists live on the stack unless they grow past it.
-  std::array<std::byte, kPlaceListBytes> buffer;
-  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-  // The places first: a handler object let go during the removal might register again.
-  std::pmr::vector<Place> places(&arena);
-  auto first = noted->second.begin(), last = noted->second.end();
+void CCMessageManager::releaseDropped(size_t from) {
+  // A handler object that goes may use the bus in its destructor: what that drops is added past `end` and
+  // released by that call.
+  const size_t end = dropped_.size();
+  for (size_t next = from; next < end; ++next) dropped_[next]->release();
+  dropped_.resize(from);
+}
+
+void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, std::optional<intptr_t> sender,
+                              MessageSelector handler, const Object* handlerObject) {
+  const auto noted = places_.find(keyOf(receiver));
+  if (noted == places_.end()) return;
+  auto& places = noted->second;
+  const size_t from = dropped_.size();
+  // One type: its places looked up, not walked to (a piece's components register for dozens of types).
+  size_t index = 0;
   if (type) {
-    // One type: looked up, not walked to (a piece's components register for dozens).
-    first = std::lower_bound(first, last, Place{*type, std::numeric_limits<intptr_t>::min()});
-    last = std::upper_bound(first, last, Place{*type, std::numeric_limits<intptr_t>::max()});
+    index = static_cast<size_t>(std::lower_bound(places.begin(), places.end(),
+                                                 std::pair(*type, std::numeric_limits<intptr_t>::min()),
+                                                 placedBefore<Place>) -
+                                places.begin());
   }
-  for (auto place = first; place != last; ++place) {
-    if (anySender || place->sender == keyOf(sender)) places.push_back(*place);
-  }
-  std::pmr::vector<Place> left(&arena);
-  for (const Place& place : places) {
-    const auto typeKey = static_cast<intptr_t>(place.type);
-    auto* senderMap = static_cast<Dictionary*>(typeMap_->objectForKey(typeKey));
-    auto* receiverMap = senderMap ? static_cast<Dictionary*>(senderMap->objectForKey(place.sender)) : nullptr;
-    if (!receiverMap) {
-      left.push_back(place);
+  while (index < places.size()) {
+    const Place place = places[index];
+    if (type && place.type != *type) break;
+    if (sender && place.sender != *sender) {
+      ++index;
       continue;
     }
-    remove(receiverMap);
-    if (!receiverMap->objectForKey(receiverKey)) left.push_back(place);
-    // Tables left empty go at once: senders come and go with every tile.
-    if (receiverMap->count() == 0) senderMap->removeObjectForKey(place.sender);
-    if (senderMap->count() == 0) typeMap_->removeObjectForKey(typeKey);
+    Table& records = table(place.type);
+    const auto [firstAt, lastAt] = listRange(records, place.sender, place.list);
+    const auto first = firstAt - records.begin();
+    auto last = lastAt - records.begin();
+    if (handlerObject) {
+      // Exactly one registration, the first with both.
+      const auto match = std::find_if(firstAt, lastAt, [&](const Record& record) {
+        return record.handler == handler && record.handlerObject == handlerObject;
+      });
+      if (match != lastAt) {
+        drop(*match);
+        records.erase(match);
+        --last;
+      }
+    } else {
+      // From the last registration to the first, as they are let go of.
+      for (auto at = last; at-- > first;) {
+        const Record& record = records[static_cast<size_t>(at)];
+        if (handler && !(record.handler == handler)) continue;
+        drop(record);
+        records.erase(records.begin() + at);
+        --last;
+      }
+    }
+    if (first == last) {
+      places.erase(places.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+      ++index;
+    }
   }
-  const auto after = receiverPlaces_.find(receiverKey);
-  if (after == receiverPlaces_.end()) return;
-  std::vector<Place>& notedPlaces = after->second;
-  for (const Place& place : left) {
-    const auto at = std::lower_bound(notedPlaces.begin(), notedPlaces.end(), place);
-    if (at != notedPlaces.end() && *at == place) notedPlaces.erase(at);
-  }
-  if (notedPlaces.empty()) receiverPlaces_.erase(after);
+  if (places.empty()) places_.erase(noted);
+  releaseDropped(from);
 }
-
-namespace {
-bool checkRemovalReceiver(const Object* receiver) {
-  return ENGINE_ASSERT(receiver, "CCMessageManager:removeReceiver:receiver can't be null!");
-}
-}  // namespace
 
 void CCMessageManager::removeReceiver(Object* receiver) { removeReceiver(receiver, MessageSelector()); }
 
 void CCMessageManager::removeReceiver(Object* receiver, MessageSelector handler) {
   if (!checkRemovalReceiver(receiver)) return;
-  forEachReceiverMap(receiver, nullptr, nullptr, true,
-                     [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
+  remove(receiver, std::nullopt, std::nullopt, handler);
 }
 
 void CCMessageManager::removeReceiver(Object* receiver, unsigned type) {
@@ -234,8 +270,7 @@ void CCMessageManager::removeReceiver(Object* receiver, unsigned type) {
 
 void CCMessageManager::removeReceiver(Object* receiver, unsigned type, MessageSelector handler) {
   if (!checkRemovalReceiver(receiver)) return;
-  forEachReceiverMap(receiver, &type, nullptr, true,
-                     [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
+  remove(receiver, type, std::nullopt, handler);
 }
 
 void CCMessageManager::removeReceiver(Object* receiver, unsigned type, Object* sender) {
@@ -245,30 +280,14 @@ void CCMessageManager::removeReceiver(Object* receiver, unsigned type, Object* s
 void CCMessageManager::removeReceiver(Object* receiver, unsigned type, Object* sender,
                                       MessageSelector handler) {
   if (!checkRemovalReceiver(receiver)) return;
-  if (!sender) {
-    removeReceiver(receiver, type, handler);
-    return;
-  }
-  forEachReceiverMap(receiver, &type, sender, false,
-                     [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
+  remove(receiver, type, sender ? std::optional(keyOf(sender)) : std::nullopt, handler);
 }
 
 void CCMessageManager::removeReceiver(Object* receiver, unsigned type, Object* sender,
                                       MessageSelector handler, Object* handlerObject) {
   if (!checkRemovalReceiver(receiver)) return;
-  const intptr_t key = keyOf(receiver);
-  forEachReceiverMap(receiver, &type, sender, false, [&](Dictionary* receiverMap) {
-    auto* handlers = static_cast<Array*>(receiverMap->objectForKey(key));
-    if (!handlers) return;
-    for (size_t i = 0; i < handlers->count(); ++i) {
-      const auto* existing = static_cast<CCMessageHandler*>(handlers->objectAtIndex(i));
-      if (existing->getHandle() == handler && existing->getTarget() == handlerObject) {
-        handlers->removeObjectAtIndex(i);
-        break;
-      }
-    }
-    if (handlers->empty()) receiverMap->removeObjectForKey(key);
-  });
+  if (!handler || !handlerObject) return;  // no registration has a null handler or handler object
+  remove(receiver, type, keyOf(sender), handler, handlerObject);
 }
 
 void CCMessageManager::removeReceiver(Object* receiver, Object* sender) {
@@ -277,17 +296,17 @@ void CCMessageManager::removeReceiver(Object* receiver, Object* sender) {
 
 void CCMessageManager::removeReceiver(Object* receiver, Object* sender, MessageSelector handler) {
   if (!checkRemovalReceiver(receiver)) return;
-  if (!sender) {
-    removeReceiver(receiver, handler);
-    return;
-  }
-  forEachReceiverMap(receiver, nullptr, sender, false,
-                     [&](Dictionary* receiverMap) { removeFromReceiverMap(receiverMap, receiver, handler); });
+  remove(receiver, std::nullopt, sender ? std::optional(keyOf(sender)) : std::nullopt, handler);
 }
 
 void CCMessageManager::reset() {
-  typeMap_->removeAllObjects();
-  receiverPlaces_.clear();
+  const size_t from = dropped_.size();
+  for (auto& [type, records] : tables_) {
+    for (const Record& record : records) drop(record);
+    records.clear();
+  }
+  places_.clear();
+  releaseDropped(from);
 }
 
 // Dispatch
@@ -309,77 +328,82 @@ void CCMessageManager::dispatchMessage(CCMessage* message) {
 
 void CCMessageManager::dispatchMessage(CCMessage* message, Object* receiver) {
   Ref<CCMessage> hold(message);
-  const unsigned newest = Object().id();  // ids only grow: every list made from now on has a later one
-  if (message->getType() != kEveryType) {
-    if (auto* everyType =
-            static_cast<Dictionary*>(typeMap_->objectForKey(static_cast<intptr_t>(kEveryType)))) {
-      deliver(everyType, message, receiver, newest);
-    }
-  }
-  if (auto* senderMap =
-          static_cast<Dictionary*>(typeMap_->objectForKey(static_cast<intptr_t>(message->getType())))) {
-    deliver(senderMap, message, receiver, newest);
-  }
+  const uint64_t newest = lists_;
+  if (message->getType() != kEveryType) deliver(kEveryType, message, receiver, newest);
+  deliver(message->getType(), message, receiver, newest);
 }
 
-void CCMessageManager::deliver(Dictionary* senderMap, CCMessage* message, Object* receiver, unsigned newest) {
-  Ref<Dictionary> hold(senderMap);
-  if (Object* sender = message->getSender()) {
-    if (auto* bySender = static_cast<Dictionary*>(senderMap->objectForKey(keyOf(sender)))) {
-      runReceiverMap(bySender, message, receiver, newest);
-    }
-  }
-  if (auto* anySender = static_cast<Dictionary*>(senderMap->objectForKey(kAnySender))) {
-    runReceiverMap(anySender, message, receiver, newest);
-  }
+void CCMessageManager::deliver(unsigned type, CCMessage* message, Object* receiver, uint64_t newest) {
+  const auto found = tables_.find(type);
+  if (found == tables_.end()) return;
+  // The table stays where it is while handlers add types: only erasing would move it, and types stay.
+  Table& records = found->second;
+  if (Object* sender = message->getSender())
+    runSender(records, type, keyOf(sender), message, receiver, newest);
+  runSender(records, type, kAnySender, message, receiver, newest);
 }
 
-void CCMessageManager::runReceiverMap(Dictionary* receiverMap, CCMessage* message, Object* receiver,
-                                      unsigned newest) {
-  Ref<Dictionary> hold(receiverMap);
+void CCMessageManager::runSender(Table& records, unsigned type, intptr_t sender, CCMessage* message,
+                                 Object* receiver, uint64_t newest) {
+  // Handlers add and remove registrations while this goes on, moving the records: each list is looked up
+  // again when its turn comes.
   if (receiver) {
-    if (auto* handlers = static_cast<Array*>(receiverMap->objectForKey(keyOf(receiver)))) {
-      runHandlerList(handlers, message, newest);
-    }
+    const Place* place = findPlace(keyOf(receiver), type, sender);
+    if (place && place->list <= newest) runList(records, sender, place->list, message);
     return;
   }
-  // Handlers add and remove lists while this walk goes on: look each list up again when its turn comes.
-  for (const Dictionary::Key& key : receiverMap->keys()) {
-    if (auto* handlers = static_cast<Array*>(receiverMap->objectForKey(std::get<intptr_t>(key)))) {
-      runHandlerList(handlers, message, newest);
-    }
+  for (uint64_t done = 0;;) {
+    const auto next = std::upper_bound(records.begin(), records.end(), ListKey{sender, done}, after<Record>);
+    if (next == records.end() || next->sender != sender || next->list > newest) return;
+    done = next->list;
+    runList(records, sender, done, message);
   }
 }
 
-void CCMessageManager::runHandlerList(Array* handlers, CCMessage* message, unsigned newest) {
-  // A list made during this dispatch, in any of its stages, is not reached by it (a handler that registers
-  // again for what it handles would otherwise run without end).
-  if (handlers->id() > newest) return;
-  // The copy holds every registration, and so every handler object, until the whole list has run. Most
-  // lists hold one registration: held alone, without a copy of the list.
-  if (handlers->count() == 1) {
-    const Ref<Object> only(handlers->objectAtIndex(0));
-    static_cast<CCMessageHandler*>(only.get())->execute(message);
-    return;
+// One list's run: its registrations as they are when its turn comes, in a stretch of `running_`; a
+// registration removed meanwhile still runs, and its handler object goes when the whole list has run.
+class CCMessageManager::ListRun {
+ public:
+  ListRun(CCMessageManager& bus, Table& records, intptr_t sender, uint64_t list)
+      : bus_(bus), from_(bus.running_.size()) {
+    const auto [first, last] = listRange(records, sender, list);
+    for (auto record = first; record != last; ++record) {
+      bus.running_.push_back(Held{record->handlerObject, record->handler, list, false});
+    }
+    to_ = bus.running_.size();
   }
-  for (const Ref<Object>& entry : handlers->snapshot()) {
-    static_cast<CCMessageHandler*>(entry.get())->execute(message);
+  ListRun(const ListRun&) = delete;
+  ListRun& operator=(const ListRun&) = delete;
+  ~ListRun() {
+    // What it kept goes now, in the list's order, once removals no longer find this run.
+    const size_t dropped = bus_.dropped_.size();
+    for (size_t at = from_; at < to_; ++at) {
+      if (bus_.running_[at].owned) bus_.dropped_.push_back(bus_.running_[at].handlerObject);
+    }
+    bus_.running_.resize(from_);
+    bus_.releaseDropped(dropped);
   }
+  void run(CCMessage* message) {
+    for (size_t at = from_; at < to_; ++at) {
+      const Held held = bus_.running_[at];  // by value: the handler may make the list of runs grow
+      held.handler(held.handlerObject, message);
+    }
+  }
+
+ private:
+  CCMessageManager& bus_;
+  size_t from_;
+  size_t to_;
+};
+
+void CCMessageManager::runList(Table& records, intptr_t sender, uint64_t list, CCMessage* message) {
+  ListRun(*this, records, sender, list).run(message);
 }
 
-void CCMessageManager::addReceiverMap(Object* receiver, MessageSelector handler, unsigned type,
-                                      Object* sender, Object* handlerObject) {
+void CCMessageManager::addReceiverMap(Object* receiver, MessageSelector handler, unsigned, Object*,
+                                      Object* handlerObject) {
   if (!checkRemovalReceiver(receiver) || !handler || !handlerObject) return;
-  Dictionary* byType = childMap(receiverIndex_, keyOf(receiver));
-  Dictionary* bySender = childMap(byType, type);
-  auto* handlers = static_cast<Array*>(bySender->objectForKey(keyOf(sender)));
-  if (!handlers) {
-    handlers = Array::create();
-    bySender->setObject(handlers, keyOf(sender));
-  }
-  auto registration = Ref<CCMessageHandler>::adopt(new CCMessageHandler());
-  registration->initWithTarget(handlerObject, handler);
-  handlers->addObject(registration);
+  receiverIndex_.emplace_back(handlerObject);
 }
 
 // CCMessageTarget

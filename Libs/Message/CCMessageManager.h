@@ -6,11 +6,18 @@
 // The bus keys its tables by object id and never holds a sender or a receiver; a registration retains its
 // handler object until it is removed, so objects remove their registrations when they leave the scene or are
 // cleaned up, never in their destructor. `CCMessageManager` is a singleton that lives as long as the process.
+//
+// Pieces register and remove dozens of handlers each as they come and go, and a big clear posts hundreds of
+// messages in one frame: the tables are flat vectors of plain records, and neither a registration nor a
+// dispatch makes an object or, once the tables have grown, allocates.
 
 #include <cstdint>
+#include <memory_resource>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+// The game's handlers read payloads through these containers, and reach them through this header.
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Object.h"
@@ -110,34 +117,64 @@ class CCMessageManager : public engine::Object {
                       engine::Object* sender, engine::Object* handlerObject);
 
  private:
-  CCMessageManager();
-  // `newest` is the last object id that existed when the dispatch began: handler lists made during the
-  // dispatch have later ids and are not reached by it.
-  void deliver(engine::Dictionary* senderMap, CCMessage* message, engine::Object* receiver, unsigned newest);
-  void runReceiverMap(engine::Dictionary* receiverMap, CCMessage* message, engine::Object* receiver,
-                      unsigned newest);
-  void runHandlerList(engine::Array* handlers, CCMessage* message, unsigned newest);
-  // Removes the handler (or, with a null handler, every registration) from one receiver map.
-  void removeFromReceiverMap(engine::Dictionary* receiverMap, engine::Object* receiver,
-                             MessageSelector handler);
-  // Calls `remove` for each receiver map where the receiver has registrations: of all its types or one, of
-  // all senders or one.
-  template <typename Remove>
-  void forEachReceiverMap(const engine::Object* receiver, const unsigned* type, const engine::Object* sender,
-                          bool anySender, Remove remove);
-
-  engine::Ref<engine::Dictionary> typeMap_;
-  engine::Ref<engine::Object> busObject_;
-  engine::Ref<engine::Dictionary> receiverIndex_;
-  // By receiver id, each type and sender key it has registrations under, sorted and without repeats: a
-  // removal visits those tables and not every sender of every type there is. A flat list, since pieces
-  // register and remove dozens of these each as they come and go.
+  // One registration. Plain, so that the tables move records as bytes: the record retains its handler
+  // object by hand when it is made and releases it when it goes (`drop`).
+  struct Record {
+    intptr_t sender;  // the sender's id, or 0 for any sender
+    // The receiver's list under this type and sender: lists are numbered as they are made, and run in that
+    // order. A list emptied and made again is a new one.
+    uint64_t list;
+    MessageSelector handler;
+    engine::Object* handlerObject;
+  };
+  // The records of one type, ordered by sender key, then list, then registration.
+  using Table = std::vector<Record>;
+  // The removal handle of one of a receiver's lists. A receiver's places are sorted by type and sender.
   struct Place {
     unsigned type;
     intptr_t sender;
-    auto operator<=>(const Place&) const = default;
+    uint64_t list;
   };
-  std::unordered_map<intptr_t, std::vector<Place>> receiverPlaces_;
+  // A registration as a running list saw it when its turn came. It holds its handler object only once the
+  // registration is removed while the list runs (`owned`), until the whole list has run.
+  struct Held {
+    engine::Object* handlerObject;
+    MessageSelector handler;
+    uint64_t list;
+    bool owned;
+  };
+  class ListRun;
+
+  CCMessageManager();
+  Table& table(unsigned type) { return tables_[type]; }
+  const Place* findPlace(intptr_t receiver, unsigned type, intptr_t sender) const;
+  // Runs the message through one type's table: the sender's lists, then the any-sender ones. `newest` is the
+  // last list that existed when the dispatch began: lists made during the dispatch are not reached by it.
+  void deliver(unsigned type, CCMessage* message, engine::Object* receiver, uint64_t newest);
+  void runSender(Table& records, unsigned type, intptr_t sender, CCMessage* message, engine::Object* receiver,
+                 uint64_t newest);
+  void runList(Table& records, intptr_t sender, uint64_t list, CCMessage* message);
+  // Removes the receiver's registrations of one type (or all), under one sender key (or all), with one
+  // handler (or any); with a handler object, only the first that has both.
+  void remove(engine::Object* receiver, std::optional<unsigned> type, std::optional<intptr_t> sender,
+              MessageSelector handler, const engine::Object* handlerObject = nullptr);
+  // A record taken out of its table: a list that is running and saw it keeps its handler object to the end
+  // of the run; otherwise it is let go of when the removal is done.
+  void drop(const Record& record);
+  void releaseDropped(size_t from);
+
+  std::unordered_map<unsigned, Table> tables_;
+  engine::Ref<engine::Object> busObject_;
+  uint64_t lists_ = 0;
+  // Receivers come and go with every piece: their place lists are recycled through a pool of their own.
+  std::pmr::unsynchronized_pool_resource placePool_;
+  std::pmr::unordered_map<intptr_t, std::pmr::vector<Place>> places_{&placePool_};
+  // The lists running now, outermost first, one stretch of entries each.
+  std::vector<Held> running_;
+  // Handler objects that a removal let go of, released once the tables are consistent again.
+  std::vector<engine::Object*> dropped_;
+  // The handler objects of the receiver-first index that `addReceiverMap` files into, which nothing reads.
+  std::vector<engine::Ref<engine::Object>> receiverIndex_;
 };
 
 // A convenience base that registers and sends with itself as receiver, handler object and sender.

@@ -23,6 +23,9 @@ std::vector<std::string> calls;
 class Listener : public Object {
  public:
   explicit Listener(std::string name) : name_(std::move(name)) {}
+  ~Listener() override {
+    if (reportEnd) calls.push_back("~" + name_);
+  }
   void onA(CCMessage*) { calls.push_back(name_ + ".a"); }
   void onB(CCMessage*) { calls.push_back(name_ + ".b"); }
   void onRemoveSelf(CCMessage*) {
@@ -37,8 +40,22 @@ class Listener : public Object {
     calls.push_back(name_ + ".late");
     if (other) bus()->registerReceiver(other, kTypeA, nullptr, &Listener::onA);
   }
+  // Takes the other object's registrations of onA under this type, wherever it registered.
+  void onRemoveOtherA(CCMessage*) {
+    calls.push_back(name_ + ".removeOtherA");
+    bus()->removeReceiver(other, kTypeA, MessageSelector(&Listener::onA));
+  }
+  void onRegisterB(CCMessage*) {
+    calls.push_back(name_ + ".registerB");
+    bus()->registerReceiver(other, kTypeA, nullptr, &Listener::onB);
+  }
+  void onPostB(CCMessage*) {
+    calls.push_back(name_ + ".postB");
+    bus()->dispatchMessageWithType(kTypeB, nullptr, nullptr);
+  }
   static CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
   Object* other = nullptr;
+  bool reportEnd = false;
 
  private:
   std::string name_;
@@ -65,6 +82,13 @@ class MessageManagerTest : public ::testing::Test {
   void TearDown() override { engine::setLogSink(previous_); }
   CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
   Ref<Listener> make(const char* name) { return Ref<Listener>::adopt(new Listener(name)); }
+  // A handler object that only its registrations hold, and that says when it goes.
+  Listener* held(const char* name) {
+    auto* listener = new Listener(name);
+    listener->reportEnd = true;
+    listener->autorelease();
+    return listener;
+  }
   std::vector<std::string> assertions_;
   engine::LogSink previous_;
 };
@@ -269,6 +293,108 @@ TEST_F(MessageManagerTest, ListsMadeInAnEarlierStageOfTheDispatchAreNotReached) 
   bus()->dispatchMessageWithType(kTypeA, sender, newcomer);
   EXPECT_EQ(calls, std::vector<std::string>{"newcomer.a"});
   for (Object* o : {early.get(), first.get(), newcomer.get()}) bus()->removeReceiver(o);
+}
+
+// A running list is a copy: what a handler removes from it still runs, and its handler object stays alive
+// until the whole list has run. A list not yet reached is not: its removed registrations let go of their
+// handler objects at once and never run.
+TEST_F(MessageManagerTest, RemovalsDuringDispatchAndWhenHandlerObjectsGo) {
+  auto entity = make("entity");
+  auto later = make("later");
+  Listener* remover = held("remover");
+  Listener* removed = held("removed");
+  Listener* unreached = held("unreached");
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onRemoveOtherA, remover);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, removed);
+  bus()->registerReceiver(later, kTypeA, nullptr, &Listener::onA, unreached);
+  bus()->registerReceiver(later, kTypeA, nullptr, &Listener::onB);
+  remover->other = entity;
+  removed->other = later;
+  engine::AutoreleasePool::shared().drain();  // from now on only the bus holds the three
+  // The remover takes the entity's onA (its own list, running) ...
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"remover.removeOtherA", "removed.a", "~removed", "unreached.a",
+                                             "later.b"}));
+  calls.clear();
+  // ... and now the later list's onA, which the walk has yet to reach.
+  remover->other = later;
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"remover.removeOtherA", "~unreached", "later.b"}));
+  calls.clear();
+  bus()->removeReceiver(entity);
+  EXPECT_EQ(calls, std::vector<std::string>{"~remover"});
+  calls.clear();
+  // A handler that removes every registration of its own receiver: the rest of its list still runs, and
+  // the handler objects go when the list is done, in the list's order.
+  Listener* self = held("self");
+  Listener* second = held("second");
+  self->other = entity;
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onRemoveOther, self);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, second);
+  engine::AutoreleasePool::shared().drain();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, entity);
+  EXPECT_EQ(calls, (std::vector<std::string>{"self.removeOther", "second.a", "~self", "~second"}));
+  bus()->removeReceiver(later);
+}
+
+// What a handler registers during a dispatch runs in it only when it joins a list that exists and that the
+// walk has yet to reach; a message posted from a handler is delivered in full before the handler goes on.
+TEST_F(MessageManagerTest, RegistrationsAndPostsDuringDispatch) {
+  auto first = make("first");
+  auto second = make("second");
+  auto poster = make("poster");
+  auto inner = make("inner");
+  bus()->registerReceiver(first, kTypeA, nullptr, &Listener::onRegisterB);
+  bus()->registerReceiver(second, kTypeA, nullptr, &Listener::onA);
+  first->other = second;  // joins second's list, not yet reached
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.registerB", "second.a", "second.b"}));
+  bus()->removeReceiver(first);
+  calls.clear();
+  // Joining the list that runs: not in this dispatch, in the next one.
+  second->other = second;
+  bus()->removeReceiver(second);
+  bus()->registerReceiver(second, kTypeA, nullptr, &Listener::onRegisterB);
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"second.registerB"});
+  calls.clear();
+  bus()->removeReceiver(second, kTypeA, MessageSelector(&Listener::onRegisterB));
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, std::vector<std::string>{"second.b"});
+  bus()->removeReceiver(second);
+  calls.clear();
+  // A post from a handler: the inner dispatch's changes hold for the rest of the outer one.
+  bus()->registerReceiver(poster, kTypeA, nullptr, &Listener::onPostB);
+  bus()->registerReceiver(first, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(inner, kTypeB, nullptr, &Listener::onRemoveOther);
+  bus()->registerReceiver(second, kTypeA, nullptr, &Listener::onA);
+  inner->other = first;
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"poster.postB", "inner.removeOther", "second.a"}));
+  for (Object* o : {poster.get(), inner.get(), second.get()}) bus()->removeReceiver(o);
+}
+
+TEST_F(MessageManagerTest, MessagesForTheBusObjectAndForAnotherReceiver) {
+  Object* global = bus()->getBusObject();
+  ASSERT_NE(global, nullptr);
+  EXPECT_EQ(global, CCMessageManager::defaultManager()->getBusObject());
+  auto a = make("a");
+  auto b = make("b");
+  bus()->registerReceiver(global, kTypeA, nullptr, &Listener::onA, a);
+  bus()->registerReceiver(b, kTypeA, nullptr, &Listener::onB);
+  bus()->dispatchMessageWithType(kTypeA, global, global);
+  EXPECT_EQ(calls, std::vector<std::string>{"a.a"});
+  calls.clear();
+  // A message built beforehand, delivered twice: once to another receiver, once as addressed.
+  Ref<CCMessage> message(CCMessage::create());
+  message->initWithType(kTypeA, nullptr, global);
+  bus()->dispatchMessage(message, b);
+  bus()->dispatchMessage(message);
+  bus()->dispatchMessage(message, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.b", "a.a", "a.a", "b.b"}));
+  bus()->removeReceiver(global, kTypeA, MessageSelector(&Listener::onA));
+  bus()->removeReceiver(b);
+  EXPECT_EQ(a->retainCount(), 1u);
 }
 
 TEST_F(MessageManagerTest, TypeZeroRunsForEveryTypeAndOnceForItself) {
