@@ -29,7 +29,18 @@ bool breaksAnywhere(char32_t c) {
                      [c](const Range& r) { return c >= r.first && c <= r.last; });
 }
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+// U+200B, the zero-width space, marks a word's end inside Japanese text where no rule finds it
+// ("フルーツ\u200Bバリア"): a line may break there, and it is never drawn.
+constexpr char32_t kWordMark = 0x200B;
+constexpr std::string_view kWordMarkUtf8 = "\xE2\x80\x8B";
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == kWordMark; }
+
+std::string withoutWordMarks(std::string_view text) {
+  std::string out(text);
+  for (size_t at; (at = out.find(kWordMarkUtf8)) != std::string::npos;) out.erase(at, kWordMarkUtf8.size());
+  return out;
+}
 
 bool mayBreakBetween(char32_t before, char32_t after) {
   if (isSpace(before) || isSpace(after)) return true;                   // space runs are units of their own
@@ -38,7 +49,26 @@ bool mayBreakBetween(char32_t before, char32_t after) {
          kNoBreakAfter.find(before) == std::u32string_view::npos;
 }
 
-// A run of text with no break inside: a word, one CJK character with the punctuation glued to it, or spaces.
+// Punctuation that closes a phrase.
+constexpr std::u32string_view kClosing = U"。、，．！？」』）】〕〉》〙〗〟・…‥!?,.:;)]}%";
+
+bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+
+// Where a Japanese phrase ends: after closing punctuation, before an opening bracket, and where a run of
+// kana that ends a phrase (its particles and endings) meets the next word's kanji, katakana or latin; and
+// after a word written in kanji or katakana that a number or latin word follows. A figure keeps its
+// counter ("10回") and a word its endings ("足りません").
+bool endsPhrase(char32_t before, char32_t after) {
+  if (!mayBreakBetween(before, after)) return false;
+  if (isSpace(before) || isSpace(after)) return true;
+  if (kClosing.find(before) != std::u32string_view::npos) return true;
+  if (kNoBreakAfter.find(after) != std::u32string_view::npos) return true;
+  if (isHiragana(before)) return !isHiragana(after);
+  return breaksAnywhere(before) && !breaksAnywhere(after);
+}
+
+// A run of text with no break inside: a latin word, a Japanese phrase with the punctuation glued to it, or
+// spaces.
 struct Unit {
   size_t begin, end;
   bool space;
@@ -50,7 +80,7 @@ std::vector<Unit> splitUnits(std::string_view text) {
   for (size_t offset = 0; offset < text.size();) {
     const size_t begin = offset;
     const char32_t c = utf8::next(text, offset);
-    if (units.empty() || mayBreakBetween(previous, c) || isSpace(previous) != isSpace(c)) {
+    if (units.empty() || endsPhrase(previous, c) || isSpace(previous) != isSpace(c)) {
       units.push_back({begin, offset, isSpace(c)});
     } else {
       units.back().end = offset;
@@ -63,7 +93,9 @@ std::vector<Unit> splitUnits(std::string_view text) {
 // Lines of one paragraph (no "\n" inside).
 void wrapParagraph(std::string_view text, float width, const TextMeasure& measure,
                    std::vector<std::string>& lines) {
-  auto fits = [&](size_t begin, size_t end) { return measure(text.substr(begin, end - begin)) <= width; };
+  auto fits = [&](size_t begin, size_t end) {
+    return measure(withoutWordMarks(text.substr(begin, end - begin))) <= width;
+  };
   // The line so far, without the spaces after it; `indent` while it holds only the paragraph's leading
   // spaces.
   size_t lineBegin = 0, lineEnd = 0;
@@ -77,7 +109,7 @@ void wrapParagraph(std::string_view text, float width, const TextMeasure& measur
       continue;
     }
     if (open && !fits(lineBegin, unit.end)) {
-      if (!indent) lines.emplace_back(text.substr(lineBegin, lineEnd - lineBegin));
+      if (!indent) lines.push_back(withoutWordMarks(text.substr(lineBegin, lineEnd - lineBegin)));
       open = false;
     }
     if (!open) {
@@ -86,19 +118,25 @@ void wrapParagraph(std::string_view text, float width, const TextMeasure& measur
     }
     indent = false;
     lineEnd = unit.end;
-    // A unit that alone is too wide is cut between characters; a single character too wide stands alone.
+    // A unit that alone is too wide is cut where a character may break from the next (between characters
+    // of a latin word when nothing else fits); a single character too wide stands alone.
     while (!fits(lineBegin, lineEnd)) {
-      size_t fit = lineBegin;
+      size_t fit = lineBegin, breakable = lineBegin;
+      char32_t previous = 0;
       for (size_t offset = lineBegin; offset < lineEnd; fit = offset) {
-        utf8::next(text, offset);
+        const size_t at = offset;
+        const char32_t c = utf8::next(text, offset);
+        if (at > lineBegin && mayBreakBetween(previous, c)) breakable = at;
+        previous = c;
         if (fit > lineBegin && !fits(lineBegin, offset)) break;
       }
       if (fit >= lineEnd) break;
-      lines.emplace_back(text.substr(lineBegin, fit - lineBegin));
-      lineBegin = fit;
+      const size_t cut = breakable > lineBegin ? breakable : fit;
+      lines.push_back(withoutWordMarks(text.substr(lineBegin, cut - lineBegin)));
+      lineBegin = cut;
     }
   }
-  if (open) lines.emplace_back(text.substr(lineBegin, lineEnd - lineBegin));
+  if (open) lines.push_back(withoutWordMarks(text.substr(lineBegin, lineEnd - lineBegin)));
 }
 
 }  // namespace
@@ -115,7 +153,7 @@ std::vector<std::string> wrapText(std::string_view text, float width, const Text
       wrapParagraph(paragraph, width, measure, lines);
       if (lines.size() == before) lines.emplace_back();
     } else {
-      lines.emplace_back(paragraph);
+      lines.push_back(withoutWordMarks(paragraph));
     }
     if (newline == std::string_view::npos) break;
     begin = newline + 1;

@@ -1,8 +1,12 @@
 #pragma once
 // Breaking a text into lines that fit a width, for Japanese and for latin text alike:
 // - an explicit "\n" always ends a line;
-// - a line may break between any two CJK characters, and between a CJK character and a latin one, but never
-//   before closing punctuation (。、！？」 and their kin) nor after an opening bracket (「 and its kin);
+// - Japanese breaks at the ends of phrases: after punctuation, before an opening bracket, where a run of kana
+//   meets the next word's kanji, katakana or latin, and between a word and a number after it; a phrase wider
+//   than the line is cut between two characters, but never before closing punctuation (。、！？」 and their
+//   kin) nor after an opening bracket (「 and its kin);
+// - a zero-width space (U+200B) marks a word's end that no rule finds: a line may break there; it is not
+//   drawn;
 // - latin words are kept whole and break at spaces; the spaces at a break are dropped;
 // - a single word wider than the width is broken between characters rather than overflow.
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "Engine/Input/TouchDispatcher.h"
@@ -20,6 +21,8 @@ constexpr Point kLeftMiddle{0, 0.5f};
 constexpr int kBackgroundZ = 0;
 constexpr int kLabelZ = 1;
 constexpr Color3B kPlaceholderGrey{166, 166, 166};
+// The placeholder is drawn faded, so that it never reads as typed text, whatever colour it is given.
+constexpr uint8_t kPlaceholderOpacity = 150;
 // The tap watcher goes before every other touch handler.
 constexpr int kOutsideTapPriority = INT_MIN;
 
@@ -81,6 +84,7 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Node* background) {
     addChild(label, kLabelZ);
   }
   placeholderLabel_->setColor(kPlaceholderGrey);
+  placeholderLabel_->setOpacity(kPlaceholderOpacity);
   if (background) {
     background_ = background;
     background->setAnchorPoint(kCentre);

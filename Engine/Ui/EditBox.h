@@ -38,8 +38,8 @@ enum class EditBoxInputFlag { kNormal, kPassword };
 class EditBox : public Control, public TextInputSink {
  public:
   static constexpr const char* kPasswordDot = "\u25CF";
-  // Space between the box's left edge and the text.
-  static constexpr float kTextInset = 8;
+  // Space between the box's left edge and the text: clear of a rounded field's corner and its rim.
+  static constexpr float kTextInset = 18;
 
   static EditBox* create(const Size& size, Node* background);
   EditBox();

@@ -7,6 +7,7 @@
 
 #include "Engine/Layout/AnimationManager.h"
 #include "Engine/Render/LabelProtocol.h"
+#include "Engine/Render/LabelTTF.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Ui/Control.h"
 
@@ -17,6 +18,20 @@ inline void setShown(engine::Node* node, bool visible) {
 }
 inline void setText(engine::Node* node, const std::string& text) {
   if (auto* label = dynamic_cast<engine::LabelProtocol*>(node)) label->setString(text);
+}
+// For a label with a box one line tall: the text, or as much of it as fits on that line followed by an
+// ellipsis, so that a long title ends visibly short instead of being cut inside a word.
+inline void setTextOnOneLine(engine::Node* node, const std::string& text) {
+  auto* label = dynamic_cast<engine::LabelTTF*>(node);
+  if (!label) return setText(node, text);
+  label->setString(text);
+  std::string kept = text;
+  while (label->getLines().size() > 1 && !kept.empty()) {
+    size_t end = kept.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80) --end;  // a whole character
+    kept.erase(end);
+    label->setString(kept + "…");
+  }
 }
 inline void setEnabled(engine::Node* node, bool enabled) {
   if (auto* control = dynamic_cast<engine::Control*>(node)) control->setEnabled(enabled);

@@ -64,8 +64,8 @@ void MailViewCell::change(int position) {
 
   std::string content = mail.content;
   content.erase(std::remove(content.begin(), content.end(), '\n'), content.end());
-  setText(getChildByTag(kTitleLabel), ServerText::lookUp(mail.title));
-  setText(getChildByTag(kBodyLabel), ServerText::lookUp(content));
+  setTextOnOneLine(getChildByTag(kTitleLabel), ServerText::lookUp(mail.title));
+  setTextOnOneLine(getChildByTag(kBodyLabel), ServerText::lookUp(content));
 
   const bool expires = mail.expireTime != 0;
   setShown(getChildByTag(kExpiryLabel), expires);

@@ -18,6 +18,7 @@
 #include "Classes/Modles/MailModle.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Engine/Render/LabelProtocol.h"
+#include "Engine/Render/LabelTTF.h"
 #include "Libs/Protocol/Message/CSMsgDeleteMailReqEx.h"
 #include "Libs/Protocol/Message/CSMsgMailListReqEx.h"
 #include "Libs/Protocol/Message/SCMsgDeleteMailNotEx.h"
@@ -141,6 +142,27 @@ TEST_F(MailScreen, ARowShowsItsMailAndServerTextsAsTheyCame) {
   EXPECT_EQ(text(second->getChildByTag(MailViewCell::kTitleLabel)), "ポムピクへようこそ！");
   EXPECT_TRUE(second->getChildByTag(MailViewCell::kNoExpiry)->isVisible());
   EXPECT_FALSE(second->getChildByTag(MailViewCell::kExpiryLabel)->isVisible());
+}
+
+TEST_F(MailScreen, ALongTitleAndPreviewEndInAnEllipsisOnTheirOneLine) {
+  MailInfo longOne = mail(1);
+  longOne.title = "メンテナンスのお知らせとおわびのごほうびについて";
+  longOne.content = "1月5日の10時から12時まで、サーバーのメンテナンスをおこないます。";
+  mails().PushOldMail(longOne);
+  mails().setAllLoaded(true);
+  MailLayer* screen = open();
+  ASSERT_NE(screen, nullptr);
+  auto* cell = row<MailViewCell>(screen, 0);
+  ASSERT_NE(cell, nullptr);
+  for (int tag : {MailViewCell::kTitleLabel, MailViewCell::kBodyLabel}) {
+    auto* label = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(tag));
+    ASSERT_NE(label, nullptr);
+    const std::string shown = label->getString();
+    EXPECT_EQ(label->getLines().size(), 1u) << shown;
+    ASSERT_GT(shown.size(), std::string("…").size());
+    EXPECT_EQ(shown.substr(shown.size() - std::string("…").size()), "…") << shown;
+  }
+  EXPECT_EQ(text(cell->getChildByTag(MailViewCell::kTitleLabel)).rfind("メンテナンス", 0), 0u);
 }
 
 TEST_F(MailScreen, OpeningAMailMarksItReadAndShowsItsPresents) {

@@ -27,12 +27,22 @@ TEST(TextWrap, BreaksJapaneseAndLatinTextWhereItMay) {
   const WrapCase cases[] = {
       {"あいうえお", 3, {"あいう", "えお"}},
       // Never before closing punctuation: 。 goes with the character before it.
-      {"あいう。えお", 3, {"あい", "う。え", "お"}},
+      {"あいう。えお", 3, {"あい", "う。", "えお"}},
       {"あいうえ！", 4, {"あいう", "え！"}},
       {"あいうえ、お", 4, {"あいう", "え、お"}},
       // Never after an opening bracket, never before a closing one.
       {"「あいう」です", 2, {"「あ", "い", "う」", "です"}},
       {"あいう「えお」", 4, {"あいう", "「えお」"}},
+      // Japanese breaks at the ends of phrases, so that a word and its endings stay together: a run of
+      // kana ends before the next word's kanji or katakana, a figure keeps its counter.
+      {"挑戦できる回数がありません。", 10, {"挑戦できる", "回数がありません。"}},
+      {"招待コードは入力できません。", 10, {"招待コードは", "入力できません。"}},
+      {"ゴールドが足りません。", 8, {"ゴールドが", "足りません。"}},
+      {"クリスタル10個で", 6, {"クリスタル", "10個で"}},
+      {"いたずら小悪魔", 4, {"いたずら", "小悪魔"}},
+      // A zero-width space marks a word's end that no rule finds, and is left out of every line.
+      {"フルーツ\u200Bバリア", 5, {"フルーツ", "バリア"}},
+      {"フルーツ\u200Bバリア", 0, {"フルーツバリア"}},
       // Latin words stay whole and break at spaces, which the break drops.
       {"hello big world", 9, {"hello big", "world"}},
       {"hello big world", 5, {"hello", "big", "world"}},

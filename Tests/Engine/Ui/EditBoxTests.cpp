@@ -127,6 +127,11 @@ TEST_F(EditBoxTest, ThePlaceholderShowsInItsOwnColourWhileTheTextIsEmpty) {
   EXPECT_EQ(box->getPlaceHolder(), "ニックネーム");
   EXPECT_EQ(box->getPlaceholderLabel()->getColor(), kHint);
   EXPECT_EQ(box->getTextLabel()->getColor(), kInk);
+  // Faded, so that a placeholder given the text's own colour still reads as a hint; both start clear of
+  // the field's rounded edge.
+  EXPECT_LT(box->getPlaceholderLabel()->getOpacity(), box->getTextLabel()->getOpacity());
+  EXPECT_GE(box->getPlaceholderLabel()->getPosition().x, 16);
+  EXPECT_GE(box->getTextLabel()->getPosition().x, 16);
   tap(kBoxAt);
   box->insertText("a");
   EXPECT_FALSE(box->getPlaceholderLabel()->isVisible());
