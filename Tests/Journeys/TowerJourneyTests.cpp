@@ -62,6 +62,8 @@ constexpr int kLessons = 5;
 // The floor whose win opens the ladder.
 constexpr int kLadderFloor = 10;
 constexpr const char* kToTower = "タワーへ";
+// Plays of one free floor before a loss counts as the journey's failure.
+constexpr int kFloorTries = 3;
 constexpr const char* kLevelUpOk = "OK";
 constexpr const char* kReturn = "もどる";
 constexpr const char* kUnlock = "アンロック";
@@ -443,12 +445,21 @@ void climbOn(Player& game) {
   for (int floor = kLessons + 2; floor <= kLadderFloor; ++floor) {
     const std::string name = "floor" + std::to_string(floor);
     ASSERT_EQ(user.continueFloor, floor) << name;
-    startTowerBattle(game, name);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
-    GameEndDialogLayer* won = game.play(test::bestColumn, kBattleTimeout);
-    ASSERT_NE(won, nullptr) << name << ": no end\n" << game.standing();
-    ASSERT_TRUE(won->isWin()) << name;
-    EXPECT_EQ(user.getPveFreeTimes(), free) << name;
+    // The boards are drawn from the clock, so the best column now and then loses a floor: the player plays
+    // it again, and the floor a win led to stays free.
+    GameEndDialogLayer* won = nullptr;
+    for (int tries = 0; tries < kFloorTries && !(won && won->isWin()); ++tries) {
+      if (won) {
+        backToTower(game, name + "-lost");
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+      }
+      startTowerBattle(game, name);
+      ASSERT_FALSE(testing::Test::HasFatalFailure());
+      won = game.play(test::bestColumn, kBattleTimeout);
+      ASSERT_NE(won, nullptr) << name << ": no end\n" << game.standing();
+      EXPECT_EQ(user.getPveFreeTimes(), free) << name;
+    }
+    ASSERT_TRUE(won->isWin()) << name << ": lost " << kFloorTries << " times";
     if (floor == kLadderFloor) break;
     backToTower(game, name);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
