@@ -71,9 +71,9 @@ BattleMain::~BattleMain() {
   engine::log("BattleMain destroy");
   // The player's board may outlive the screen (a completion or a delayed message still holds it): it must
   // not ask a freed screen nor report through a freed link.
-  if (linkedBoard_) {
-    linkedBoard_->setScreen(nullptr);
-    linkedBoard_->setBattleLink(nullptr);
+  if (handedBoard_) {
+    handedBoard_->setScreen(nullptr);
+    handedBoard_->setBattleLink(nullptr);
   }
   if (mirror_) mirror_->cleanupMessages();
 }
@@ -184,7 +184,7 @@ void BattleMain::setUpPlayerBoard(GameWorldLayer* board) {
   playerBoard_->setAnchorPoint({0.5f, 0.5f});
   playerBoard_->setScreen(this);
   playerBoard_->setBattleLink(link_);
-  linkedBoard_ = playerBoard_;
+  handedBoard_ = playerBoard_;
   auto place = [this](int tag) {
     engine::Node* node = playerBoardContainer_->getChildByTag(tag);
     return node ? node->getPosition() : engine::Point{};

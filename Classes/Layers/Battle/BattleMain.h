@@ -133,8 +133,8 @@ class BattleMain : public ScreenLayer, public BattleScreen {
   RobotBattleLink robotLink_{serverLink_, relayLink_};
   // The link of this battle, chosen once when the layout has been read.
   BattleLink* link_ = &BattleLink::none();
-  // The board that holds the link, kept so that the link can be taken back from it.
-  engine::Ref<GameWorld> linkedBoard_;
+  // The board handed the screen and the link, kept so that both can be taken back from it.
+  engine::Ref<GameWorld> handedBoard_;
 };
 
 class BattleMainLoader : public engine::LoaderOf<BattleMain, engine::LayerLoader> {};
