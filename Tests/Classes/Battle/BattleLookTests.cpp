@@ -238,7 +238,13 @@ TEST_F(BattleLook, APopupOverTheEndDialogDarkensItWhicheverCameFirst) {
   // The level-up that waited for the dialog's OK.
   modle<UserModle>().levelUpState = 1;
   auto* levelUp = engine::Dictionary::create();
-  levelUp->setObject(engine::Array::create(), "Rewards");
+  auto* gold = engine::Dictionary::create();
+  gold->setObject(engine::Integer::create(LevelUpRewardLayer::kRewardGold), "Type");
+  gold->setObject(engine::Integer::create(1), "Value");
+  gold->setObject(engine::Integer::create(500), "Number");
+  auto* rewards = engine::Array::create();
+  rewards->addObject(gold);
+  levelUp->setObject(rewards, "Rewards");
   levelUp->setObject(engine::Integer::create(2), "level");
   levelUp->setObject(engine::Integer::create(0), "exp");
   CCMessageManager* bus = CCMessageManager::defaultManager();
