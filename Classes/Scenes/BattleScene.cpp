@@ -1,5 +1,6 @@
 #include "Classes/Scenes/BattleScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "Classes/Layers/Battle/BattleMain.h"
@@ -13,6 +14,7 @@
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Files/FileUtils.h"
+#include "Engine/Layout/LayoutPictures.h"
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/Texture2D.h"
 #include "Engine/Scene/Director.h"
@@ -34,6 +36,9 @@ struct NumberedPictures {
   int last;
 };
 constexpr NumberedPictures kEffectPictures[] = {{"pkz_star_effect_a_", 12}, {"pkz_laser_cross_effect_", 10}};
+// The layouts of everything a battle shows while it runs: the effects, and the boards' warnings.
+constexpr const char* kEffectLayoutFolders[] = {"ccb/Effects/", "ccb/effect/"};
+constexpr const char* kBattleSfxLayouts[] = {"ccb/sfx/Warning.ccbi", "ccb/sfx/smallWarning.ccbi"};
 
 // Preloading is only for speed: a picture the package lacks is left for its effect to miss.
 bool packaged(const std::string& path) { return engine::FileUtils::shared().isFileExist(path); }
@@ -41,6 +46,14 @@ bool packaged(const std::string& path) { return engine::FileUtils::shared().isFi
 }  // namespace
 
 BattleScene::BattleScene() : ScreenScene("BattleScene") { engine::log("BattleScene create"); }
+
+bool BattleScene::init() {
+  if (!ScreenScene::init()) return false;
+  // Made before the switch to it (the loading screen, or the press that starts the battle): the pictures
+  // are decoded there, not in the frame that builds the battle screen or in the middle of the battle.
+  preloadPictures();
+  return true;
+}
 
 void BattleScene::loadLayer() {
   preload();
@@ -50,7 +63,7 @@ void BattleScene::loadLayer() {
   if (battleMain_) battleMain_->setTag(kLayerTag);
 }
 
-void BattleScene::preload() {
+void BattleScene::preloadPictures() {
   for (const char* sheet : kEffectSheets) {
     const std::string path = std::string(kEffectFolder) + sheet;
     if (packaged(path)) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
@@ -61,6 +74,11 @@ void BattleScene::preload() {
       if (packaged(path)) engine::TextureCache::getInstance()->addImage(path);
     }
   }
+  for (const char* folder : kEffectLayoutFolders) engine::layout::preloadPicturesOfLayoutsIn(folder);
+  engine::layout::preloadPicturesOf({std::begin(kBattleSfxLayouts), std::end(kBattleSfxLayouts)});
+}
+
+void BattleScene::preload() {
   ModleFactory* modles = ModleFactory::shardModleFactory();
   const int mode = modles->modle<BattleModle>()->gameMode;
   const int stage = modles->modle<UserModle>()->raceLevel;

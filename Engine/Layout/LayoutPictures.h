@@ -1,0 +1,22 @@
+#pragma once
+// Decoding ahead what layouts will show: a screen that builds effects while it runs (a battle) loads their
+// pictures while the player waits anyway, so that the first effect of each kind does not stall its frame.
+
+#include <string>
+#include <vector>
+
+namespace engine::layout {
+
+// The pictures a layout names, as the reader would load them with `rootPath` in front: in its nodes'
+// properties, its timelines' keys and its styles, in its sub-layouts, and the textures of the particle
+// files it names. Each once, in the order first named. A missing or damaged file names nothing (and is
+// logged as a read of it would be).
+std::vector<std::string> picturesOf(const std::string& file, const std::string& rootPath = "");
+
+// The pictures of every layout (".ccbi") directly inside `folder`, decoded into the texture cache. Returns
+// how many pictures are cached afterwards.
+int preloadPicturesOfLayoutsIn(const std::string& folder, const std::string& rootPath = "");
+// The same for named layouts.
+int preloadPicturesOf(const std::vector<std::string>& files, const std::string& rootPath = "");
+
+}  // namespace engine::layout
