@@ -35,6 +35,11 @@ bool namesPicture(std::string_view value) {
                      [value](std::string_view extension) { return endsWith(value, extension); });
 }
 
+bool packaged(const std::string& file) {
+  const FileUtils& files = FileUtils::shared();
+  return files.isFileExist(files.fullPathForFilename(file));
+}
+
 // Collects while it walks; each picture once.
 class PictureWalk {
  public:
@@ -68,7 +73,9 @@ class PictureWalk {
       if (include && endsWith(value, kLayoutExtension)) {
         layout(rootPath_ + std::string(value), depth + 1);
       } else if (attribute.name() == kParticleAttribute) {
-        add(ParticleSystem::texturePathOfFile(rootPath_ + std::string(value)));
+        // A particle file the package lacks is left for its system to report when it is made.
+        const std::string file = rootPath_ + std::string(value);
+        if (packaged(file)) add(ParticleSystem::texturePathOfFile(file));
       } else if (namesPicture(value)) {
         add(rootPath_ + std::string(value));
       }
@@ -105,7 +112,9 @@ std::vector<std::string> picturesOf(const std::string& file, const std::string& 
 
 int preloadPicturesOf(const std::vector<std::string>& files, const std::string& rootPath) {
   PictureWalk walk(rootPath);
-  for (const std::string& file : files) walk.layout(file, 0);
+  for (const std::string& file : files) {
+    if (packaged(file)) walk.layout(file, 0);
+  }
   return decode(std::move(walk).pictures());
 }
 

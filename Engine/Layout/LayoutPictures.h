@@ -13,8 +13,9 @@ namespace engine::layout {
 // logged as a read of it would be).
 std::vector<std::string> picturesOf(const std::string& file, const std::string& rootPath = "");
 
-// The pictures of every layout (".ccbi") directly inside `folder`, decoded into the texture cache. Returns
-// how many pictures are cached afterwards.
+// The pictures of every layout (".ccbi") directly inside `folder` (ending in "/"), decoded into the texture
+// cache. Only for speed: a layout, particle file or picture the package lacks is skipped without a word,
+// left for whatever shows it to report. Returns how many pictures are cached afterwards.
 int preloadPicturesOfLayoutsIn(const std::string& folder, const std::string& rootPath = "");
 // The same for named layouts.
 int preloadPicturesOf(const std::vector<std::string>& files, const std::string& rootPath = "");
