@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
+#include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Scenes/BattleScene.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Render/Backend/GlRenderer.h"
+#include "Engine/Render/Texture2D.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/ControlButton.h"
@@ -19,6 +23,7 @@
 #include "Tests/Bench/Figures.h"
 #include "Tests/Bench/FrameRecording.h"
 #include "Tests/Bench/GameBench.h"
+#include "Tests/Bench/Outcomes.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 #include "Tests/Support/Journey/OfflineGame.h"
 
@@ -28,8 +33,10 @@ namespace {
 using engine::test::GameDriver;
 
 constexpr double kLogicBoundMs = 0.5;
+constexpr double kSlowestLogicBoundMs = 4;
+constexpr double kUndrawnLogicBoundMs = 0.35;
 constexpr double kDrawnToBareBound = 2;
-constexpr double kRealTimeBound = 500;
+constexpr double kRealTimeBound = 700;
 constexpr double kResidentBoundMb = 250;
 constexpr int kScreenFrameLimit = 10 * GameDriver::kFramesPerSecond;
 constexpr double kPercentile = 0.99;
@@ -52,6 +59,31 @@ int changedPixels(const engine::test::Pixels& before, const engine::test::Pixels
     for (int x = x0; x < x0 + int(size.width); ++x) changed += before.at(x, y) == after.at(x, y) ? 0 : 1;
   }
   return changed;
+}
+
+// The files of the pictures decoded so far.
+std::set<std::string> decodedPictures() {
+  std::set<std::string> paths;
+  for (const engine::Texture2D* texture : engine::TextureCache::getInstance()->allTextures())
+    paths.insert(texture->getPath());
+  return paths;
+}
+
+// How many pictures were decoded since `before`, beside its bound (none), naming a few of them.
+void checkDecoded(Figures& figures, const std::string& name, const std::set<std::string>& before) {
+  std::vector<std::string> decoded;
+  for (const std::string& path : decodedPictures()) {
+    if (!before.count(path)) decoded.push_back(path);
+  }
+  figures.check(name, double(decoded.size()), Bound::kAtMost, 0, "");
+  constexpr size_t kNamed = 5;
+  for (size_t at = 0; at < std::min(decoded.size(), kNamed); ++at) figures.note("", decoded[at]);
+}
+
+std::string outcomeOf(const std::string& name, long frames, test::OfflineGame& game) {
+  return Outcomes::describe(name, frames, game.endDialog()->isWin(),
+                            game.playerBoard()->getGameWorldContent(),
+                            game.computerBoard()->getGameWorldContent());
 }
 
 engine::test::Pixels shownFrame() { return engine::test::Pixels(glRenderer().readFrame().value()); }
@@ -85,7 +117,9 @@ int benchBusyBattle() {
   pressTitleButton(game, figures);
   // The battle screen is built in the frame that switches to it.
   double switchMs = -1;
+  std::set<std::string> beforeBuild;
   for (int frame = 0; frame < kScreenFrameLimit && switchMs < 0; ++frame) {
+    beforeBuild = decodedPictures();
     const Stopwatch step;
     game.driver->step();
     if (dynamic_cast<BattleScene*>(game.driver->runningScene())) switchMs = step.milliseconds();
@@ -95,6 +129,8 @@ int benchBusyBattle() {
     return 1;
   }
   figures.check("battle screen built", switchMs, Bound::kAtMost, kScreenBoundMs, "ms");
+  checkDecoded(figures, "pictures decoded in the battle screen's build", beforeBuild);
+  const std::set<std::string> beforeBattle = decodedPictures();
   if (!game.reachRunningBattle()) {
     figures.note("busy battle", "the battle never started");
     return 1;
@@ -155,6 +191,7 @@ int benchBusyBattle() {
                       activity->count(kMsgAddEffect)));
   figures.check("game logic a frame, 99th percentile", logic.percentile(kPercentile), Bound::kAtMost,
                 kLogicBoundMs, "ms");
+  figures.check("game logic, slowest frame", logic.max(), Bound::kAtMost, kSlowestLogicBoundMs, "ms");
   figures.note(
       "",
       fmt::format("median {:.3f} ms, slowest {:.3f} ms; on the processor: 99th {:.3f} ms, slowest {:.3f} ms",
@@ -176,6 +213,10 @@ int benchBusyBattle() {
                            player.slowestDropFrames(), dropsSeenInPixels, dropsLookedAt, player.refused()));
   figures.check("peak resident, drawn battle", peakResidentMegabytes(), Bound::kAtMost, kResidentBoundMb,
                 "MB");
+  checkDecoded(figures, "pictures decoded during the battle", beforeBattle);
+  Outcomes outcomes(POMUPIKU_BENCH_OUTCOMES);
+  if (player.over()) outcomes.add(outcomeOf("busy drawn", long(logic.size()), game));
+  outcomes.check(figures);
   return figures.missed();
 }
 
@@ -191,10 +232,16 @@ int benchBattles(int battles) {
   Samples logic, logicCpu;
   double residentAfterFirst = 0;
   int ended = 0, givenUp = 0;
+  Outcomes outcomes(POMUPIKU_BENCH_OUTCOMES);
+  std::set<std::string> beforeBattles;
+  bool firstRunning = true;
   for (int battle = 0; battle < battles; ++battle) {
     if (battle > 0 && !game.tapButton(test::kAgainButton)) break;
     if (!game.reachRunningBattle()) break;
+    if (firstRunning) beforeBattles = decodedPictures();
+    firstRunning = false;
     BusyPlayer player(game);
+    long battleFrames = 0;
     for (int frame = 0; frame < kBattleFrameLimit && !player.over(); ++frame) {
       if (frame == kGiveUpFrame) {
         player.giveUp();
@@ -210,9 +257,11 @@ int benchBattles(int battles) {
       logic.add(stepMs);
       logicCpu.add(cpu.milliseconds());
       ++frames;
+      ++battleFrames;
       player.afterFrame();
     }
     if (!player.over()) break;
+    outcomes.add(outcomeOf(fmt::format("undrawn {}", battle + 1), battleFrames, game));
     ++ended;
     if (battle == 0) residentAfterFirst = residentMegabytes();
   }
@@ -227,7 +276,7 @@ int benchBattles(int battles) {
                 Bound::kAtLeast, kRealTimeBound, "x");
   figures.note("", fmt::format("{:.0f} s of play in {:.2f} s", played, wallMs / 1000));
   figures.check("game logic a frame undrawn, 99th percentile", logic.percentile(kPercentile), Bound::kAtMost,
-                kLogicBoundMs, "ms");
+                kUndrawnLogicBoundMs, "ms");
   figures.note(
       "",
       fmt::format("median {:.3f} ms, slowest {:.3f} ms; on the processor: 99th {:.3f} ms, slowest {:.3f} ms",
@@ -236,6 +285,8 @@ int benchBattles(int battles) {
                 kResidentBoundMb, "MB");
   figures.note("", fmt::format("resident after the first {:.1f} MB, after the last {:.1f} MB",
                                residentAfterFirst, residentMegabytes()));
+  checkDecoded(figures, "pictures decoded during the battles", beforeBattles);
+  outcomes.check(figures);
   return figures.missed();
 }
 
