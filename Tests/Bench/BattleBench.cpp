@@ -12,6 +12,7 @@
 #include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Render/Backend/GlRenderer.h"
 #include "Engine/Render/Texture2D.h"
@@ -59,6 +60,16 @@ int changedPixels(const engine::test::Pixels& before, const engine::test::Pixels
     for (int x = x0; x < x0 + int(size.width); ++x) changed += before.at(x, y) == after.at(x, y) ? 0 : 1;
   }
   return changed;
+}
+
+// A battle against the computer seeds it from the wall clock's second when its screen is built. The press
+// that starts each battle waits for the next whole second, as a player may, so that the battle keeps its
+// seed however many frames the switch to its screen takes.
+void waitForWholeSecond() {
+  constexpr int64_t kMicrosPerSecond = 1'000'000;
+  const timeval now = engine::Clock::wallTime();
+  const int64_t past = int64_t(now.tv_usec) % kMicrosPerSecond;
+  if (past) engine::Clock::advance(kMicrosPerSecond - past);
 }
 
 // The files of the pictures decoded so far.
@@ -114,6 +125,7 @@ int benchBusyBattle() {
     figures.note("busy battle", "the title screen never came");
     return 1;
   }
+  waitForWholeSecond();
   pressTitleButton(game, figures);
   // The battle screen is built in the frame that switches to it.
   double switchMs = -1;
@@ -223,7 +235,9 @@ int benchBusyBattle() {
 int benchBattles(int battles) {
   Figures figures;
   test::OfflineGame game(false);
-  if (!game.reachTitle() || !game.tapButton(test::kOfflineButton)) {
+  const bool titled = game.reachTitle();
+  if (titled) waitForWholeSecond();
+  if (!titled || !game.tapButton(test::kOfflineButton)) {
     figures.note("battles", "the offline game never started");
     return 1;
   }
@@ -236,7 +250,10 @@ int benchBattles(int battles) {
   std::set<std::string> beforeBattles;
   bool firstRunning = true;
   for (int battle = 0; battle < battles; ++battle) {
-    if (battle > 0 && !game.tapButton(test::kAgainButton)) break;
+    if (battle > 0) {
+      waitForWholeSecond();
+      if (!game.tapButton(test::kAgainButton)) break;
+    }
     if (!game.reachRunningBattle()) break;
     if (firstRunning) beforeBattles = decodedPictures();
     firstRunning = false;
