@@ -8,10 +8,12 @@
 
 #include <pugixml.hpp>
 
+#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
+#include "Engine/Files/PropertyList.h"
 #include "Engine/Layout/LayoutFile.h"
 #include "Engine/Layout/LayoutParse.h"
-#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Texture2D.h"
 
 namespace engine::layout {
@@ -22,6 +24,7 @@ constexpr const char* kStylesElement = "styles";
 constexpr const char* kIncludeElement = "Include";
 constexpr std::string_view kLayoutExtension = ".ccbi";
 constexpr std::string_view kParticleAttribute = "particle";
+constexpr const char* kParticleTextureKey = "textureFileName";
 constexpr std::string_view kPictureExtensions[] = {".png", ".jpg"};
 // Sub-layouts nest no deeper than the reader follows them.
 constexpr int kMaxIncludeDepth = 8;
@@ -38,6 +41,32 @@ bool namesPicture(std::string_view value) {
 bool packaged(const std::string& file) {
   const FileUtils& files = FileUtils::shared();
   return files.isFileExist(files.fullPathForFilename(file));
+}
+
+std::vector<std::string> filesIn(const std::string& folder, bool (*wanted)(std::string_view name)) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(FileUtils::shared().fullPathForFilename(folder), error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(error) && wanted(name)) files.push_back(folder + name);
+  }
+  // In the order of their names, so that a run decodes the same way each time.
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The texture a particle file names, found as a particle system finds it: beside the file first, then as
+// named. "" for none.
+std::string particleTexture(const std::string& file) {
+  const Dictionary* particle = PropertyList::dictionaryFromFile(file);
+  const String* name = particle ? particle->valueForKey(kParticleTextureKey) : nullptr;
+  if (!name || name->getValue().empty()) return {};
+  const size_t slash = file.find_last_of('/');
+  const std::string beside =
+      (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) + name->getValue();
+  return packaged(beside) || !packaged(name->getValue()) ? beside : name->getValue();
 }
 
 // Collects while it walks; each picture once.
@@ -75,7 +104,7 @@ class PictureWalk {
       } else if (attribute.name() == kParticleAttribute) {
         // A particle file the package lacks is left for its system to report when it is made.
         const std::string file = rootPath_ + std::string(value);
-        if (packaged(file)) add(ParticleSystem::texturePathOfFile(file));
+        if (packaged(file)) add(particleTexture(file));
       } else if (namesPicture(value)) {
         add(rootPath_ + std::string(value));
       }
@@ -95,11 +124,13 @@ class PictureWalk {
   std::vector<std::string> pictures_;
 };
 
-int decode(const std::vector<std::string>& pictures) {
-  int cached = 0;
-  for (const std::string& picture : pictures)
-    cached += TextureCache::getInstance()->addImage(picture) ? 1 : 0;
-  return cached;
+Pictures decode(const std::vector<std::string>& pictures) {
+  Pictures decoded;
+  for (const std::string& picture : pictures) {
+    if (!packaged(picture)) continue;
+    if (Texture2D* texture = TextureCache::getInstance()->addImage(picture)) decoded.emplace_back(texture);
+  }
+  return decoded;
 }
 
 }  // namespace
@@ -110,7 +141,7 @@ std::vector<std::string> picturesOf(const std::string& file, const std::string& 
   return std::move(walk).pictures();
 }
 
-int preloadPicturesOf(const std::vector<std::string>& files, const std::string& rootPath) {
+Pictures decodePicturesOf(const std::vector<std::string>& files, const std::string& rootPath) {
   PictureWalk walk(rootPath);
   for (const std::string& file : files) {
     if (packaged(file)) walk.layout(file, 0);
@@ -118,18 +149,11 @@ int preloadPicturesOf(const std::vector<std::string>& files, const std::string& 
   return decode(std::move(walk).pictures());
 }
 
-int preloadPicturesOfLayoutsIn(const std::string& folder, const std::string& rootPath) {
-  namespace fs = std::filesystem;
-  std::vector<std::string> files;
-  std::error_code error;
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(FileUtils::shared().fullPathForFilename(folder), error)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(error) && endsWith(name, kLayoutExtension)) files.push_back(folder + name);
-  }
-  // In the order of their names, so that a run decodes the same way each time.
-  std::sort(files.begin(), files.end());
-  return preloadPicturesOf(files, rootPath);
+Pictures decodePicturesOfLayoutsIn(const std::string& folder, const std::string& rootPath) {
+  return decodePicturesOf(
+      filesIn(folder, [](std::string_view name) { return endsWith(name, kLayoutExtension); }), rootPath);
 }
+
+Pictures decodePicturesIn(const std::string& folder) { return decode(filesIn(folder, namesPicture)); }
 
 }  // namespace engine::layout

@@ -108,7 +108,10 @@ void pressTitleButton(test::OfflineGame& game, Figures& figures) {
   engine::bench::drawTimed(glRenderer(), game.driver->runningScene());
   const engine::test::Pixels before = shownFrame();
   engine::Director::getInstance()->getTouchDispatcher()->touchBegan(kButtonTouchId, centre);
+  // The title's first frame with its buttons: it decodes the offline battle's pictures.
+  const Stopwatch step;
   game.driver->step();
+  figures.note("title frame that decodes the battle", fmt::format("{:.1f} ms", step.milliseconds()));
   engine::bench::drawTimed(glRenderer(), game.driver->runningScene());
   const int changed = changedPixels(before, shownFrame(), centre, size);
   figures.check("button pressed look on the next frame", button->isHighlighted() && changed > 0 ? 1 : 0,

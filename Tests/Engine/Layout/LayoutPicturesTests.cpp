@@ -51,16 +51,31 @@ TEST_F(LayoutPicturesTest, NamesThePicturesOfNodesKeysStylesSubLayoutsAndParticl
   EXPECT_TRUE(layout::picturesOf("Missing.ccbi").empty());
 }
 
-TEST_F(LayoutPicturesTest, DecodesThePicturesOfEveryLayoutInAFolderBeforeTheyAreRead) {
+TEST_F(LayoutPicturesTest, DecodesThePicturesOfEveryLayoutInAFolderAndHoldsThemThroughAPurge) {
   writePicture("pictures/a.png", 4, 4, {255, 0, 0, 255});
   writePicture("pictures/b.png", 4, 4, {0, 255, 0, 255});
   write("effects/One.ccbi", R"(<layout><Sprite picture="pictures/a.png"/></layout>)");
-  write("effects/Two.ccbi", R"(<layout><Node><Sprite picture="pictures/b.png"/></Node></layout>)");
+  // A picture the package lacks is left for whatever shows it to report: decoding ahead says nothing.
+  write("effects/Two.ccbi", R"(<layout><Node><Sprite picture="pictures/b.png"/>
+    <Sprite picture="pictures/gone.png"/><ParticleSystemQuad particle="fx/Gone.plist"/></Node></layout>)");
   write("effects/notes.txt", R"(picture="pictures/c.png")");
-  EXPECT_EQ(TextureCache::getInstance()->textureForKey("pictures/a.png"), nullptr);
-  EXPECT_EQ(layout::preloadPicturesOfLayoutsIn("effects/"), 2);
-  EXPECT_NE(TextureCache::getInstance()->textureForKey("pictures/a.png"), nullptr);
-  EXPECT_NE(TextureCache::getInstance()->textureForKey("pictures/b.png"), nullptr);
+  TextureCache& cache = *TextureCache::getInstance();
+  EXPECT_EQ(cache.textureForKey("pictures/a.png"), nullptr);
+  const layout::Pictures held = layout::decodePicturesOfLayoutsIn("effects/");
+  EXPECT_EQ(held.size(), 2u);
+  cache.removeUnusedTextures();
+  EXPECT_NE(cache.textureForKey("pictures/a.png"), nullptr);
+  EXPECT_NE(cache.textureForKey("pictures/b.png"), nullptr);
+}
+
+TEST_F(LayoutPicturesTest, DecodesEveryPictureFileOfAFolder) {
+  writePicture("pieces/1.png", 2, 2, {255, 0, 0, 255});
+  writePicture("pieces/2.png", 2, 2, {0, 0, 255, 255});
+  write("pieces/list.plist", "<plist/>");
+  const layout::Pictures held = layout::decodePicturesIn("pieces/");
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0].get(), TextureCache::getInstance()->textureForKey("pieces/1.png"));
+  EXPECT_EQ(held[1].get(), TextureCache::getInstance()->textureForKey("pieces/2.png"));
 }
 
 }  // namespace
