@@ -44,6 +44,10 @@ class BaseScene : public engine::Scene, public SceneLayers {
   virtual void layerDidUnload() {}
   // The screen's content. The base adds one empty layer at tag 0.
   virtual void loadLayer();
+  // What the scene loads before it enters, while the loading screen shows, so that the frame that builds it
+  // stays short. The scene director calls it once, in a step of its own before the switch; true when there
+  // was work for that step (the base has none, and so costs no step).
+  virtual bool prepare() { return false; }
   // The orchard by day, or by night in the ladder modes, at the centre of the design area.
   virtual void createBackground();
 

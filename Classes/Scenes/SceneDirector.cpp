@@ -21,7 +21,7 @@ SceneDirector* SceneDirector::sharedSceneDirector() {
 }
 
 void SceneDirector::replaceScene(BaseScene* scene) {
-  target_ = scene;
+  setTargetScene(scene);
   // Left in these states the step would stop at once or wait for ever, with the loading scene up.
   if (state_ == kStateSwapped || state_ == kStateHold) state_ = kStateReady;
   showLoadingScene();
@@ -39,6 +39,12 @@ void SceneDirector::pushScene(engine::Scene*) {}
 void SceneDirector::popScene() {}
 void SceneDirector::popToRootScene() {}
 
+bool SceneDirector::prepareTarget() {
+  if (targetPrepared_) return false;
+  targetPrepared_ = true;
+  return target_->prepare();
+}
+
 void SceneDirector::update(float) {
   switch (state_) {
     case kStateReady:
@@ -47,6 +53,8 @@ void SceneDirector::update(float) {
     case kStateSwap:
       // Nothing to show yet (the data that name the next scene have not come): stay until there is.
       if (!target_) break;
+      // The loading scene is up by now: the target prepares under it, and enters on the next step.
+      if (prepareTarget()) break;
       engine::Director::getInstance()->replaceScene(target_);
       target_.reset();
       state_ = kStateSwapped;

@@ -4,8 +4,9 @@
 // singleton, made on first use and never freed; its per-frame step is scheduled only while a switch is under
 // way. It retains the scene it is to show.
 //
-// States: 0 ready (becomes 1 on the next step), 1 swap on this step (waits here until a target is stored),
-// 3 swapped (the next step unschedules the director and makes it 0 again), 5 held (until a caller sets 0).
+// States: 0 ready (becomes 1 on the next step), 1 swap on this step (waits here until a target is stored,
+// and for one step more when the target has something to prepare: see BaseScene::prepare), 3 swapped (the
+// next step unschedules the director and makes it 0 again), 5 held (until a caller sets 0).
 
 #include "Engine/Core/Object.h"
 
@@ -37,15 +38,21 @@ class SceneDirector : public engine::Object {
   void update(float dt) override;
 
   BaseScene* getTargetScene() const { return target_.get(); }
-  void setTargetScene(BaseScene* scene) { target_ = scene; }
+  void setTargetScene(BaseScene* scene) {
+    target_ = scene;
+    targetPrepared_ = false;
+  }
   int getState() const { return state_; }
   void setState(int state) { state_ = state; }
 
  private:
   SceneDirector() = default;
   void showLoadingScene();
+  // The target's preparation, once; true when it took this step.
+  bool prepareTarget();
 
   engine::Ref<BaseScene> target_;
+  bool targetPrepared_ = false;
   int state_ = kStateReady;
 };
 

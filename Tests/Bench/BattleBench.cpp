@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
+#include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Scenes/BattleScene.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Engine/Render/Backend/GlRenderer.h"
+#include "Engine/Render/Texture2D.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/ControlButton.h"
@@ -19,6 +24,7 @@
 #include "Tests/Bench/Figures.h"
 #include "Tests/Bench/FrameRecording.h"
 #include "Tests/Bench/GameBench.h"
+#include "Tests/Bench/Outcomes.h"
 #include "Tests/Support/Classes/BusRecorder.h"
 #include "Tests/Support/Journey/OfflineGame.h"
 
@@ -28,8 +34,10 @@ namespace {
 using engine::test::GameDriver;
 
 constexpr double kLogicBoundMs = 0.5;
+constexpr double kSlowestLogicBoundMs = 4;
+constexpr double kUndrawnLogicBoundMs = 0.35;
 constexpr double kDrawnToBareBound = 2;
-constexpr double kRealTimeBound = 500;
+constexpr double kRealTimeBound = 700;
 constexpr double kResidentBoundMb = 250;
 constexpr int kScreenFrameLimit = 10 * GameDriver::kFramesPerSecond;
 constexpr double kPercentile = 0.99;
@@ -54,6 +62,41 @@ int changedPixels(const engine::test::Pixels& before, const engine::test::Pixels
   return changed;
 }
 
+// A battle against the computer seeds it from the wall clock's second when its screen is built. The press
+// that starts each battle waits for the next whole second, as a player may, so that the battle keeps its
+// seed however many frames the switch to its screen takes.
+void waitForWholeSecond() {
+  constexpr int64_t kMicrosPerSecond = 1'000'000;
+  const timeval now = engine::Clock::wallTime();
+  const int64_t past = int64_t(now.tv_usec) % kMicrosPerSecond;
+  if (past) engine::Clock::advance(kMicrosPerSecond - past);
+}
+
+// The files of the pictures decoded so far.
+std::set<std::string> decodedPictures() {
+  std::set<std::string> paths;
+  for (const engine::Texture2D* texture : engine::TextureCache::getInstance()->allTextures())
+    paths.insert(texture->getPath());
+  return paths;
+}
+
+// How many pictures were decoded since `before`, beside its bound (none), naming a few of them.
+void checkDecoded(Figures& figures, const std::string& name, const std::set<std::string>& before) {
+  std::vector<std::string> decoded;
+  for (const std::string& path : decodedPictures()) {
+    if (!before.count(path)) decoded.push_back(path);
+  }
+  figures.check(name, double(decoded.size()), Bound::kAtMost, 0, "");
+  constexpr size_t kNamed = 5;
+  for (size_t at = 0; at < std::min(decoded.size(), kNamed); ++at) figures.note("", decoded[at]);
+}
+
+std::string outcomeOf(const std::string& name, long frames, test::OfflineGame& game) {
+  return Outcomes::describe(name, frames, game.endDialog()->isWin(),
+                            game.playerBoard()->getGameWorldContent(),
+                            game.computerBoard()->getGameWorldContent());
+}
+
 engine::test::Pixels shownFrame() { return engine::test::Pixels(glRenderer().readFrame().value()); }
 
 // The title screen's button pressed: its pressed look must be in the next frame drawn. Leaves the finger
@@ -65,7 +108,10 @@ void pressTitleButton(test::OfflineGame& game, Figures& figures) {
   engine::bench::drawTimed(glRenderer(), game.driver->runningScene());
   const engine::test::Pixels before = shownFrame();
   engine::Director::getInstance()->getTouchDispatcher()->touchBegan(kButtonTouchId, centre);
+  // The title's first frame with its buttons: it decodes the offline battle's pictures.
+  const Stopwatch step;
   game.driver->step();
+  figures.note("title frame that decodes the battle", fmt::format("{:.1f} ms", step.milliseconds()));
   engine::bench::drawTimed(glRenderer(), game.driver->runningScene());
   const int changed = changedPixels(before, shownFrame(), centre, size);
   figures.check("button pressed look on the next frame", button->isHighlighted() && changed > 0 ? 1 : 0,
@@ -82,10 +128,13 @@ int benchBusyBattle() {
     figures.note("busy battle", "the title screen never came");
     return 1;
   }
+  waitForWholeSecond();
   pressTitleButton(game, figures);
   // The battle screen is built in the frame that switches to it.
   double switchMs = -1;
+  std::set<std::string> beforeBuild;
   for (int frame = 0; frame < kScreenFrameLimit && switchMs < 0; ++frame) {
+    beforeBuild = decodedPictures();
     const Stopwatch step;
     game.driver->step();
     if (dynamic_cast<BattleScene*>(game.driver->runningScene())) switchMs = step.milliseconds();
@@ -95,6 +144,8 @@ int benchBusyBattle() {
     return 1;
   }
   figures.check("battle screen built", switchMs, Bound::kAtMost, kScreenBoundMs, "ms");
+  checkDecoded(figures, "pictures decoded in the battle screen's build", beforeBuild);
+  const std::set<std::string> beforeBattle = decodedPictures();
   if (!game.reachRunningBattle()) {
     figures.note("busy battle", "the battle never started");
     return 1;
@@ -155,6 +206,7 @@ int benchBusyBattle() {
                       activity->count(kMsgAddEffect)));
   figures.check("game logic a frame, 99th percentile", logic.percentile(kPercentile), Bound::kAtMost,
                 kLogicBoundMs, "ms");
+  figures.check("game logic, slowest frame", logic.max(), Bound::kAtMost, kSlowestLogicBoundMs, "ms");
   figures.note(
       "",
       fmt::format("median {:.3f} ms, slowest {:.3f} ms; on the processor: 99th {:.3f} ms, slowest {:.3f} ms",
@@ -176,13 +228,19 @@ int benchBusyBattle() {
                            player.slowestDropFrames(), dropsSeenInPixels, dropsLookedAt, player.refused()));
   figures.check("peak resident, drawn battle", peakResidentMegabytes(), Bound::kAtMost, kResidentBoundMb,
                 "MB");
+  checkDecoded(figures, "pictures decoded during the battle", beforeBattle);
+  Outcomes outcomes(POMUPIKU_BENCH_OUTCOMES);
+  if (player.over()) outcomes.add(outcomeOf("busy drawn", long(logic.size()), game));
+  outcomes.check(figures);
   return figures.missed();
 }
 
 int benchBattles(int battles) {
   Figures figures;
   test::OfflineGame game(false);
-  if (!game.reachTitle() || !game.tapButton(test::kOfflineButton)) {
+  const bool titled = game.reachTitle();
+  if (titled) waitForWholeSecond();
+  if (!titled || !game.tapButton(test::kOfflineButton)) {
     figures.note("battles", "the offline game never started");
     return 1;
   }
@@ -191,10 +249,19 @@ int benchBattles(int battles) {
   Samples logic, logicCpu;
   double residentAfterFirst = 0;
   int ended = 0, givenUp = 0;
+  Outcomes outcomes(POMUPIKU_BENCH_OUTCOMES);
+  std::set<std::string> beforeBattles;
+  bool firstRunning = true;
   for (int battle = 0; battle < battles; ++battle) {
-    if (battle > 0 && !game.tapButton(test::kAgainButton)) break;
+    if (battle > 0) {
+      waitForWholeSecond();
+      if (!game.tapButton(test::kAgainButton)) break;
+    }
     if (!game.reachRunningBattle()) break;
+    if (firstRunning) beforeBattles = decodedPictures();
+    firstRunning = false;
     BusyPlayer player(game);
+    long battleFrames = 0;
     for (int frame = 0; frame < kBattleFrameLimit && !player.over(); ++frame) {
       if (frame == kGiveUpFrame) {
         player.giveUp();
@@ -210,9 +277,11 @@ int benchBattles(int battles) {
       logic.add(stepMs);
       logicCpu.add(cpu.milliseconds());
       ++frames;
+      ++battleFrames;
       player.afterFrame();
     }
     if (!player.over()) break;
+    outcomes.add(outcomeOf(fmt::format("undrawn {}", battle + 1), battleFrames, game));
     ++ended;
     if (battle == 0) residentAfterFirst = residentMegabytes();
   }
@@ -227,7 +296,7 @@ int benchBattles(int battles) {
                 Bound::kAtLeast, kRealTimeBound, "x");
   figures.note("", fmt::format("{:.0f} s of play in {:.2f} s", played, wallMs / 1000));
   figures.check("game logic a frame undrawn, 99th percentile", logic.percentile(kPercentile), Bound::kAtMost,
-                kLogicBoundMs, "ms");
+                kUndrawnLogicBoundMs, "ms");
   figures.note(
       "",
       fmt::format("median {:.3f} ms, slowest {:.3f} ms; on the processor: 99th {:.3f} ms, slowest {:.3f} ms",
@@ -236,6 +305,8 @@ int benchBattles(int battles) {
                 kResidentBoundMb, "MB");
   figures.note("", fmt::format("resident after the first {:.1f} MB, after the last {:.1f} MB",
                                residentAfterFirst, residentMegabytes()));
+  checkDecoded(figures, "pictures decoded during the battles", beforeBattles);
+  outcomes.check(figures);
   return figures.missed();
 }
 

@@ -14,11 +14,12 @@ int benchLaunch();
 // drawn; the slowest build of them all against the bound.
 int benchScreens();
 // A busy offline battle drawn frame by frame: the battle screen's build, the game logic's time, the whole
-// frame's against the same quads drawn bare, and taps seen on the next frame (the title screen's button and
-// every drop).
+// frame's against the same quads drawn bare, taps seen on the next frame (the title screen's button and
+// every drop), the pictures decoded in the build and during the battle (none: they are decoded before), and
+// the battle's outcome against its record.
 int benchBusyBattle();
-// Offline battles one after another without drawing: how much faster than real time they run, and the
-// memory resident after them all.
+// Offline battles one after another without drawing: how much faster than real time they run, the memory
+// resident after them all, the pictures decoded while they ran, and their outcomes against their records.
 int benchBattles(int battles);
 
 }  // namespace kz::bench

@@ -17,6 +17,7 @@
 #include "Classes/Network/NetworkSettings.h"
 #include "Classes/Network/UserRequest.h"
 #include "Classes/SDKMessage.h"
+#include "Classes/Scenes/BattleScene.h"
 #include "Classes/Scenes/SceneDirector.h"
 #include "Classes/Scenes/SceneTable.h"
 #include "Classes/Update/AutoUpdate.h"
@@ -138,7 +139,15 @@ void LoginGameLayer::loadUI() {
 void LoginGameLayer::onEnter() {
   ScreenLayer::onEnter();
   bus()->registerReceiver(this, kMsgLoggedIn, nullptr, &LoginGameLayer::onLoginSuccess, this);
-  if (!isSetUp()) scheduleUpdate();
+  if (!isSetUp()) {
+    scheduleUpdate();
+  } else {
+    scheduleOnce(&LoginGameLayer::decodeOfflineBattle, 0);
+  }
+}
+
+void LoginGameLayer::decodeOfflineBattle(float) {
+  offlineBattlePictures_ = BattleScene::decodePictures(kGameModeLocal, 0);
 }
 
 void LoginGameLayer::cleanupMessages() {
@@ -191,6 +200,8 @@ void LoginGameLayer::didDownloadComplete() {
     buttonPanel_->setVisible(true);
     if (!buttonPanel_->getParent()) addChild(buttonPanel_);
   }
+  // After the update: a picture it brought replaces the packaged one.
+  scheduleOnce(&LoginGameLayer::decodeOfflineBattle, 0);
 }
 
 void LoginGameLayer::buttonLoginCallBack(engine::Object*) {

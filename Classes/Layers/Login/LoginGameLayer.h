@@ -9,6 +9,7 @@
 
 #include "Classes/Layers/Common/ScreenLayer.h"
 #include "Classes/Update/DownloadProcessDelegate.h"
+#include "Engine/Layout/LayoutPictures.h"
 #include "Engine/Layout/Loaders/LayerLoader.h"
 
 class CCMessage;
@@ -81,6 +82,9 @@ class LoginGameLayer : public ScreenLayer, public DownloadProcessDelegate {
 
  private:
   void removeNoticeRegistration();
+  // The offline battle starts from this screen at once, without a loading screen: its pictures are decoded
+  // here, in a frame of their own once the buttons show, and held while the screen is up.
+  void decodeOfflineBattle(float);
 
   engine::Ref<engine::Node> buttonPanel_;
   engine::ControlButton* loginButton_ = nullptr;
@@ -89,6 +93,7 @@ class LoginGameLayer : public ScreenLayer, public DownloadProcessDelegate {
   engine::LabelProtocol* progressLabel_ = nullptr;
   engine::Ref<engine::ProgressTimer> progressBar_;
   engine::Ref<engine::Object> updater_;
+  engine::layout::Pictures offlineBattlePictures_;
 };
 
 class LoginGameLayerLoader : public engine::LoaderOf<LoginGameLayer, engine::LayerLoader> {};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Input/TouchDispatcher.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture2D.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Battle/ShippedBattle.h"
@@ -85,6 +88,15 @@ constexpr const char* kMidBattle =
     "4 1 3 2 4 1 4\n"
     "W100 W100 W101(2) W100 W100 W101(3) W100\n";
 
+// The lower six rows of a nearly full board, without a group of three.
+constexpr const char* kFullRows =
+    "1 2 1 2 1 2 1\n"
+    "2 1 2 1 2 1 2\n"
+    "1 2 1 2 1 2 1\n"
+    "2 1 2 1 2 1 2\n"
+    "1 2 1 2 1 2 1\n"
+    "W100 W100 W100 W100 W100 W100 W100\n";
+
 TEST_F(BattleLook, MidBattleTheWaitingFruitsSitInTheirPanelAndEveryFruitHasAFace) {
   // Drawn before the countdown's search, so that no group of the starting board clears.
   fill(board->getGameWorldContent(), kMidBattle, test::BoardKind::kPlayer);
@@ -127,20 +139,59 @@ TEST_F(BattleLook, TheStartSignalAndTheWarningShowOverTheBoard) {
   runFor(GameWorldLayer::kStartCountdown);
   // Eight empty cells: the warning plays every second.
   fill(board->getGameWorldContent(),
-       "1 2 . . . . .\n"
-       "2 1 2 1 2 . .\n"
-       "1 2 1 2 1 2 1\n"
-       "2 1 2 1 2 1 2\n"
-       "1 2 1 2 1 2 1\n"
-       "2 1 2 1 2 1 2\n"
-       "1 2 1 2 1 2 1\n"
-       "W100 W100 W100 W100 W100 W100 W100\n",
+       (std::string("1 2 . . . . .\n"
+                    "2 1 2 1 2 . .\n") +
+        kFullRows)
+           .c_str(),
        test::BoardKind::kPlayer);
   const size_t bare = screen->getChildrenCount();
   for (int frame = 0; frame < 3 * 60 && screen->getChildrenCount() == bare; ++frame) step();
   ASSERT_GT(screen->getChildrenCount(), bare);
   runFor(0.12f);
   save(offscreen.draw(scene()), "warning.png");
+}
+
+// The first sprite under `node` whose picture's file name holds `name`.
+engine::Sprite* spriteShowing(engine::Node* node, const std::string& name) {
+  auto* sprite = dynamic_cast<engine::Sprite*>(node);
+  if (sprite && sprite->getTexture() && sprite->getTexture()->getPath().find(name) != std::string::npos)
+    return sprite;
+  for (engine::Node* child : node->getChildren()) {
+    if (engine::Sprite* found = spriteShowing(child, name)) return found;
+  }
+  return nullptr;
+}
+
+TEST_F(BattleLook, TheOpponentsWarningGlowsOverItsSmallBoardAtThePicturesOwnSize) {
+  fill(board->getGameWorldContent(), kMidBattle, test::BoardKind::kPlayer);
+  runFor(GameWorldLayer::kStartCountdown);
+  SmallGameWorldLayer* mirror = screen->getSmallGameWorldLayer();
+  ASSERT_NE(mirror, nullptr);
+  // Seven empty cells on the opponent's board: its warning plays.
+  fill(mirror->getGameWorldContent(),
+       (std::string("1 2 . . . . .\n"
+                    "2 1 2 1 2 1 .\n") +
+        kFullRows)
+           .c_str(),
+       test::BoardKind::kMirror);
+  engine::Sprite* glow = nullptr;
+  for (int frame = 0; frame < 3 * 60 && !glow; ++frame) {
+    step();
+    glow = spriteShowing(scene(), "battle_warning_glow");
+  }
+  ASSERT_NE(glow, nullptr);
+  runFor(0.5f);
+  // Drawn at about its own size: a picture decoded far larger than shown costs its frame for nothing.
+  const engine::Point corner = glow->convertToWorldSpace({0, 0});
+  const engine::Point far = glow->convertToWorldSpace({glow->getContentSize().width, 0});
+  const float shownWidth = far.x - corner.x;
+  const float pictureWidth = float(glow->getTexture()->getPixelsWide());
+  EXPECT_NEAR(shownWidth / pictureWidth, 1.0f, 0.1f) << glow->getTexture()->getPath();
+  // It lies over the small board.
+  const engine::Point mirrorAt = mirror->convertToWorldSpace({0, 0});
+  EXPECT_NEAR(corner.x, mirrorAt.x, shownWidth / 2);
+  engine::test::OffscreenRenderer offscreen;
+  save(offscreen.draw(scene()), "small-warning.png");
 }
 
 TEST_F(BattleLook, TheEndDialogCoversTheBattle) {

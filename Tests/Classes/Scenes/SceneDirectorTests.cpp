@@ -34,6 +34,23 @@ class NamedScene : public BaseScene {
   std::string name;
 };
 
+// A scene with loading of its own to do: notes each call and whether the loading scene was up for it.
+class PreparingScene : public NamedScene {
+ public:
+  static PreparingScene* create() {
+    PreparingScene* scene = engine::createAutoreleased<PreparingScene>();
+    scene->name = "battle";
+    return scene;
+  }
+  bool prepare() override {
+    ++prepared;
+    underLoading = dynamic_cast<LoadingScene*>(engine::Director::getInstance()->getRunningScene()) != nullptr;
+    return true;
+  }
+  int prepared = 0;
+  bool underLoading = false;
+};
+
 class SceneDirectorTest : public test::SceneTest {
  protected:
   SceneDirector& switcher() { return *SceneDirector::sharedSceneDirector(); }
@@ -58,6 +75,24 @@ TEST_F(SceneDirectorTest, ADirectSwitchShowsTheLoadingSceneThenTheTargetTwoFrame
   step(5);
   EXPECT_EQ(switcher().getState(), SceneDirector::kStateReady);  // unscheduled until the next switch
   EXPECT_EQ(shown(), "menu");
+}
+
+TEST_F(SceneDirectorTest, AScenePreparesOnceUnderTheLoadingSceneInAFrameOfItsOwnBeforeItEnters) {
+  engine::Ref<PreparingScene> battle(PreparingScene::create());
+  switcher().replaceScene(battle.get());
+  step();
+  EXPECT_TRUE(loadingShown());
+  EXPECT_EQ(battle->prepared, 0);
+  step();
+  EXPECT_EQ(battle->prepared, 1);
+  EXPECT_TRUE(battle->underLoading);
+  EXPECT_TRUE(loadingShown());
+  EXPECT_EQ(switcher().getState(), SceneDirector::kStateSwap);
+  step();
+  EXPECT_EQ(shown(), "battle");
+  EXPECT_EQ(battle->prepared, 1);
+  step(3);
+  EXPECT_EQ(switcher().getState(), SceneDirector::kStateReady);
 }
 
 TEST_F(SceneDirectorTest, OnlyTheLastOfTwoTargetsIsShown) {
