@@ -42,8 +42,12 @@ bool LayoutProperties::taken(size_t index) const {
 }
 
 std::optional<size_t> LayoutProperties::take(std::string_view name) {
+  // Loaders ask for every property their class knows, and a node gives few: most names are told apart by
+  // their length and first letter.
   for (size_t index = 0; index < values_.size(); ++index) {
-    if (values_[index].name != name) continue;
+    const std::string& given = values_[index].name;
+    if (given.size() != name.size() || (!given.empty() && given.front() != name.front()) || given != name)
+      continue;
     if (taken(index)) return std::nullopt;
     if (index < kTakenBits) {
       takenBits_ |= uint64_t(1) << index;

@@ -201,7 +201,7 @@ LayoutReader::Reading::Built LayoutReader::Reading::buildNode(const NodeTemplate
   bindSelector(compiled, node, loader);
   bindMember(compiled, node);
   assignCustomProperties(compiled, node);
-  readTracks(element, node, parentSize);
+  if (compiled.animated) readTracks(element, node, parentSize);
   buildChildren(compiled, node);
   notifyLoaded(node, loader);
   return {node, loader};
@@ -232,7 +232,7 @@ LayoutReader::Reading::Built LayoutReader::Reading::buildInclude(const NodeTempl
   if (compiled.selectorGiven) complain(element, "an Include takes no selector; its buttons carry them");
   bindMember(compiled, node);
   assignCustomProperties(compiled, node);
-  readTracks(element, node, parentSize);
+  if (compiled.animated) readTracks(element, node, parentSize);
   for (const NodeTemplate& child : compiled.children)
     complain(child.element, "an Include has no children of its own; they are ignored");
   return {node, loader};

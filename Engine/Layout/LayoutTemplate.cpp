@@ -103,6 +103,7 @@ NodeTemplate compileNode(const pugi::xml_node& element, const LayoutStyleSheet& 
   node.bind = element.attribute("bind").as_string("root");
   for (const pugi::xml_node& custom : element.children(kCustomElement))
     node.customs.push_back(compileCustom(custom));
+  node.animated = bool(element.child(kAnimateElement));
 
   for (const pugi::xml_node& child : element.children()) {
     if (!isNodeElement(child)) continue;

@@ -50,6 +50,7 @@ struct NodeTemplate {
   std::string member;
   std::string bind;
   std::vector<CustomTemplate> customs;
+  bool animated = false;  // it has timeline keys of its own
   // The "z" of the node among its siblings, as written and as read.
   std::optional<std::string> zText;
   std::optional<int> z;
