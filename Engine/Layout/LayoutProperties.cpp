@@ -66,15 +66,17 @@ std::optional<std::string> LayoutProperties::takeText(std::string_view name) {
 }
 
 std::optional<std::string> LayoutProperties::takeTranslated(std::string_view name) {
-  auto text = takeText(name);
-  if (text && context_.translate) return context_.translate(*text);
-  return text;
+  const auto index = take(name);
+  if (!index) return std::nullopt;
+  const std::string& text = values_[*index].text;
+  return context_.translate ? context_.translate(text) : text;
 }
 
 std::optional<std::string> LayoutProperties::takePath(std::string_view name) {
-  auto file = takeText(name);
-  if (file && context_.path) return context_.path(*file);
-  return file;
+  const auto index = take(name);
+  if (!index) return std::nullopt;
+  const std::string& file = values_[*index].text;
+  return context_.path ? context_.path(file) : file;
 }
 
 template <typename T>
