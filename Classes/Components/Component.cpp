@@ -1,6 +1,8 @@
 #include "Classes/Components/Component.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
@@ -36,11 +38,18 @@ bool Component::registerMessages() {
 void Component::cleanupMessages() {
   // Taken out first: removing the last registration may free this component, and nothing of it is read
   // after that.
-  std::vector<OwnerRegistration> registrations;
-  registrations.swap(ownerRegistrations_);
+  const size_t count = registrationCount_;
+  const size_t inPlace = std::min(count, kRegistrationsInPlace);
+  std::array<OwnerRegistration, kRegistrationsInPlace> registrations = registrations_;
+  std::vector<OwnerRegistration> more;
+  more.swap(moreRegistrations_);
+  registrationCount_ = 0;
   auto* bus = CCMessageManager::defaultManager();
   bus->removeReceiver(this);
-  for (const OwnerRegistration& registration : registrations) {
+  for (size_t at = 0; at < inPlace; ++at) {
+    bus->removeReceiver(registrations[at].receiver, registrations[at].type, registrations[at].handler);
+  }
+  for (const OwnerRegistration& registration : more) {
     bus->removeReceiver(registration.receiver, registration.type, registration.handler);
   }
 }
@@ -59,19 +68,52 @@ void Component::handleMessage(CCMessage*) { engine::log("Component::handleMessag
 bool Component::registerOwnerMessage(unsigned type, MessageSelector handler) {
   if (!CCMessageManager::defaultManager()->registerReceiver(owner_, type, nullptr, handler, this))
     return false;
-  ownerRegistrations_.push_back({owner_, type, handler});
+  const OwnerRegistration registration{owner_, type, handler};
+  if (registrationCount_ < kRegistrationsInPlace) {
+    registrations_[registrationCount_] = registration;
+  } else {
+    moreRegistrations_.push_back(registration);
+  }
+  ++registrationCount_;
   return true;
 }
 
+void Component::forgetRegistration(size_t index) {
+  // In registration order, as they were made: the later ones move up by one.
+  for (size_t at = index; at + 1 < registrationCount_; ++at) {
+    OwnerRegistration& slot =
+        at < kRegistrationsInPlace ? registrations_[at] : moreRegistrations_[at - kRegistrationsInPlace];
+    const size_t next = at + 1;
+    slot = next < kRegistrationsInPlace ? registrations_[next]
+                                        : moreRegistrations_[next - kRegistrationsInPlace];
+  }
+  --registrationCount_;
+  if (registrationCount_ >= kRegistrationsInPlace) moreRegistrations_.pop_back();
+}
+
 void Component::removeOwnerMessage(unsigned type, MessageSelector handler) {
-  auto found = std::find_if(ownerRegistrations_.begin(), ownerRegistrations_.end(), [&](const auto& entry) {
-    return entry.type == type && entry.handler == handler;
-  });
-  if (found == ownerRegistrations_.end()) return;
-  const OwnerRegistration registration = *found;
-  ownerRegistrations_.erase(found);
-  CCMessageManager::defaultManager()->removeReceiver(registration.receiver, registration.type,
-                                                     registration.handler);
+  for (size_t at = 0; at < registrationCount_; ++at) {
+    const OwnerRegistration& entry =
+        at < kRegistrationsInPlace ? registrations_[at] : moreRegistrations_[at - kRegistrationsInPlace];
+    if (entry.type != type || !(entry.handler == handler)) continue;
+    const OwnerRegistration registration = entry;
+    forgetRegistration(at);
+    CCMessageManager::defaultManager()->removeReceiver(registration.receiver, registration.type,
+                                                       registration.handler);
+    return;
+  }
+}
+
+const std::string* Component::internedName(std::string_view name) {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  // Left for the process's end: a component still held then may still be asked its name.
+  static auto* names = new std::unordered_set<std::string, Hash, std::equal_to<>>();
+  auto found = names->find(name);
+  if (found == names->end()) found = names->emplace(name).first;
+  return &*found;
 }
 
 }  // namespace kz

@@ -13,7 +13,9 @@
 // Because the bus removes registrations by handler, two components of one class on one owner share their
 // registrations' fate: remove the old one before a new one registers.
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/Components/ComponentInterface.h"
@@ -46,10 +48,15 @@ class Component : public engine::Object, public ComponentInterface {
 
   engine::Object* getOwner() const override { return owner_; }
   void setOwner(engine::Object* owner) override { owner_ = owner; }
-  const std::string& getName() const override { return name_; }
-  void setName(const std::string& name) override { name_ = name; }
+  const std::string& getName() const override { return *name_; }
+  void setName(const std::string& name) override { name_ = internedName(name); }
+  // The components name themselves with their class's constant: no text is made for it.
+  void setName(const char* name) { name_ = internedName(name); }
 
   engine::Scheduler* getScheduler() const;
+
+  // One copy of each name for the process, never freed: a piece files its components by these names.
+  static const std::string* internedName(std::string_view name);
 
   // `cleanup` on every component of a figure's dictionary, in filing order.
   static void cleanupEach(const engine::Dictionary* components);
@@ -67,11 +74,18 @@ class Component : public engine::Object, public ComponentInterface {
     unsigned type;
     MessageSelector handler;
   };
+  // Every piece makes a few components that register a dozen handlers at most: those are kept in place, and
+  // only a component with more spills into `moreRegistrations_`.
+  static constexpr size_t kRegistrationsInPlace = 12;
+
+  void forgetRegistration(size_t index);
 
   engine::Object* owner_ = nullptr;
-  std::string name_ = kDefaultName;
+  const std::string* name_ = internedName(kDefaultName);
   engine::Ref<engine::Scheduler> scheduler_;
-  std::vector<OwnerRegistration> ownerRegistrations_;
+  size_t registrationCount_ = 0;
+  std::array<OwnerRegistration, kRegistrationsInPlace> registrations_{};
+  std::vector<OwnerRegistration> moreRegistrations_;
 };
 
 }  // namespace kz

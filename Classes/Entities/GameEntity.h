@@ -1,16 +1,17 @@
 #pragma once
 // One piece of a battle board: a fruit, a wrap, a skill tile or an item. A scene-graph node with the game's
-// fields and a dictionary of components filed by name; its behaviour lives in the components, which hear of
-// it through bus messages addressed to the entity.
+// fields and its components filed by name, in filing order; its behaviour lives in the components, which hear
+// of it through bus messages addressed to the entity.
 //
 // Ownership: made autoreleased by `GameObjectFactory`; its parent node holds it once it is on a board (the
 // board's cells only point at it) or in a skill slot. It owns its components; its destruction cleans them up
 // (timers off, bus registrations removed) before it lets them go.
 
 #include <string>
+#include <vector>
 
 #include "Classes/Entities/EntityCategory.h"
-#include "Engine/Core/Dictionary.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Scene/Node.h"
 
 namespace kz {
@@ -35,6 +36,7 @@ class GameEntity : public engine::Node {
   Component* getComponent(const std::string& name) const;
   // Cleans up the component filed under the name and lets it go; nothing when there is none.
   void removeComponent(const std::string& name);
+  // `cleanup` on every component, in filing order.
   void cleanupComponents();
 
   // Leaving the scene with cleanup: posts kMsgEntityCleanup (sender and receiver the entity), so that a move
@@ -76,7 +78,17 @@ class GameEntity : public engine::Node {
   int drawKinds = 0;
 
  private:
-  engine::Ref<engine::Dictionary> components_;
+  // A piece has a handful of components: a short list, looked through in order, costs less to make, search
+  // and let go of than a keyed table. Names point at the components' own copies, kept for the process.
+  struct Filed {
+    const std::string* name;
+    engine::Ref<Component> component;
+  };
+  static constexpr size_t kUsualComponents = 6;
+  Filed* find(const std::string& name);
+  const Filed* find(const std::string& name) const;
+
+  std::vector<Filed> components_;
 };
 
 }  // namespace kz

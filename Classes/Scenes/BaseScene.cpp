@@ -8,6 +8,7 @@
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Classes/Widgets/LevelWidget.h"
+#include "Classes/Widgets/PopupDim.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 #include "Engine/Render/Sprite.h"
 #include "Libs/Message/CCMessageManager.h"
@@ -139,6 +140,7 @@ void BaseScene::Toshow(int loginCount) {
     popup->setLoginStamp(loginCount);
   }
   frontLayer_->addChild(layer, kLevelUpPopupZOrder, kLevelUpPopupTag);
+  PopupDim::settle(layer);
 }
 
 }  // namespace kz

@@ -3,6 +3,7 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SoundModle.h"
 #include "Classes/Utils/AnimationHelper.h"
+#include "Classes/Widgets/PopupDim.h"
 #include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
@@ -23,7 +24,10 @@ Dialog* Dialog::showDialog(const char* title, const char* text, int buttonCount,
   dialog->setButtonNum(buttonCount);
   dialog->setAnchorPoint(engine::Point(0, 0));
   dialog->extData_ = extData;
-  if (engine::Node* front = runningFrontLayer()) front->addChild(dialog, kZOrder);
+  if (engine::Node* front = runningFrontLayer()) {
+    front->addChild(dialog, kZOrder);
+    PopupDim::settle(dialog);
+  }
   return dialog;
 }
 

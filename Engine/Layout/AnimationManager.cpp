@@ -132,14 +132,13 @@ void AnimationManager::setChainedSequenceId(int id, int next) {
 }
 
 void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property,
-                                std::vector<Keyframe> keys) {
+                                const std::vector<Keyframe>& keys) {
   if (keys.empty()) return;
-  addTrack(sequenceId, node, property, std::make_shared<const std::vector<Keyframe>>(std::move(keys)));
+  addTrack(sequenceId, node, property, std::make_shared<const TimelineTrack>(property, keys));
 }
 
-void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property,
-                                SharedKeyframes keys) {
-  if (sequenceId < 0 || size_t(sequenceId) >= timelines_.size() || !node || !keys || keys->empty()) return;
+void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property, SharedTrack keys) {
+  if (sequenceId < 0 || size_t(sequenceId) >= timelines_.size() || !node || !keys) return;
   if (channels_.empty()) channels_.reserve(kChannelsReserved);
   auto channel = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& existing) {
     return existing.node == node && existing.property == &property;
@@ -150,7 +149,7 @@ void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty&
   }
   Timeline& timeline = timelines_[sequenceId];
   const auto index = size_t(channel - channels_.begin());
-  const float first = keys->front().time, last = keys->back().time;
+  const float first = keys->firstTime(), last = keys->lastTime();
   if (timeline.tracks.empty()) timeline.tracks.reserve(kChannelsReserved);
   timeline.tracks.push_back({index, std::move(keys), first, last});
   if (timeline.trackOfChannel.size() <= index)
@@ -197,7 +196,7 @@ void AnimationManager::start(int id, float tween) {
   firstTick_ = true;
   tweenFrom_.clear();
   for (const Channel& channel : channels_) tweenFrom_.push_back(channel.property->read(*channel.node));
-  phase_.assign(channels_.size(), Phase::kWaiting);
+  playing_.assign(channels_.size(), Playing{});
   applyAt(0);
   ensureDriver();
 }
@@ -206,27 +205,29 @@ void AnimationManager::applyAt(float time) {
   const Timeline& timeline = timelines_[running_];
   const float local = time - tween_;
   for (size_t i = 0; i < channels_.size(); ++i) {
-    if (phase_[i] == Phase::kSettled) continue;
+    Playing& playing = playing_[i];
+    if (playing.phase == Phase::kSettled) continue;
     const Channel& channel = channels_[i];
     const TrackProperty& property = *channel.property;
     const Track* track = findTrack(timeline, i);
     if (local < 0) {
       // Tweening from where the node stands to where this timeline begins.
-      const TrackValue& to = track ? track->keys->front().value : channel.base;
-      property.write(*channel.node, mixTrackValues(property, tweenFrom_[i], to, time / tween_));
+      const TrackSample to = track ? track->keys->firstValue() : channel.base.sample();
+      property.write(*channel.node, mixTrackValues(property, tweenFrom_[i].sample(), to, time / tween_));
       continue;
     }
     if (!track) {
       // Animated only by other timelines: back to the value the layout gave it.
-      property.write(*channel.node, channel.base);
-      phase_[i] = Phase::kSettled;
+      property.write(*channel.node, channel.base.sample());
+      playing.phase = Phase::kSettled;
       continue;
     }
     // The start value is set at once; before the first key the node then keeps it, and past the last key
     // the track lets go, so that code may change the property afterwards.
-    if (phase_[i] == Phase::kWaiting || local >= track->firstTime) {
-      property.write(*channel.node, sampleKeyframes(property, *track->keys, local));
-      phase_[i] = local >= track->lastTime ? Phase::kSettled : Phase::kFollowing;
+    if (playing.phase == Phase::kWaiting || local >= track->firstTime) {
+      track->keys->sample(local, playing.cursor, sampled_);
+      property.write(*channel.node, sampled_);
+      playing.phase = local >= track->lastTime ? Phase::kSettled : Phase::kFollowing;
     }
   }
 }

@@ -65,9 +65,9 @@ class AnimationManager : public Object {
   void setChainedSequenceId(int id, int next);
   // Keys must be sorted by time. The node's current value is its base value: the value it takes back
   // when a timeline that does not animate the property starts.
-  void addTrack(int sequenceId, Node* node, const TrackProperty& property, std::vector<Keyframe> keys);
-  // The same keys shared with the reader's parsed copy of the file, which every read of it hands out.
-  void addTrack(int sequenceId, Node* node, const TrackProperty& property, SharedKeyframes keys);
+  void addTrack(int sequenceId, Node* node, const TrackProperty& property, const std::vector<Keyframe>& keys);
+  // A track shared with the reader's parsed copy of the file, which every read of it hands out.
+  void addTrack(int sequenceId, Node* node, const TrackProperty& property, SharedTrack track);
 
  private:
   friend class TimelineDriver;
@@ -81,7 +81,7 @@ class AnimationManager : public Object {
   };
   struct Track {
     size_t channel;
-    SharedKeyframes keys;  // never empty
+    SharedTrack keys;
     // The first and last key's times, beside the track: every frame asks for them.
     float firstTime = 0, lastTime = 0;
   };
@@ -114,8 +114,14 @@ class AnimationManager : public Object {
   float tween_ = 0;
   bool firstTick_ = true;
   std::vector<TrackValue> tweenFrom_;
-  enum class Phase { kWaiting, kFollowing, kSettled };
-  std::vector<Phase> phase_;          // of each channel in the running timeline
+  enum class Phase : uint8_t { kWaiting, kFollowing, kSettled };
+  // Of each channel in the running timeline: how far it is, and the key its last sample found.
+  struct Playing {
+    Phase phase = Phase::kWaiting;
+    uint32_t cursor = 0;
+  };
+  std::vector<Playing> playing_;
+  TrackSample sampled_;  // the value being written, kept so that a sample copies nothing it need not
   TimelineDriver* driver_ = nullptr;  // the action on the root while one is needed
 
   Ref<Object> callbackTarget_;      // a target other than the root

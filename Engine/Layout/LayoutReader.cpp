@@ -35,7 +35,7 @@ constexpr const char* kAnimateElement = "animate";
 // sprite frame are kept (a kept frame would keep its texture from being purged).
 struct ParsedTrack {
   const TrackProperty* property = nullptr;
-  SharedKeyframes keys;
+  SharedTrack keys;
 };
 
 struct TrackPlace {
@@ -60,7 +60,7 @@ struct TrackPlaceHash {
 struct ElementTrack {
   int timeline;
   const TrackProperty* property;
-  SharedKeyframes keys;
+  SharedTrack keys;
 };
 
 // The parsed tracks of one parsed document; they go with it when the file is read anew. By <animate>, and
@@ -380,7 +380,7 @@ void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     allKept = allKept && keep;
     if (keys.empty()) continue;
-    auto shared = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+    auto shared = std::make_shared<const TimelineTrack>(*property, keys);
     if (keep) {
       tracks_->tracks.emplace(std::move(place), ParsedTrack{property, shared});
       added.push_back({id, property, shared});

@@ -73,7 +73,7 @@ TrackValue readFrame(const Node& node) {
   return TrackValue::ofFrame(sprite ? sprite->displayFrame() : nullptr);
 }
 
-void writeFrame(Node& node, const TrackValue& value) {
+void writeFrame(Node& node, const TrackSample& value) {
   auto* sprite = dynamic_cast<Sprite*>(&node);
   if (sprite && value.frame) sprite->setDisplayFrame(value.frame);
 }
@@ -81,22 +81,22 @@ void writeFrame(Node& node, const TrackValue& value) {
 const TrackProperty kProperties[] = {
     {"position", false, parsePosition,
      [](const Node& node) { return TrackValue::numbers(node.getPositionX(), node.getPositionY()); },
-     [](Node& node, const TrackValue& value) { node.setPosition(value.x, value.y); }},
+     [](Node& node, const TrackSample& value) { node.setPosition(value.x, value.y); }},
     {"scale", false, parsePair,
      [](const Node& node) { return TrackValue::numbers(node.getScaleX(), node.getScaleY()); },
-     [](Node& node, const TrackValue& value) {
+     [](Node& node, const TrackSample& value) {
        node.setScaleX(value.x);
        node.setScaleY(value.y);
      }},
     {"rotation", false, parseNumber, [](const Node& node) { return TrackValue::numbers(node.getRotation()); },
-     [](Node& node, const TrackValue& value) { node.setRotation(value.x); }},
+     [](Node& node, const TrackSample& value) { node.setRotation(value.x); }},
     {"opacity", false, parseOpacity,
      [](const Node& node) { return TrackValue::numbers(float(node.getOpacity())); },
-     [](Node& node, const TrackValue& value) { node.setOpacity(uint8_t(std::lround(value.x))); }},
+     [](Node& node, const TrackSample& value) { node.setOpacity(uint8_t(std::lround(value.x))); }},
     {"color", false, parseColor, [](const Node& node) { return TrackValue::ofColor(node.getColor()); },
-     [](Node& node, const TrackValue& value) { node.setColor(value.color); }},
+     [](Node& node, const TrackSample& value) { node.setColor(value.color); }},
     {"visible", true, parseFlag, [](const Node& node) { return TrackValue::ofFlag(node.isVisible()); },
-     [](Node& node, const TrackValue& value) { node.setVisible(value.flag); }},
+     [](Node& node, const TrackSample& value) { node.setVisible(value.flag); }},
     {"frame", true, parseFrameName, readFrame, writeFrame},
     {"picture", true, parsePicture, readFrame, writeFrame},
 };
@@ -139,9 +139,10 @@ const TrackProperty* findTrackProperty(std::string_view name) {
   return nullptr;
 }
 
-TrackValue mixTrackValues(const TrackProperty& property, const TrackValue& a, const TrackValue& b, float t) {
+TrackSample mixTrackValues(const TrackProperty& property, const TrackSample& a, const TrackSample& b,
+                           float t) {
   if (property.discrete) return t < 1 ? a : b;
-  TrackValue value = a;
+  TrackSample value = a;
   value.x = mix(a.x, b.x, t);
   value.y = mix(a.y, b.y, t);
   // Only colour tracks change the colour: the other properties carry the same one in every key.
@@ -152,22 +153,58 @@ TrackValue mixTrackValues(const TrackProperty& property, const TrackValue& a, co
   return value;
 }
 
-TrackValue sampleKeyframes(const TrackProperty& property, const std::vector<Keyframe>& keys, float time) {
-  if (keys.empty()) return {};
-  if (time <= keys.front().time) return keys.front().value;
-  // The first key after the time; the segment that contains the time starts one before it.
-  const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Keyframe& key) { return t < key.time; });
-  if (next == keys.end()) return keys.back().value;
-  const Keyframe& from = *(next - 1);
-  // A continuous value that holds between two keys needs no easing: the mix would give it back unchanged.
-  if (!property.discrete && from.value.x == next->value.x && from.value.y == next->value.y &&
-      from.value.color == next->value.color) {
-    return from.value;
+TimelineTrack::TimelineTrack(const TrackProperty& property, const std::vector<Keyframe>& keys)
+    : property_(&property) {
+  keys_.reserve(keys.size());
+  for (const Keyframe& key : keys) {
+    if (key.value.frame) frames_.push_back(key.value.frame);
+    keys_.push_back({key.time, key.value.sample(), key.easing});
   }
-  const float span = next->time - from.time;
-  const float progress = span > 0 ? (time - from.time) / span : 1;
-  return mixTrackValues(property, from.value, next->value, from.easing.apply(progress));
+  for (size_t i = 0; i + 1 < keys_.size(); ++i) {
+    Key& key = keys_[i];
+    const TrackSample& next = keys_[i + 1].value;
+    key.span = keys_[i + 1].time - key.time;
+    key.dx = next.x - key.value.x;
+    key.dy = next.y - key.value.y;
+    // A continuous value that holds between two keys needs no easing: the mix would give it back unchanged.
+    key.holds =
+        !property.discrete && key.value.x == next.x && key.value.y == next.y && key.value.color == next.color;
+  }
+}
+
+uint32_t TimelineTrack::segmentAt(float time, uint32_t cursor) const {
+  // Frames move forwards: the segment of the last sample, or one of the next few, nearly always holds.
+  const auto last = uint32_t(keys_.size() - 1);
+  if (cursor > last || keys_[cursor].time > time) cursor = 0;
+  while (cursor < last && keys_[cursor + 1].time <= time) ++cursor;
+  return cursor;
+}
+
+void TimelineTrack::sample(float time, uint32_t& cursor, TrackSample& value) const {
+  if (time <= keys_.front().time) {
+    value = keys_.front().value;
+    return;
+  }
+  cursor = segmentAt(time, cursor);
+  const Key& from = keys_[cursor];
+  if (cursor + 1 == keys_.size() || from.holds) {
+    value = from.value;
+    return;
+  }
+  const Key& to = keys_[cursor + 1];
+  const float eased = from.easing.apply((time - from.time) / from.span);
+  if (property_->discrete) {
+    value = eased < 1 ? from.value : to.value;
+    return;
+  }
+  value = from.value;
+  value.x = from.value.x + from.dx * eased;
+  value.y = from.value.y + from.dy * eased;
+  if (from.value.color != to.value.color) {
+    value.color = {mixChannel(from.value.color.r, to.value.color.r, eased),
+                   mixChannel(from.value.color.g, to.value.color.g, eased),
+                   mixChannel(from.value.color.b, to.value.color.b, eased)};
+  }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // (position, scale, rotation, skew, opacity, colour) move between keys; discrete ones (visible, frame,
 // picture) change at a key and hold until the next.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,14 @@ namespace engine {
 
 class Node;
 
+// A value as it is written to a node: plain numbers, and a frame that the track or the caller holds.
+struct TrackSample {
+  float x = 0, y = 0;
+  Color3B color;
+  bool flag = false;
+  SpriteFrame* frame = nullptr;
+};
+
 // One value of any animated property; each property uses the fields it needs.
 struct TrackValue {
   float x = 0, y = 0;  // position, scale and skew; x alone for rotation and opacity
@@ -30,6 +39,8 @@ struct TrackValue {
   static TrackValue ofColor(Color3B color);
   static TrackValue ofFlag(bool flag);
   static TrackValue ofFrame(SpriteFrame* frame);
+
+  TrackSample sample() const { return {x, y, color, flag, frame.get()}; }
 };
 
 struct TrackParseContext {
@@ -42,7 +53,7 @@ struct TrackProperty {
   bool discrete;
   std::optional<TrackValue> (*parse)(std::string_view text, const TrackParseContext& context);
   TrackValue (*read)(const Node& node);
-  void (*write)(Node& node, const TrackValue& value);
+  void (*write)(Node& node, const TrackSample& value);
 };
 
 // Null when no property has that name. "frame" and "picture" apply to sprites only.
@@ -54,12 +65,46 @@ struct Keyframe {
   TimelineEasing easing;
 };
 
-// Sorted keys, never changed once made: shared by the reads of one file.
-using SharedKeyframes = std::shared_ptr<const std::vector<Keyframe>>;
-
 // The value between a and b at progress t in [0, 1].
-TrackValue mixTrackValues(const TrackProperty& property, const TrackValue& a, const TrackValue& b, float t);
-// The value of sorted keys at a time: the first key's before it, the last key's after it.
-TrackValue sampleKeyframes(const TrackProperty& property, const std::vector<Keyframe>& keys, float time);
+TrackSample mixTrackValues(const TrackProperty& property, const TrackSample& a, const TrackSample& b,
+                           float t);
+
+// One property's keys made ready for playing, never changed once made: the reads of one file share it, and
+// each playing manager keeps its own cursor into it. Each key carries what the frames between it and the
+// next key need (the span, the steps to the next value), so a sample neither searches nor copies a key.
+class TimelineTrack {
+ public:
+  // Keys sorted by time, at least one.
+  TimelineTrack(const TrackProperty& property, const std::vector<Keyframe>& keys);
+
+  const TrackProperty& property() const { return *property_; }
+  float firstTime() const { return keys_.front().time; }
+  float lastTime() const { return keys_.back().time; }
+  const TrackSample& firstValue() const { return keys_.front().value; }
+
+  // The value at a time: the first key's before it, the last key's after it, eased between two keys.
+  // `cursor` is the caller's, kept from one sample to the next: it starts the search for the key.
+  void sample(float time, uint32_t& cursor, TrackSample& value) const;
+
+ private:
+  struct Key {
+    float time = 0;
+    TrackSample value;
+    TimelineEasing easing;
+    // Towards the next key: its time less this one's, its numbers less this one's, and whether the value
+    // holds until then (no easing needed).
+    float span = 0;
+    float dx = 0, dy = 0;
+    bool holds = false;
+  };
+
+  uint32_t segmentAt(float time, uint32_t cursor) const;
+
+  const TrackProperty* property_;
+  std::vector<Key> keys_;
+  std::vector<Ref<SpriteFrame>> frames_;  // the frames that the keys name
+};
+
+using SharedTrack = std::shared_ptr<const TimelineTrack>;
 
 }  // namespace engine

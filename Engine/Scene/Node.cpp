@@ -1,6 +1,7 @@
 #include "Engine/Scene/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -23,10 +24,35 @@ constexpr int kFullChannel = 255;
 // Shared by every node, so that a child moved to another parent still sorts after the ones already there.
 unsigned long gOrderOfArrival = 0;
 
-// Children held for a walk that may add, remove or free them.
-std::vector<Ref<Node>> snapshot(const std::vector<Node*>& children) {
-  return {children.begin(), children.end()};
-}
+// Children held for a walk that may add, remove or free them. Every piece that enters, leaves or is cleaned
+// up walks its few children this way, so a handful are held in place and only a larger family allocates.
+// They are let go of first to last, as a vector of them would be.
+class Snapshot {
+ public:
+  explicit Snapshot(const std::vector<Node*>& children) : count_(children.size()) {
+    if (count_ > kInPlace) {
+      spilled_.assign(children.begin(), children.end());
+      return;
+    }
+    for (size_t at = 0; at < count_; ++at) inPlace_[at] = children[at];
+  }
+  ~Snapshot() {
+    for (size_t at = 0; at < count_ && count_ <= kInPlace; ++at) inPlace_[at].reset();
+  }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+
+  const Ref<Node>* begin() const { return count_ > kInPlace ? spilled_.data() : inPlace_.data(); }
+  const Ref<Node>* end() const { return begin() + count_; }
+
+ private:
+  static constexpr size_t kInPlace = 8;
+  size_t count_;
+  std::array<Ref<Node>, kInPlace> inPlace_;
+  std::vector<Ref<Node>> spilled_;
+};
+
+Snapshot snapshot(const std::vector<Node*>& children) { return Snapshot(children); }
 
 uint8_t modulate(uint8_t own, uint8_t inherited) { return uint8_t(own * inherited / kFullChannel); }
 

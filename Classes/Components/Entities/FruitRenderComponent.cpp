@@ -1,17 +1,35 @@
 #include "Classes/Components/Entities/FruitRenderComponent.h"
 
+#include <map>
+#include <string>
+
 #include "Classes/Entities/GameEntity.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/Sprite.h"
 
 namespace kz {
 
+namespace {
+
+// Every fruit drawn asks for the picture of its kind's eyes: each path is written once.
+const std::string& eyePicture(int eyeId) {
+  static auto* paths = new std::map<int, std::string>();
+  auto [path, made] = paths->try_emplace(eyeId);
+  if (made) {
+    path->second =
+        engine::String::createWithFormat(FruitRenderComponent::kEyePicture, static_cast<unsigned>(eyeId))
+            ->getValue();
+  }
+  return path->second;
+}
+
+}  // namespace
+
 void FruitRenderComponent::createBody() {
   RenderComponent::createBody();
   if (eyeId_ == 0) return;
   entity()->removeChildByTag(kEyeTag);
-  const engine::String* path = engine::String::createWithFormat(kEyePicture, static_cast<unsigned>(eyeId_));
-  if (engine::Sprite* eyes = engine::Sprite::create(path->getValue())) {
+  if (engine::Sprite* eyes = engine::Sprite::create(eyePicture(eyeId_))) {
     eyes->setPosition(kBodyCentre, kBodyCentre);
     entity()->addChild(eyes, 0, kEyeTag);
   }

@@ -1,5 +1,6 @@
 #include "Classes/Components/Entities/TileMotion.h"
 
+#include <iterator>
 #include <vector>
 
 #include "Classes/Config/KZConfig.h"
@@ -31,6 +32,7 @@ engine::Action* shake(const engine::Point& base) {
   engine::log("sadfasdfasdfasdfas  asdfasdf  asdfas %ld", pattern);
   const float rate = KZConfig::gameConfig.ActiveShakeRate;
   std::vector<engine::FiniteTimeAction*> moves;
+  moves.reserve(std::size(kShakePatterns[pattern]));
   for (const engine::Point& offset : kShakePatterns[pattern]) {
     moves.push_back(engine::MoveTo::create(rate, {base.x + offset.x, base.y + offset.y}));
   }

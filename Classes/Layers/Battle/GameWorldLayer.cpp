@@ -38,6 +38,7 @@
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryData.h"
+#include "Classes/Widgets/PopupDim.h"
 #include "Engine/Actions/CompositeActions.h"
 #include "Engine/Actions/InstantActions.h"
 #include "Engine/Actions/MoveActions.h"
@@ -855,6 +856,8 @@ void GameWorldLayer::showGameEndPopup(bool win, engine::Array* rewards) {
       EndDialogTable::create(modle<BattleModle>().gameMode, win, modle<UserModle>().raceLevel, rewards, this);
   if (!dialog) return;
   container->addChild(dialog, kEndDialogZ, kEndDialogTag);
+  // An unlock splash may already stand over the battle.
+  PopupDim::settle(dialog);
   endDialog_ = dialog;
   // The player's pet leaves the board for the dialog, cheering or drooping.
   engine::Ref<Pet> pet(getSelfPet());

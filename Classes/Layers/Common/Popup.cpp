@@ -2,6 +2,7 @@
 
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Widgets/CoverLayer.h"
+#include "Classes/Widgets/PopupDim.h"
 #include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 
@@ -19,7 +20,10 @@ engine::Node* Popup::show(const PopupSpec& spec, engine::Node* parent) {
           ? AnimationHelper::getCCBINodeWithLoaderLibrary(
                 library, spec.file, parent, AnimationHelper::kDefaultTimeline, spec.target, spec.callback)
           : AnimationHelper::getCCBINodeWithLoaderLibrary(library, spec.file, parent);
-  if (root) parent->addChild(root, spec.zOrder, spec.tag);
+  if (root) {
+    parent->addChild(root, spec.zOrder, spec.tag);
+    PopupDim::settle(root);
+  }
   return root;
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/Utils/DictionaryData.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Classes/Widgets/CoverLayer.h"
+#include "Classes/Widgets/PopupDim.h"
 #include "Classes/Widgets/SceneLayers.h"
 #include "Engine/Actions/CallActions.h"
 #include "Engine/Core/Dictionary.h"
@@ -45,7 +46,10 @@ void setLabel(engine::Node* node, const std::string& text) {
 engine::Node* child(engine::Node* node, int tag) { return node ? node->getChildByTag(tag) : nullptr; }
 
 void addToContentLayer(engine::Node* splash) {
-  if (engine::Node* content = runningContentLayer()) content->addChild(splash, UnlockSplashPlayer::kSplashZ);
+  engine::Node* content = runningContentLayer();
+  if (!content) return;
+  content->addChild(splash, UnlockSplashPlayer::kSplashZ);
+  PopupDim::settle(splash);
 }
 
 const int* boxedInt(CCMessage* message) {

@@ -1,9 +1,11 @@
 // The battle screen as a player sees it, drawn offscreen with the shipped pictures: mid-battle (a board with
 // soil and fruits, a skill in its slot, the waiting fruits in the next panel, the opponent's mirror, both
-// pets and the combo count) and at the end with its dialog. The pictures are saved for a person to look at;
-// the checks catch what a player would mind: the waiting fruits drawn over the board's frame, faceless
-// fruits, missing pets.
+// pets and the combo count) and at the end with its dialog, and a splash or the level-up over that dialog.
+// The pictures are saved for a person to look at; the checks catch what a player would mind: the waiting
+// fruits drawn over the board's frame, faceless fruits, missing pets, a dialog that reads as part of the
+// popup over it.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -14,8 +16,17 @@
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Entities/Pet.h"
+#include "Classes/Layers/Battle/GameEndDialogLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/SmallGameWorldLayer.h"
+#include "Classes/Layers/Popups/LevelUpRewardLayer.h"
+#include "Classes/Layers/Unlock/UnlockGameModeLayer.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
+#include "Classes/Modles/ClientDataModle.h"
+#include "Classes/Modles/ModleFactory.h"
+#include "Classes/Modles/UserModle.h"
+#include "Classes/Scenes/BaseScene.h"
+#include "Engine/Core/Array.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Input/TouchDispatcher.h"
 #include "Libs/Message/CCMessageManager.h"
@@ -48,6 +59,11 @@ class BattleLook : public test::ShippedBattleTest {
   static void fill(GameWorldContentComponent* grid, const char* drawing, test::BoardKind kind) {
     emptyBoard(grid);
     test::fill(grid, drawing, kind);
+  }
+  static void postResult(bool won) {
+    auto* payload = engine::Dictionary::create();
+    payload->setObject(engine::Bool::create(won), "IsWinner");
+    CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgBattleEnd, nullptr, nullptr, payload);
   }
   void save(const engine::test::Pixels& frame, const char* name) {
     const std::filesystem::path folder = engine::test::pictureFolder("battle-look");
@@ -130,9 +146,7 @@ TEST_F(BattleLook, TheStartSignalAndTheWarningShowOverTheBoard) {
 TEST_F(BattleLook, TheEndDialogCoversTheBattle) {
   fill(board->getGameWorldContent(), kMidBattle, test::BoardKind::kPlayer);
   runFor(GameWorldLayer::kStartCountdown + 1.0f);
-  auto* payload = engine::Dictionary::create();
-  payload->setObject(engine::Bool::create(true), "IsWinner");
-  CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgBattleEnd, nullptr, nullptr, payload);
+  postResult(true);
   ASSERT_NE(board->getEndDialog(), nullptr);
   runFor(1.0f);
   engine::test::OffscreenRenderer offscreen;
@@ -164,6 +178,99 @@ TEST_F(BattleLook, ASkillTileFromAClearedGroupSitsOnItsSlotAndNotHalfOverTheBoar
   runFor(1.0f);
   engine::test::OffscreenRenderer offscreen;
   save(offscreen.draw(scene()), "skill-in-slot.png");
+}
+
+// The brightest channel of the end dialog's panel along its foot, under the buttons, where neither the
+// splash nor the level-up covers it.
+constexpr int kLit = 110;  // the cream panel under the dialog's own light dim
+constexpr int kDark = 60;  // the same panel behind another popup's dim
+
+int dialogFootBrightness(const engine::test::Pixels& frame, GameEndDialogLayer* dialog) {
+  constexpr float kAboveFoot = 40;  // the panel is 640 high around its content node
+  const engine::Point foot = dialog->getContent()->convertToWorldSpace({0, -320 + kAboveFoot});
+  int brightest = 0;
+  for (float x : {-200.f, 0.f, 200.f}) {
+    const engine::Color4B pixel = frame.at(static_cast<int>(foot.x + x), static_cast<int>(foot.y));
+    brightest = std::max({brightest, int{pixel.r}, int{pixel.g}, int{pixel.b}});
+  }
+  return brightest;
+}
+
+// The pvp splash as the player record raises it, to a player past its tutorial.
+UnlockGameModeLayer* raiseSplash(engine::Node* scene) {
+  constexpr int kGuideFinished = 999;
+  ModleFactory::shardModleFactory()->modle<ClientDataModle>()->changeClientData(kClientDataGameModeGuide,
+                                                                                kGuideFinished);
+  CCMessageManager* bus = CCMessageManager::defaultManager();
+  bus->dispatchMessageWithType(kMsgPlayUnlockGameModeSplash, bus->getBusObject(), bus->getBusObject(),
+                               engine::Integer::create(kUnlockModleTypePvp));
+  engine::Node* content = dynamic_cast<BaseScene*>(scene)->getContentLayer();
+  for (engine::Node* child : content->getChildren()) {
+    if (auto* splash = dynamic_cast<UnlockGameModeLayer*>(child)) return splash;
+  }
+  return nullptr;
+}
+
+TEST_F(BattleLook, APopupOverTheEndDialogDarkensItWhicheverCameFirst) {
+  constexpr int kLit = 110;  // the cream panel under the dialog's own light dim
+  constexpr int kDark = 60;  // the same panel behind another popup's dim
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
+  modle<BattleModle>().gameMode = kGameModePve;
+  runFor(GameWorldLayer::kStartCountdown + 1.0f);
+  engine::test::OffscreenRenderer offscreen;
+
+  // The result first, then the splash of the mode its floor opened.
+  postResult(true);
+  auto* dialog = dynamic_cast<GameEndDialogLayer*>(board->getEndDialog());
+  ASSERT_NE(dialog, nullptr);
+  runFor(1.0f);
+  EXPECT_GT(dialogFootBrightness(offscreen.draw(scene()), dialog), kLit) << "alone";
+  UnlockGameModeLayer* splash = raiseSplash(scene());
+  ASSERT_NE(splash, nullptr);
+  runFor(1.0f);
+  engine::test::Pixels frame = offscreen.draw(scene());
+  save(frame, "splash-over-end-dialog.png");
+  EXPECT_LT(dialogFootBrightness(frame, dialog), kDark) << "under the splash";
+  splash->buttonCloseCallback(nullptr);
+  runFor(0.1f);
+  EXPECT_GT(dialogFootBrightness(offscreen.draw(scene()), dialog), kLit) << "the splash closed";
+
+  // The level-up that waited for the dialog's OK.
+  modle<UserModle>().levelUpState = 1;
+  auto* levelUp = engine::Dictionary::create();
+  auto* gold = engine::Dictionary::create();
+  gold->setObject(engine::Integer::create(LevelUpRewardLayer::kRewardGold), "Type");
+  gold->setObject(engine::Integer::create(1), "Value");
+  gold->setObject(engine::Integer::create(500), "Number");
+  auto* rewards = engine::Array::create();
+  rewards->addObject(gold);
+  levelUp->setObject(rewards, "Rewards");
+  levelUp->setObject(engine::Integer::create(2), "level");
+  levelUp->setObject(engine::Integer::create(0), "exp");
+  CCMessageManager* bus = CCMessageManager::defaultManager();
+  bus->dispatchMessageWithType(kMsgPlayerLevelUp, nullptr, nullptr, levelUp);
+  bus->dispatchMessageWithType(kMsgGameOverLevelUp, dialog, nullptr);
+  auto* front = dynamic_cast<BaseScene*>(scene())->getFrontLayer();
+  ASSERT_NE(dynamic_cast<LevelUpRewardLayer*>(front->getChildByTag(BaseScene::kLevelUpPopupTag)), nullptr);
+  runFor(1.0f);
+  frame = offscreen.draw(scene());
+  save(frame, "levelup-over-end-dialog.png");
+  EXPECT_LT(dialogFootBrightness(frame, dialog), kDark) << "under the level-up";
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
+}
+
+TEST_F(BattleLook, AnEndDialogThatOpensUnderAStandingSplashIsDarkenedToo) {
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
+  modle<BattleModle>().gameMode = kGameModePve;
+  runFor(GameWorldLayer::kStartCountdown + 1.0f);
+  ASSERT_NE(raiseSplash(scene()), nullptr);
+  postResult(true);
+  auto* dialog = dynamic_cast<GameEndDialogLayer*>(board->getEndDialog());
+  ASSERT_NE(dialog, nullptr);
+  runFor(1.0f);
+  engine::test::OffscreenRenderer offscreen;
+  EXPECT_LT(dialogFootBrightness(offscreen.draw(scene()), dialog), kDark);
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // rows, filing and clean-up of components, the clean-up message, and the takeable rule.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,83 @@ TEST_F(Entities, FilingReplacesAndRemovingCleansUp) {
   EXPECT_EQ(entity->getComponent("Component"), third);
   EXPECT_EQ(replaced->retainCount(), filed - 1);
   replaced->cleanup();
+}
+
+// A component that notes its clean-up under its label.
+class Noting : public Component {
+ public:
+  Noting(std::vector<std::string>& notes, std::string label) : notes_(notes), label_(std::move(label)) {}
+  void cleanup() override {
+    notes_.push_back(label_);
+    Component::cleanup();
+  }
+
+ private:
+  std::vector<std::string>& notes_;
+  std::string label_;
+};
+
+TEST_F(Entities, ComponentsAreCleanedUpInFilingOrderAndAReplacementKeepsItsPlace) {
+  makeBoard();
+  std::vector<std::string> notes;
+  Ref<GameEntity> entity = factory()->createTile(1, kCategoryFruit);
+  const std::pair<const char*, const char*> filings[] = {
+      {"first", "A"}, {"second", "B"}, {"third", "C"}, {"first again", "A"}};
+  for (const auto& [label, name] : filings) {
+    auto component = Ref<Noting>::adopt(new Noting(notes, label));
+    entity->addComponent(component.get(), name);
+  }
+  entity->addComponent(nullptr, "B");  // a null filing lets the name go, without a clean-up
+  EXPECT_EQ(entity->getComponent("B"), nullptr);
+  EXPECT_TRUE(notes.empty());
+  entity->cleanupComponents();
+  EXPECT_EQ(notes, (std::vector<std::string>{"first again", "third"}));
+  // The piece goes, cleaning up once more, while the notes are still there.
+  entity = nullptr;
+  step();
+  EXPECT_EQ(notes.size(), 4u);
+}
+
+// A component with more handlers than most: each answers, one can be removed wherever it was filed, and the
+// clean-up removes every one that is left.
+class ManyListener : public Component {
+ public:
+  static constexpr unsigned kFirstType = 5000;
+  static constexpr unsigned kTypes = 15;
+  bool registerMessages() override {
+    for (unsigned type = kFirstType; type < kFirstType + kTypes; ++type) {
+      registerOwnerMessage(type, &ManyListener::onHeard);
+    }
+    return true;
+  }
+  void forget(unsigned type) { removeOwnerMessage(type, &ManyListener::onHeard); }
+  void onHeard(CCMessage* message) { heard.push_back(message->getType()); }
+  std::vector<unsigned> heard;
+};
+
+TEST_F(Entities, AComponentWithManyHandlersRemovesEachAlone) {
+  makeBoard();
+  Ref<GameEntity> entity = factory()->createFruit(1);
+  Ref<ManyListener> many = GameObjectFactory::attach<ManyListener>(entity);
+  const auto postEvery = [&] {
+    for (unsigned type = ManyListener::kFirstType; type < ManyListener::kFirstType + ManyListener::kTypes;
+         ++type) {
+      CCMessageManager::defaultManager()->dispatchMessageWithType(type, nullptr, entity);
+    }
+  };
+  for (const unsigned gone : {3u, 13u, 13u, 0u, 14u}) many->forget(ManyListener::kFirstType + gone);
+  postEvery();
+  std::vector<unsigned> expected;
+  for (unsigned kept : {1u, 2u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
+    expected.push_back(ManyListener::kFirstType + kept);
+  }
+  EXPECT_EQ(many->heard, expected);
+
+  entity->removeComponent(many->getName());
+  many->heard.clear();
+  postEvery();
+  EXPECT_TRUE(many->heard.empty());
+  EXPECT_EQ(many->retainCount(), 1u);  // neither the bus nor the piece holds it any more
 }
 
 TEST_F(Entities, OnlyTheNamedComponentClassesFileUnderANameOfTheirOwn) {
