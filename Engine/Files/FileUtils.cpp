@@ -113,6 +113,12 @@ bool FileUtils::isFileExist(std::string_view path) const {
   return fs::is_regular_file(fullPathForFilename(path), error);
 }
 
+std::optional<FileStamp> FileUtils::stampOf(const std::string& path) const {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileStamp{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
+}
+
 std::vector<uint8_t> FileUtils::getFileData(std::string_view path) const {
   const std::string contents = getStringFromFile(path);
   return {contents.begin(), contents.end()};

@@ -6,11 +6,20 @@
 // Reads take a name relative to the resource root or a full path; writes and removals take full paths.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+// What tells a rewritten file apart from the one read before: its time stamp and size.
+struct FileStamp {
+  int64_t seconds = 0;
+  int64_t nanoseconds = 0;
+  int64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 
 class FileUtils {
  public:
@@ -27,6 +36,8 @@ class FileUtils {
   std::string fullPathForFilename(std::string_view name) const;
   // Whether a regular file is there.
   bool isFileExist(std::string_view path) const;
+  // The stamp of a full path, from one stat; none when nothing is there. Caches of parsed files compare it.
+  std::optional<FileStamp> stampOf(const std::string& path) const;
   // The whole file; empty when it cannot be read.
   std::vector<uint8_t> getFileData(std::string_view path) const;
   std::string getStringFromFile(std::string_view path) const;

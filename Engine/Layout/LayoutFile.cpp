@@ -2,32 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
-#include <sys/stat.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Files/FileUtils.h"
 
 namespace engine::layout {
 namespace {
-
-// What tells a rewritten file: its time stamp and size, from one stat.
-struct FileStamp {
-  int64_t seconds = 0;
-  int64_t nanoseconds = 0;
-  int64_t size = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
-std::optional<FileStamp> stampOf(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileStamp{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
-}
 
 struct CachedDocument {
   FileStamp stamp;
@@ -66,8 +50,9 @@ bool loadDocument(const std::string& file, const char* rootElement, pugi::xml_do
 
 std::shared_ptr<const pugi::xml_document> loadCachedDocument(const std::string& file,
                                                              const char* rootElement) {
-  const std::string path = FileUtils::shared().fullPathForFilename(file);
-  const std::optional<FileStamp> stamp = stampOf(path);
+  const FileUtils& files = FileUtils::shared();
+  const std::string path = files.fullPathForFilename(file);
+  const std::optional<FileStamp> stamp = files.stampOf(path);
   if (stamp) {
     const auto cached = documentCache().find(path);
     if (cached != documentCache().end() && cached->second.stamp == *stamp) return cached->second.document;

@@ -13,23 +13,18 @@ std::string_view trim(std::string_view text) {
   return text;
 }
 
-// A number, or a percentage of `reference` when it ends with '%'.
-std::optional<float> parseLength(std::string_view text, float reference) {
+// A number, its percent sign noted.
+std::optional<std::pair<float, bool>> parseLength(std::string_view text) {
   text = trim(text);
   const bool percent = !text.empty() && text.back() == '%';
   if (percent) text.remove_suffix(1);
   const auto value = parseFloat(text);
   if (!value) return std::nullopt;
-  return percent ? *value * reference / 100 : *value;
+  return std::pair(*value, percent);
 }
 
-std::optional<std::pair<float, float>> parseTwoLengths(std::string_view text, Size reference) {
-  const auto parts = splitList(text);
-  if (parts.size() != 2) return std::nullopt;
-  const auto a = parseLength(parts[0], reference.width);
-  const auto b = parseLength(parts[1], reference.height);
-  if (!a || !b) return std::nullopt;
-  return std::pair(*a, *b);
+float resolveLength(float value, bool percent, float reference) {
+  return percent ? value * reference / 100 : value;
 }
 
 struct NamedBlend {
@@ -80,16 +75,31 @@ std::optional<bool> parseBool(std::string_view text) {
   return std::nullopt;
 }
 
+Point Lengths::resolve(Size reference) const {
+  return {resolveLength(values[0], percent[0], reference.width),
+          resolveLength(values[1], percent[1], reference.height)};
+}
+
+std::optional<Lengths> parseLengths(std::string_view text) {
+  const auto parts = splitList(text);
+  if (parts.size() != 2) return std::nullopt;
+  const auto a = parseLength(parts[0]);
+  const auto b = parseLength(parts[1]);
+  if (!a || !b) return std::nullopt;
+  return Lengths{{a->first, b->first}, {a->second, b->second}};
+}
+
 std::optional<Point> parsePoint(std::string_view text, Size reference) {
-  const auto values = parseTwoLengths(text, reference);
-  if (!values) return std::nullopt;
-  return Point(values->first, values->second);
+  const auto lengths = parseLengths(text);
+  if (!lengths) return std::nullopt;
+  return lengths->resolve(reference);
 }
 
 std::optional<Size> parseSize(std::string_view text, Size reference) {
-  const auto values = parseTwoLengths(text, reference);
-  if (!values) return std::nullopt;
-  return Size(values->first, values->second);
+  const auto lengths = parseLengths(text);
+  if (!lengths) return std::nullopt;
+  const Point resolved = lengths->resolve(reference);
+  return Size(resolved.x, resolved.y);
 }
 
 std::optional<Point> parsePair(std::string_view text) {

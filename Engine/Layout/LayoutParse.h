@@ -17,10 +17,19 @@
 
 namespace engine::layout {
 
+// A point or size as written, its percentages kept: each read of a layout resolves them against its own
+// reference size.
+struct Lengths {
+  float values[2] = {0, 0};
+  bool percent[2] = {false, false};
+  Point resolve(Size reference) const;
+};
+
 std::optional<float> parseFloat(std::string_view text);
 std::optional<int> parseInt(std::string_view text);
 std::optional<bool> parseBool(std::string_view text);
 // Percentages are taken of `reference` (the parent's content size for positions and sizes).
+std::optional<Lengths> parseLengths(std::string_view text);
 std::optional<Point> parsePoint(std::string_view text, Size reference = {});
 std::optional<Size> parseSize(std::string_view text, Size reference = {});
 std::optional<Point> parsePair(std::string_view text);

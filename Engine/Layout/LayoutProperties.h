@@ -1,16 +1,22 @@
 #pragma once
-// The properties of one node while it is read: its style's values first, then its own, which replace them.
+// The properties of one node while it is built: its style's values first, then its own, which replace them.
 // Loaders take the properties they know; whatever is left untaken is reported as unknown for the class.
 // Every typed getter reports a value that does not read as its kind, names the file and the node, and then
 // behaves as if the property were absent.
+//
+// The values themselves are read once, when the layout is compiled (`PropertyValue`), and belong to the
+// compiled layout, which outlives the node's build; these properties only mark what the loaders took.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Engine/Core/Geometry.h"
+#include "Engine/Layout/LayoutParse.h"
 
 namespace engine {
 
@@ -21,6 +27,23 @@ template <typename T>
 struct NamedValue {
   std::string_view name;
   T value;
+};
+
+// One property as the layout writes it, and what its text reads as for each kind a loader may take it as.
+// Points and sizes keep their percentages, resolved against the parent when taken.
+struct PropertyValue {
+  PropertyValue(std::string name, std::string text);
+
+  std::string name;
+  std::string text;
+  std::optional<float> number;
+  std::optional<int> whole;
+  std::optional<bool> flag;
+  std::optional<layout::Lengths> lengths;
+  std::optional<Point> pair;
+  std::optional<Rect> rect;
+  std::optional<Color3B> color;
+  std::optional<BlendFunc> blend;
 };
 
 class LayoutProperties {
@@ -36,11 +59,10 @@ class LayoutProperties {
     Size parentSize;
   };
 
-  explicit LayoutProperties(Context context) : context_(std::move(context)) {}
+  // The values (each name once) must outlive these properties.
+  LayoutProperties(Context context, std::span<const PropertyValue> values);
 
-  // Replaces an earlier value of the same name and marks it untaken.
-  void set(std::string_view name, std::string value);
-  // Given and not yet taken.
+  // Given, taken or not.
   bool has(std::string_view name) const;
 
   // Each getter marks the property taken; a property already taken (by a derived class's loader) is absent.
@@ -67,20 +89,18 @@ class LayoutProperties {
   const Context& context() const { return context_; }
 
  private:
-  struct Entry {
-    std::string name;
-    std::string value;
-    bool taken = false;
-  };
-  Entry* find(std::string_view name);
-  // The value of an untaken property, now marked taken; null when absent or taken. It lives as long as
-  // these properties.
-  const std::string* take(std::string_view name);
-  template <typename T, typename Parse>
-  std::optional<T> takeParsed(std::string_view name, std::string_view kind, Parse parse);
+  // The index of an untaken property, now marked taken; none when absent or taken.
+  std::optional<size_t> take(std::string_view name);
+  bool taken(size_t index) const;
+  template <typename T>
+  std::optional<T> takeParsed(std::string_view name, std::string_view kind,
+                              std::optional<T> PropertyValue::*parsed);
 
   Context context_;
-  std::vector<Entry> entries_;
+  std::span<const PropertyValue> values_;
+  // Which values are taken: the first 64 in bits, any further ones beside them.
+  uint64_t takenBits_ = 0;
+  std::vector<bool> moreTaken_;
 };
 
 template <typename T, size_t N>

@@ -15,7 +15,7 @@
 #include "Engine/Layout/LayoutFile.h"
 #include "Engine/Layout/LayoutParse.h"
 #include "Engine/Layout/LayoutProperties.h"
-#include "Engine/Layout/LayoutStyleSheet.h"
+#include "Engine/Layout/LayoutTemplate.h"
 #include "Engine/Layout/NodeLoader.h"
 #include "Engine/Layout/NodeLoaderLibrary.h"
 #include "Engine/Layout/TimelineTrack.h"
@@ -25,32 +25,10 @@
 namespace engine {
 namespace {
 
-constexpr const char* kDocumentElement = "layout";
-constexpr const char* kIncludeElement = "Include";
 // Sub-layouts nest no deeper than this; deeper means a layout that includes itself.
 constexpr int kMaxIncludeDepth = 8;
 
-// Attributes the reader handles itself; everything else on a node element is a property of its class.
-constexpr std::string_view kReservedAttributes[] = {"class", "style", "member", "selector", "bind", "z"};
-
-// Child elements of a node that are not nodes.
 constexpr const char* kAnimateElement = "animate";
-constexpr const char* kCustomElement = "custom";
-
-struct CustomType {
-  const char* attribute;
-  LayoutValue::Type type;
-  bool (*valid)(std::string_view);
-};
-constexpr CustomType kCustomTypes[] = {
-    {"text", LayoutValue::Type::kText, [](std::string_view) { return true; }},
-    {"int", LayoutValue::Type::kInt,
-     [](std::string_view text) { return layout::parseInt(text).has_value(); }},
-    {"float", LayoutValue::Type::kFloat,
-     [](std::string_view text) { return layout::parseFloat(text).has_value(); }},
-    {"bool", LayoutValue::Type::kBool,
-     [](std::string_view text) { return layout::parseBool(text).has_value(); }},
-};
 
 // The keys of one <animate>, parsed once. Percentages and picture paths depend on the reading's parent size
 // and root path, so those are part of the key. Only tracks that parsed without a complaint and hold no
@@ -101,19 +79,9 @@ DocumentTracks& tracksOf(const std::shared_ptr<const pugi::xml_document>& docume
   return entry;
 }
 
-bool isReserved(std::string_view name) {
-  return std::find(std::begin(kReservedAttributes), std::end(kReservedAttributes), name) !=
-         std::end(kReservedAttributes);
-}
-
-bool isNodeElement(const pugi::xml_node& element) {
-  return element.type() == pugi::node_element && std::strcmp(element.name(), kAnimateElement) != 0 &&
-         std::strcmp(element.name(), kCustomElement) != 0;
-}
-
 }  // namespace
 
-// One read of one file: the document, its styles and the manager being filled.
+// One read of one file: its compiled layout and the manager being filled.
 class LayoutReader::Reading {
  public:
   Reading(LayoutReader& reader, Size parentSize)
@@ -122,22 +90,23 @@ class LayoutReader::Reading {
   Node* read(const std::string& file);
 
  private:
+  using NodeTemplate = layout::NodeTemplate;
   struct Built {
     Ref<Node> node;
     NodeLoader* loader = nullptr;
   };
 
-  void readTimelines(const pugi::xml_node& document);
-  Built readNode(const pugi::xml_node& element, Node* parent, Size parentSize);
-  Built readInclude(const pugi::xml_node& element, Node* parent, Size parentSize);
-  LayoutProperties propertiesOf(const pugi::xml_node& element, bool include, Size parentSize);
-  void reportUntaken(const LayoutProperties& properties) const;
-  Object* bindingTarget(const pugi::xml_node& element) const;
-  void bindSelector(const pugi::xml_node& element, Node* node, NodeLoader* loader);
-  void bindMember(const pugi::xml_node& element, Node* node);
-  void assignCustomProperties(const pugi::xml_node& element, Node* node);
+  void addTimelines();
+  Built buildNode(const NodeTemplate& compiled, Node* parent, Size parentSize);
+  Built buildInclude(const NodeTemplate& compiled, Node* parent, Size parentSize);
+  void setProperties(const NodeTemplate& compiled, NodeLoader* loader, Node* node, Node* parent,
+                     Size parentSize);
+  Object* bindingTarget(const NodeTemplate& compiled) const;
+  void bindSelector(const NodeTemplate& compiled, Node* node, NodeLoader* loader);
+  void bindMember(const NodeTemplate& compiled, Node* node);
+  void assignCustomProperties(const NodeTemplate& compiled, Node* node);
   void readTracks(const pugi::xml_node& element, Node* node, Size parentSize);
-  void readChildren(const pugi::xml_node& element, Node* node);
+  void buildChildren(const NodeTemplate& compiled, Node* node);
   void notifyLoaded(Node* node, NodeLoader* loader);
   std::string where(const pugi::xml_node& element) const;
   void complain(const pugi::xml_node& element, std::string_view message) const;
@@ -145,44 +114,26 @@ class LayoutReader::Reading {
   LayoutReader& reader_;
   Size rootParentSize_;
   std::string file_;
-  LayoutStyleSheet styles_;
-  AnimationManager* manager_;  // the reader's, made for this read
+  std::shared_ptr<const layout::LayoutTemplate> layout_;  // held for the read: a nested read may compile anew
+  AnimationManager* manager_;                             // the reader's, made for this read
   DocumentTracks* tracks_ = nullptr;
 };
 
 Node* LayoutReader::Reading::read(const std::string& file) {
   file_ = file;
-  const std::shared_ptr<const pugi::xml_document> document =
-      layout::loadCachedDocument(file, kDocumentElement);
-  if (!document) return nullptr;
-  const pugi::xml_node layout = document->document_element();
-  tracks_ = &tracksOf(document);
+  layout_ = layout::loadTemplate(file, reader_.rootPath_);
+  if (!layout_) return nullptr;
+  tracks_ = &tracksOf(layout_->document);
 
-  for (std::string_view styleFile : layout::splitList(layout.attribute("styles").value())) {
-    if (!styleFile.empty()) styles_.addFile(reader_.fullPath(std::string(styleFile)));
-  }
-  styles_.addStyles(layout);
-
-  readTimelines(layout);
-
-  pugi::xml_node rootElement;
-  for (const pugi::xml_node& child : layout.children()) {
-    if (child.type() != pugi::node_element || !std::strcmp(child.name(), "style") ||
-        !std::strcmp(child.name(), "timeline")) {
-      continue;
-    }
-    if (rootElement) {
-      complain(child, "a layout has one root node; this one is ignored");
-      continue;
-    }
-    rootElement = child;
-  }
-  if (!rootElement) {
+  addTimelines();
+  for (const pugi::xml_node& extra : layout_->extraRoots)
+    complain(extra, "a layout has one root node; this one is ignored");
+  if (!layout_->root) {
     logLine(LogLevel::kMissingResource, fmt::format("damaged layout {}: it has no root node", file));
     return nullptr;
   }
 
-  Built root = readNode(rootElement, nullptr, rootParentSize_);
+  Built root = buildNode(*layout_->root, nullptr, rootParentSize_);
   if (!root.node) return nullptr;
   reader_.rootLoader_ = root.loader;
 
@@ -194,45 +145,44 @@ Node* LayoutReader::Reading::read(const std::string& file) {
   return root.node.get();
 }
 
-void LayoutReader::Reading::readTimelines(const pugi::xml_node& layout) {
-  std::vector<std::pair<int, std::string>> chains;
-  for (const pugi::xml_node& timeline : layout.children("timeline")) {
-    const std::string name = timeline.attribute("name").value();
-    const auto length = layout::parseFloat(timeline.attribute("length").as_string("0"));
-    if (name.empty() || manager_->getSequenceId(name) != AnimationManager::kNoSequence) {
-      complain(timeline, "a timeline needs a name of its own");
+void LayoutReader::Reading::addTimelines() {
+  std::vector<std::pair<int, const std::string*>> chains;
+  for (const layout::TimelineTemplate& timeline : layout_->timelines) {
+    if (timeline.name.empty() || manager_->getSequenceId(timeline.name) != AnimationManager::kNoSequence) {
+      complain(timeline.element, "a timeline needs a name of its own");
       continue;
     }
-    if (!length || *length < 0) complain(timeline, "the length is not a number of seconds");
-    const int id = manager_->addSequence(name, length.value_or(0));
-    if (timeline.attribute("autoplay").as_bool()) manager_->setAutoPlaySequenceId(id);
-    if (const char* next = timeline.attribute("next").value(); *next) chains.emplace_back(id, next);
+    if (!timeline.length || *timeline.length < 0)
+      complain(timeline.element, "the length is not a number of seconds");
+    const int id = manager_->addSequence(timeline.name, timeline.length.value_or(0));
+    if (timeline.autoplay) manager_->setAutoPlaySequenceId(id);
+    if (!timeline.next.empty()) chains.emplace_back(id, &timeline.next);
   }
   for (const auto& [id, next] : chains) {
-    const int nextId = manager_->getSequenceId(next);
+    const int nextId = manager_->getSequenceId(*next);
     if (nextId == AnimationManager::kNoSequence) {
       logLine(LogLevel::kAssertion, fmt::format("{}: timeline \"{}\" chains to an unknown timeline \"{}\"",
-                                                file_, manager_->getSequenceName(id), next));
+                                                file_, manager_->getSequenceName(id), *next));
     }
     manager_->setChainedSequenceId(id, nextId);
   }
 }
 
-LayoutReader::Reading::Built LayoutReader::Reading::readNode(const pugi::xml_node& element, Node* parent,
-                                                             Size parentSize) {
-  if (!std::strcmp(element.name(), kIncludeElement)) return readInclude(element, parent, parentSize);
+LayoutReader::Reading::Built LayoutReader::Reading::buildNode(const NodeTemplate& compiled, Node* parent,
+                                                              Size parentSize) {
+  if (compiled.include) return buildInclude(compiled, parent, parentSize);
 
+  const pugi::xml_node& element = compiled.element;
   NodeLoaderLibrary& library = *reader_.library_;
-  const std::string customClass = element.attribute("class").value();
   NodeLoader* loader = nullptr;
-  if (!customClass.empty()) {
-    loader = library.getNodeLoader(customClass);
-    if (!loader) complain(element, fmt::format("no loader is registered for class {}", customClass));
+  if (!compiled.customClass.empty()) {
+    loader = library.getNodeLoader(compiled.customClass);
+    if (!loader) complain(element, fmt::format("no loader is registered for class {}", compiled.customClass));
   }
-  if (!loader) loader = library.getNodeLoader(element.name());
+  if (!loader) loader = library.getNodeLoader(compiled.elementName);
   if (!loader) {
     complain(element,
-             fmt::format("{} is no class the reader knows; skipped with its children", element.name()));
+             fmt::format("{} is no class the reader knows; skipped with its children", compiled.elementName));
     return {};
   }
 
@@ -247,27 +197,25 @@ LayoutReader::Reading::Built LayoutReader::Reading::readNode(const pugi::xml_nod
     node->setUserObject(manager_);
   }
 
-  LayoutProperties properties = propertiesOf(element, false, parentSize);
-  loader->onHandleProperties(node, parent, properties, &reader_);
-  reportUntaken(properties);
-  bindSelector(element, node, loader);
-  bindMember(element, node);
-  assignCustomProperties(element, node);
-  readTracks(element, node, parentSize);
-  readChildren(element, node);
+  setProperties(compiled, loader, node, parent, parentSize);
+  bindSelector(compiled, node, loader);
+  bindMember(compiled, node);
+  assignCustomProperties(compiled, node);
+  if (compiled.animated) readTracks(element, node, parentSize);
+  buildChildren(compiled, node);
   notifyLoaded(node, loader);
   return {node, loader};
 }
 
-LayoutReader::Reading::Built LayoutReader::Reading::readInclude(const pugi::xml_node& element, Node* parent,
-                                                                Size parentSize) {
-  const std::string file = element.attribute("file").value();
-  if (file.empty()) {
+LayoutReader::Reading::Built LayoutReader::Reading::buildInclude(const NodeTemplate& compiled, Node* parent,
+                                                                 Size parentSize) {
+  const pugi::xml_node& element = compiled.element;
+  if (compiled.file.empty()) {
     complain(element, "an Include needs a file");
     return {};
   }
   if (reader_.depth_ >= kMaxIncludeDepth) {
-    complain(element, fmt::format("{} is included too deep (does a layout include itself?)", file));
+    complain(element, fmt::format("{} is included too deep (does a layout include itself?)", compiled.file));
     return {};
   }
   auto sub = Ref<LayoutReader>::adopt(new LayoutReader(
@@ -275,72 +223,57 @@ LayoutReader::Reading::Built LayoutReader::Reading::readInclude(const pugi::xml_
   sub->rootPath_ = reader_.rootPath_;
   sub->translator_ = reader_.translator_;
   sub->depth_ = reader_.depth_ + 1;
-  Ref<Node> node = sub->readNodeGraphFromFile(reader_.fullPath(file), reader_.owner_, parentSize);
+  Ref<Node> node = sub->readNodeGraphFromFile(reader_.fullPath(compiled.file), reader_.owner_, parentSize);
   if (!node) return {};
   NodeLoader* loader = sub->rootLoader_;
 
   // The including layout places the sub-layout's root: its properties replace the sub-layout's own.
-  LayoutProperties properties = propertiesOf(element, true, parentSize);
-  loader->onHandleProperties(node, parent, properties, &reader_);
-  reportUntaken(properties);
-  if (element.attribute("selector"))
-    complain(element, "an Include takes no selector; its buttons carry them");
-  bindMember(element, node);
-  assignCustomProperties(element, node);
-  readTracks(element, node, parentSize);
-  for (const pugi::xml_node& child : element.children()) {
-    if (isNodeElement(child)) complain(child, "an Include has no children of its own; they are ignored");
-  }
+  setProperties(compiled, loader, node, parent, parentSize);
+  if (compiled.selectorGiven) complain(element, "an Include takes no selector; its buttons carry them");
+  bindMember(compiled, node);
+  assignCustomProperties(compiled, node);
+  if (compiled.animated) readTracks(element, node, parentSize);
+  for (const NodeTemplate& child : compiled.children)
+    complain(child.element, "an Include has no children of its own; they are ignored");
   return {node, loader};
 }
 
-LayoutProperties LayoutReader::Reading::propertiesOf(const pugi::xml_node& element, bool include,
-                                                     Size parentSize) {
+void LayoutReader::Reading::setProperties(const NodeTemplate& compiled, NodeLoader* loader, Node* node,
+                                          Node* parent, Size parentSize) {
+  const pugi::xml_node& element = compiled.element;
   LayoutProperties::Context context;
   context.where = [this, element] { return where(element); };
   context.path = [this](const std::string& file) { return reader_.fullPath(file); };
   context.translate = [this](const std::string& text) { return reader_.translate(text); };
   context.parentSize = parentSize;
-  LayoutProperties properties(std::move(context));
-
-  if (const char* style = element.attribute("style").value(); *style) {
-    LayoutStyleSheet::Properties values;
-    if (styles_.resolve(style, values)) {
-      for (auto& [name, value] : values) properties.set(name, std::move(value));
-    } else {
-      complain(element, fmt::format("no style \"{}\" (or styles based on each other in a circle)", style));
-    }
+  if (compiled.styleMissing) {
+    complain(element,
+             fmt::format("no style \"{}\" (or styles based on each other in a circle)", compiled.style));
   }
-  for (const pugi::xml_attribute& attribute : element.attributes()) {
-    const std::string_view name = attribute.name();
-    if (isReserved(name) || (include && name == "file")) continue;
-    properties.set(name, attribute.value());
-  }
-  return properties;
-}
-
-void LayoutReader::Reading::reportUntaken(const LayoutProperties& properties) const {
+  LayoutProperties properties(std::move(context), compiled.properties);
+  loader->onHandleProperties(node, parent, properties, &reader_);
   for (const std::string& name : properties.untaken()) {
     properties.complain(fmt::format("\"{}\" is no property of this class", name));
   }
 }
 
-Object* LayoutReader::Reading::bindingTarget(const pugi::xml_node& element) const {
-  const std::string_view bind = element.attribute("bind").as_string("root");
-  if (bind == "owner") return reader_.owner_;
-  if (bind != "root") complain(element, fmt::format("bind=\"{}\" is neither \"root\" nor \"owner\"", bind));
+Object* LayoutReader::Reading::bindingTarget(const NodeTemplate& compiled) const {
+  if (compiled.bind == "owner") return reader_.owner_;
+  if (compiled.bind != "root")
+    complain(compiled.element, fmt::format("bind=\"{}\" is neither \"root\" nor \"owner\"", compiled.bind));
   return reader_.root_;
 }
 
-void LayoutReader::Reading::bindSelector(const pugi::xml_node& element, Node* node, NodeLoader* loader) {
-  const std::string name = element.attribute("selector").value();
+void LayoutReader::Reading::bindSelector(const NodeTemplate& compiled, Node* node, NodeLoader* loader) {
+  const std::string& name = compiled.selector;
   if (name.empty()) return;
+  const pugi::xml_node& element = compiled.element;
   const NodeLoader::SelectorKind kind = loader->selectorKind();
   if (kind == NodeLoader::SelectorKind::kNone) {
     complain(element, "this class takes no selector");
     return;
   }
-  Object* target = bindingTarget(element);
+  Object* target = bindingTarget(compiled);
   if (!target) {
     complain(element, fmt::format("selector \"{}\" is bound to the owner, and the read has none", name));
     return;
@@ -359,45 +292,41 @@ void LayoutReader::Reading::bindSelector(const pugi::xml_node& element, Node* no
   loader->onBindSelector(node, target, selector);
 }
 
-void LayoutReader::Reading::bindMember(const pugi::xml_node& element, Node* node) {
-  const std::string name = element.attribute("member").value();
+void LayoutReader::Reading::bindMember(const NodeTemplate& compiled, Node* node) {
+  const std::string& name = compiled.member;
   if (name.empty()) return;
-  Object* target = bindingTarget(element);
+  Object* target = bindingTarget(compiled);
   bool taken = false;
   if (auto* assigner = dynamic_cast<MemberAssigner*>(target))
     taken = assigner->onAssignMember(target, name, node);
   if (!taken && target && reader_.memberAssigner_) {
     taken = reader_.memberAssigner_->onAssignMember(target, name, node);
   }
-  if (!taken) complain(element, fmt::format("member \"{}\" is taken by nobody", name));
+  if (!taken) complain(compiled.element, fmt::format("member \"{}\" is taken by nobody", name));
 }
 
-void LayoutReader::Reading::assignCustomProperties(const pugi::xml_node& element, Node* node) {
-  for (const pugi::xml_node& custom : element.children(kCustomElement)) {
-    const std::string name = custom.attribute("name").value();
-    const CustomType* type = nullptr;
-    for (const CustomType& candidate : kCustomTypes) {
-      if (custom.attribute(candidate.attribute)) type = &candidate;
-    }
-    if (name.empty() || !type) {
-      complain(custom, "a custom property needs a name and one of text, int, float or bool");
+void LayoutReader::Reading::assignCustomProperties(const NodeTemplate& compiled, Node* node) {
+  for (const layout::CustomTemplate& custom : compiled.customs) {
+    using Problem = layout::CustomTemplate::Problem;
+    if (custom.problem == Problem::kIncomplete) {
+      complain(custom.element, "a custom property needs a name and one of text, int, float or bool");
       continue;
     }
-    std::string text = custom.attribute(type->attribute).value();
-    if (!type->valid(text)) {
-      complain(custom,
-               fmt::format("custom property \"{}\": \"{}\" is not a {}", name, text, type->attribute));
+    if (custom.problem == Problem::kInvalid) {
+      complain(custom.element, fmt::format("custom property \"{}\": \"{}\" is not a {}", custom.name,
+                                           custom.text, custom.typeName));
       continue;
     }
-    if (type->type == LayoutValue::Type::kText) text = reader_.translate(text);
-    const LayoutValue value(type->type, std::move(text));
+    const LayoutValue value(
+        custom.type, custom.type == LayoutValue::Type::kText ? reader_.translate(custom.text) : custom.text);
     bool taken = false;
     if (auto* assigner = dynamic_cast<MemberAssigner*>(node)) {
-      taken = assigner->onAssignCustomProperty(node, name, value);
+      taken = assigner->onAssignCustomProperty(node, custom.name, value);
     }
     if (!taken && reader_.memberAssigner_)
-      taken = reader_.memberAssigner_->onAssignCustomProperty(node, name, value);
-    if (!taken) complain(custom, fmt::format("custom property \"{}\" is taken by nobody", name));
+      taken = reader_.memberAssigner_->onAssignCustomProperty(node, custom.name, value);
+    if (!taken)
+      complain(custom.element, fmt::format("custom property \"{}\" is taken by nobody", custom.name));
   }
 }
 
@@ -461,15 +390,13 @@ void LayoutReader::Reading::readTracks(const pugi::xml_node& element, Node* node
   if (allKept) tracks_->elements.emplace(std::move(elementPlace), std::move(added));
 }
 
-void LayoutReader::Reading::readChildren(const pugi::xml_node& element, Node* node) {
-  for (const pugi::xml_node& child : element.children()) {
-    if (!isNodeElement(child)) continue;
-    Built built = readNode(child, node, node->getContentSize());
+void LayoutReader::Reading::buildChildren(const NodeTemplate& compiled, Node* node) {
+  for (const NodeTemplate& child : compiled.children) {
+    Built built = buildNode(child, node, node->getContentSize());
     if (!built.node) continue;
-    if (const pugi::xml_attribute z = child.attribute("z")) {
-      const auto order = layout::parseInt(z.value());
-      if (!order) complain(child, fmt::format("z=\"{}\" is not a whole number", z.value()));
-      node->addChild(built.node, order.value_or(0));
+    if (child.zText) {
+      if (!child.z) complain(child.element, fmt::format("z=\"{}\" is not a whole number", *child.zText));
+      node->addChild(built.node, child.z.value_or(0));
     } else {
       node->addChild(built.node);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
@@ -109,14 +111,38 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The texture named by the file, in the folder first and then as named.
-Texture2D* loadTexture(const std::string& name, const std::string& folder) {
-  if (name.empty()) return nullptr;
+// The texture named by the file, in the folder first and then as named; "" for none.
+std::string texturePath(const std::string& name, const std::string& folder) {
+  if (name.empty()) return {};
   const FileUtils& files = FileUtils::shared();
   const std::string inFolder = folder + name;
   const bool asNamed = !files.isFileExist(files.fullPathForFilename(inFolder)) &&
                        files.isFileExist(files.fullPathForFilename(name));
-  return TextureCache::getInstance()->addImage(asNamed ? name : inFolder);
+  return asNamed ? name : inFolder;
+}
+
+Texture2D* loadTexture(const std::string& path) {
+  return path.empty() ? nullptr : TextureCache::getInstance()->addImage(path);
+}
+
+// A particle file as parsed once: effects start the same few systems many times a battle. By full path,
+// while the file's stamp stays the same.
+struct ParsedParticleFile {
+  FileStamp stamp;
+  Config config;
+  Point sourcePosition;
+  std::string texture;  // its path, found once
+};
+
+std::unordered_map<std::string, ParsedParticleFile>& parsedParticleFiles() {
+  static std::unordered_map<std::string, ParsedParticleFile> files;
+  return files;
+}
+
+// The editor's emitter position is where the system starts; whoever shows it usually places it again.
+Point sourcePositionOf(const Dictionary* dictionary) {
+  if (!dictionary) return {};
+  return {numberOr(dictionary, "sourcePositionx", 0.0f), numberOr(dictionary, "sourcePositiony", 0.0f)};
 }
 
 }  // namespace
@@ -160,19 +186,50 @@ ParticleSystem::~ParticleSystem() = default;
 
 bool ParticleSystem::init() { return initWithConfig(Config(), nullptr); }
 
-bool ParticleSystem::initWithFile(const std::string& plistFile) {
+namespace {
+
+// The parsed file, parsed now where it is not yet or has changed since; null where it cannot be read, which
+// the property list reader has logged. A file that cannot be read is not kept: it is logged each time.
+const ParsedParticleFile* parsedParticleFile(const std::string& plistFile) {
+  const FileUtils& files = FileUtils::shared();
+  const std::string path = files.fullPathForFilename(plistFile);
+  const std::optional<FileStamp> stamp = files.stampOf(path);
+  if (!stamp) {
+    PropertyList::dictionaryFromFile(plistFile);
+    return nullptr;
+  }
+  auto parsed = parsedParticleFiles().find(path);
+  if (parsed != parsedParticleFiles().end() && parsed->second.stamp == *stamp) return &parsed->second;
   const Dictionary* dictionary = PropertyList::dictionaryFromFile(plistFile);
-  return initWithDictionary(dictionary, folderOf(plistFile));
+  if (!dictionary) return nullptr;
+  Config config = ParticleSystem::configFromDictionary(dictionary);
+  std::string texture = texturePath(config.textureFileName, folderOf(plistFile));
+  return &parsedParticleFiles()
+              .insert_or_assign(path, ParsedParticleFile{*stamp, std::move(config),
+                                                         sourcePositionOf(dictionary), std::move(texture)})
+              .first->second;
+}
+
+}  // namespace
+
+std::string ParticleSystem::texturePathOfFile(const std::string& plistFile) {
+  const ParsedParticleFile* file = parsedParticleFile(plistFile);
+  return file ? file->texture : std::string();
+}
+
+bool ParticleSystem::initWithFile(const std::string& plistFile) {
+  const ParsedParticleFile* file = parsedParticleFile(plistFile);
+  if (!file) return initWithDictionary(nullptr, folderOf(plistFile));
+  if (!initWithConfig(file->config, loadTexture(file->texture))) return false;
+  setPosition(file->sourcePosition);
+  return true;
 }
 
 bool ParticleSystem::initWithDictionary(const Dictionary* dictionary, const std::string& textureFolder) {
   const Config config = configFromDictionary(dictionary);
-  Texture2D* texture = loadTexture(config.textureFileName, textureFolder);
+  Texture2D* texture = loadTexture(texturePath(config.textureFileName, textureFolder));
   if (!initWithConfig(config, texture)) return false;
-  // The editor's emitter position is where the system starts; whoever shows it usually places it again.
-  if (dictionary)
-    setPosition(
-        Point(numberOr(dictionary, "sourcePositionx", 0.0f), numberOr(dictionary, "sourcePositiony", 0.0f)));
+  if (dictionary) setPosition(sourcePositionOf(dictionary));
   return true;
 }
 

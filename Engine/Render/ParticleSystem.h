@@ -60,6 +60,9 @@ class ParticleSystem : public Node {
 
   // The file's settings; an unreadable file (logged with its name) gives a system that emits nothing.
   static Config configFromDictionary(const Dictionary* dictionary);
+  // The path of the texture a particle file names, as a system made from it loads it; "" for none or for
+  // an unreadable file. The file is parsed once (and kept, as for every system made from it).
+  static std::string texturePathOfFile(const std::string& plistFile);
 
   ParticleSystem();
   ~ParticleSystem() override;

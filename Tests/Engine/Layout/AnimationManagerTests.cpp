@@ -1,6 +1,8 @@
 // Timelines: keys and easing, autoplay, playing before the node is in a scene, the completion callback and
 // its lifetimes.
 
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -268,6 +270,52 @@ TEST_F(AnimationTest, StopAnimationsHoldsTheNodesAndForgetsTheCallback) {
   EXPECT_EQ(counter->calls, 0);
   EXPECT_NEAR(root->getChildByTag(1)->getPositionX(), 50, 0.01);
   EXPECT_EQ(counter->retainCount(), 1u);
+}
+
+TEST_F(AnimationTest, TwoReadsOfOneLayoutPlayApartOnTheirOwnNodes) {
+  Ref<Node> first = read();
+  AnimationManager* firstManager = manager_;
+  Ref<Node> second = read();
+  Node* firstSprite = first->getChildByTag(1);
+  Node* secondSprite = second->getChildByTag(1);
+  ASSERT_NE(firstSprite, secondSprite);
+  scene()->addChild(first);
+  scene()->addChild(second);
+  step(1 + kSecond / 4);
+  manager_->runAnimationsForSequenceNamed("Fade");
+  secondSprite->setRotation(45);
+  step(kSecond / 4);
+  // The first goes on with its own timeline, untouched by what the second plays or is given.
+  EXPECT_NEAR(firstSprite->getPositionX(), 50, 0.01);
+  EXPECT_EQ(firstSprite->getOpacity(), 200);
+  EXPECT_EQ(firstSprite->getRotation(), 0);
+  EXPECT_EQ(firstManager->getRunningSequenceName(), "Default Timeline");
+  EXPECT_EQ(secondSprite->getPosition(), Point(0, 0));
+  EXPECT_LT(secondSprite->getOpacity(), 255);
+  EXPECT_EQ(manager_->getRunningSequenceName(), "Fade");
+}
+
+TEST_F(AnimationTest, ATimelineStartedAgainRepeatsItsValuesFrameByFrame) {
+  Ref<Node> root = read();
+  Node* sprite = root->getChildByTag(1);
+  scene()->addChild(root);
+  std::vector<Point> played;
+  for (int frame = 0; frame < kSecond; ++frame) {
+    step();
+    played.push_back(sprite->getPosition());
+  }
+  // Again from the start, half way through; then once more after a timeline of other keys.
+  for (const char* between : {"", "Spin"}) {
+    if (*between) {
+      manager_->runAnimationsForSequenceNamed(between);
+      step(kSecond / 3);
+    }
+    manager_->runAnimationsForSequenceNamed("Default Timeline");
+    for (int frame = 0; frame < kSecond; ++frame) {
+      step();
+      EXPECT_EQ(sprite->getPosition(), played[frame]) << between << " frame " << frame;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The reader: the order of the callbacks, binding, translation, custom and particle properties, styles and
 // what a damaged layout does.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -228,9 +232,133 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedLayoutTest,
 TEST_F(LayoutReaderTest, ALayoutThatIncludesItselfStops) {
   write("loop.ccbi", R"(<layout><Node tag="1"><Include file="loop.ccbi"/></Node></layout>)");
   ExpectLogged deep("included too deep");
-  Ref<Node> root = read("loop.ccbi");
-  ASSERT_TRUE(root);
-  EXPECT_EQ(deep.count(), 1);
+  // Built from what the first read compiled, the second stops as the first did.
+  for (int reads = 1; reads <= 2; ++reads) {
+    Ref<Node> root = read("loop.ccbi");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(deep.count(), reads);
+  }
+}
+
+// Reads of one layout share what it compiled to, and nothing else: each gets nodes of its own, bound to its
+// own root, sized by its own parent and translated by its own reader, and what is done to one read's nodes
+// reaches neither the other nor a later read.
+TEST_F(LayoutReaderTest, ReadsOfOneLayoutBuildNodesOfTheirOwn) {
+  write("shared.ccbi", R"(<layout>
+    <Layer class="Screen" tag="9" size="100%,50%">
+      <custom name="title" text="${UITitle}"/>
+      <Node class="Badge" tag="1" size="50%,50%" position="10,20" member="mBadge">
+        <Node tag="2" position="50%,100%"/>
+      </Node>
+    </Layer>
+  </layout>)");
+  reader_ = LayoutReader::create(testLibrary());
+  reader_->setTranslator(&translator_);
+  Ref<Node> first = reader_->readNodeGraphFromFile("shared.ccbi", nullptr, Size(200, 100));
+  const std::vector<std::string> firstEvents = events();
+  events().clear();
+  Ref<Node> second =
+      LayoutReader::create(testLibrary())->readNodeGraphFromFile("shared.ccbi", nullptr, Size(400, 300));
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(events(), firstEvents);
+
+  auto* firstScreen = static_cast<Screen*>(first.get());
+  auto* secondScreen = static_cast<Screen*>(second.get());
+  Node* firstBadge = first->getChildByTag(1);
+  Node* secondBadge = second->getChildByTag(1);
+  ASSERT_NE(firstBadge, secondBadge);
+  EXPECT_EQ(firstScreen->members["mBadge"], firstBadge);
+  EXPECT_EQ(secondScreen->members["mBadge"], secondBadge);
+  EXPECT_EQ(firstBadge->getContentSize(), Size(100, 25));
+  EXPECT_EQ(secondBadge->getContentSize(), Size(200, 75));
+  EXPECT_EQ(secondBadge->getChildByTag(2)->getPosition(), Point(100, 75));
+  EXPECT_EQ(firstScreen->customs["title"], "<UITitle>");
+  EXPECT_EQ(secondScreen->customs["title"], "${UITitle}");  // that reader has no translator
+
+  firstBadge->setPosition(Point(1, 1));
+  firstBadge->removeChildByTag(2);
+  EXPECT_EQ(secondBadge->getPosition(), Point(10, 20));
+  EXPECT_TRUE(secondBadge->getChildByTag(2));
+  Ref<Node> third = read("shared.ccbi");
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->getChildByTag(1)->getPosition(), Point(10, 20));
+  EXPECT_TRUE(third->getChildByTag(1)->getChildByTag(2));
+}
+
+// A layout is compiled once, but its mistakes belong to every read: each read reports each of them again, in
+// the order the file has them, and builds the rest.
+TEST_F(LayoutReaderTest, EveryReadReportsTheLayoutsMistakesAgain) {
+  write("faulty.ccbi", R"(<layout styles="NoSuchStyles.xml">
+    <timeline name="" length="1"/>
+    <timeline name="Move" length="x" next="Nowhere"/>
+    <Layer class="Screen" tag="9">
+      <Node tag="1" style="nosuch" wobble="3" scale="big"/>
+      <Node tag="2" z="high"><custom name="count" int="many"/><custom float="1"/></Node>
+      <Include file="NoSuchLayout.ccbi" tag="3"/>
+      <Include tag="4"/>
+    </Layer>
+    <Node tag="5"/>
+  </layout>)");
+  write("Part.ccbi", R"(<layout><Node tag="6"/></layout>)");
+  write("parted.ccbi",
+        R"(<layout><Node><Include file="Part.ccbi" tag="7" selector="x"><Node/></Include></Node></layout>)");
+  const char* const mistakes[] = {
+      "NoSuchStyles.xml",
+      "faulty.ccbi:2: timeline: a timeline needs a name of its own",
+      "faulty.ccbi:3: timeline: the length is not a number",
+      "timeline \"Move\" chains to an unknown timeline \"Nowhere\"",
+      "faulty.ccbi:10: Node: a layout has one root node",
+      "faulty.ccbi:5: Node: no style \"nosuch\"",
+      "faulty.ccbi:5: Node: scale=\"big\" is not a number or pair",
+      "faulty.ccbi:5: Node: \"wobble\" is no property of this class",
+      "faulty.ccbi:6: custom: custom property \"count\": \"many\" is not a int",
+      "faulty.ccbi:6: custom: a custom property needs a name",
+      "faulty.ccbi:6: Node: z=\"high\" is not a whole number",
+      "NoSuchLayout.ccbi",
+      "faulty.ccbi:8: Include: an Include needs a file",
+      "parted.ccbi:1: Include: an Include takes no selector",
+      "parted.ccbi:1: Node: an Include has no children of its own",
+  };
+  const ExpectLogged anything(".");  // counted below, line by line
+  for (int reads = 1; reads <= 2; ++reads) {
+    LogCapture log;
+    Ref<Node> root = read("faulty.ccbi");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getTag(), 9);
+    EXPECT_TRUE(root->getChildByTag(1));
+    EXPECT_TRUE(root->getChildByTag(2));
+    EXPECT_FALSE(root->getChildByTag(3));
+    Ref<Node> parted = read("parted.ccbi");
+    ASSERT_TRUE(parted);
+    ASSERT_TRUE(parted->getChildByTag(7));
+    EXPECT_EQ(parted->getChildByTag(7)->getChildrenCount(), 0u);
+    // One line for each mistake, in the file's order.
+    size_t from = 0;
+    for (const char* mistake : mistakes) {
+      EXPECT_EQ(log.countContaining(mistake), 1) << mistake << " in read " << reads;
+      const auto line =
+          std::find_if(log.lines().begin() + long(from), log.lines().end(),
+                       [&](const std::string& text) { return text.find(mistake) != text.npos; });
+      EXPECT_NE(line, log.lines().end()) << mistake << " out of order in read " << reads;
+      if (line != log.lines().end()) from = size_t(line - log.lines().begin());
+    }
+  }
+}
+
+// A style file that could not be read is looked for again at the next read, and used once it is there.
+TEST_F(LayoutReaderTest, AStyleFileThatAppearsLaterIsUsed) {
+  write("late.ccbi", R"(<layout styles="LateStyles.xml"><Node style="big"/></layout>)");
+  {
+    ExpectLogged missing("LateStyles.xml");
+    ExpectLogged style("no style \"big\"");
+    EXPECT_EQ(read("late.ccbi")->getScaleX(), 1);
+    EXPECT_EQ(read("late.ccbi")->getScaleX(), 1);
+    EXPECT_EQ(missing.count(), 2);
+    EXPECT_EQ(style.count(), 2);
+  }
+  write("LateStyles.xml", R"(<styles><style name="big" scale="3"/></styles>)");
+  EXPECT_EQ(read("late.ccbi")->getScaleX(), 3);
 }
 
 // A layout is parsed once and built from again, but a file rewritten since (a hot update) is read anew.

@@ -164,6 +164,34 @@ TEST_F(ParticleSystemTest, ADictionaryParsedOnceMakesIndependentSystemsWithTextu
   EXPECT_EQ(first->getParticleCount(), 0u);
 }
 
+// Effects start the same file many times: it is parsed once, each system still its own, and a file that is
+// rewritten (as an update does) is parsed anew.
+TEST_F(ParticleSystemTest, AFileParsedOnceMakesIndependentSystemsUntilItIsRewritten) {
+  writeDot(scratch() / "dot.png");
+  const std::string file = (scratch() / "Once.plist").string();
+  ASSERT_TRUE(PropertyList::writeToFile(sparkle(), file));
+  EXPECT_EQ(ParticleSystem::texturePathOfFile(file), (scratch() / "dot.png").string());
+  ParticleSystemQuad* first = ParticleSystemQuad::create(file);
+  ParticleSystemQuad* second = ParticleSystemQuad::create(file);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(second->getConfig().maxParticles, 20u);
+  EXPECT_EQ(second->getPosition(), Point(160, 240));
+  EXPECT_EQ(first->getTexture(), second->getTexture());
+  first->setTotalParticles(5);
+  scene()->addChild(first);
+  scene()->addChild(second);
+  runFor(2);
+  EXPECT_LE(first->getParticleCount(), 5u);
+  EXPECT_GE(second->getParticleCount(), 19u);
+
+  // A different size tells the rewritten file even within the same second.
+  ASSERT_TRUE(PropertyList::writeToFile(sparkle({{"maxParticles", "300"}, {"sourcePositionx", "7"}}), file));
+  ParticleSystemQuad* third = ParticleSystemQuad::create(file);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->getConfig().maxParticles, 300u);
+  EXPECT_EQ(third->getPositionX(), 7);
+}
+
 TEST_F(ParticleSystemTest, StopEndsEmissionAndResetStartsAgain) {
   writeDot(scratch() / "textures" / "dot.png");
   ParticleSystemQuad* system =
