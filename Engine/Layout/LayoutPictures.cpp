@@ -8,12 +8,10 @@
 
 #include <pugixml.hpp>
 
-#include "Engine/Core/Dictionary.h"
-#include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
-#include "Engine/Files/PropertyList.h"
 #include "Engine/Layout/LayoutFile.h"
 #include "Engine/Layout/LayoutParse.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Texture2D.h"
 
 namespace engine::layout {
@@ -24,7 +22,6 @@ constexpr const char* kStylesElement = "styles";
 constexpr const char* kIncludeElement = "Include";
 constexpr std::string_view kLayoutExtension = ".ccbi";
 constexpr std::string_view kParticleAttribute = "particle";
-constexpr const char* kParticleTextureKey = "textureFileName";
 constexpr std::string_view kPictureExtensions[] = {".png", ".jpg"};
 // Sub-layouts nest no deeper than the reader follows them.
 constexpr int kMaxIncludeDepth = 8;
@@ -55,18 +52,6 @@ std::vector<std::string> filesIn(const std::string& folder, bool (*wanted)(std::
   // In the order of their names, so that a run decodes the same way each time.
   std::sort(files.begin(), files.end());
   return files;
-}
-
-// The texture a particle file names, found as a particle system finds it: beside the file first, then as
-// named. "" for none.
-std::string particleTexture(const std::string& file) {
-  const Dictionary* particle = PropertyList::dictionaryFromFile(file);
-  const String* name = particle ? particle->valueForKey(kParticleTextureKey) : nullptr;
-  if (!name || name->getValue().empty()) return {};
-  const size_t slash = file.find_last_of('/');
-  const std::string beside =
-      (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) + name->getValue();
-  return packaged(beside) || !packaged(name->getValue()) ? beside : name->getValue();
 }
 
 // Collects while it walks; each picture once.
@@ -104,7 +89,7 @@ class PictureWalk {
       } else if (attribute.name() == kParticleAttribute) {
         // A particle file the package lacks is left for its system to report when it is made.
         const std::string file = rootPath_ + std::string(value);
-        if (packaged(file)) add(particleTexture(file));
+        if (packaged(file)) add(ParticleSystem::texturePathOfFile(file));
       } else if (namesPicture(value)) {
         add(rootPath_ + std::string(value));
       }
