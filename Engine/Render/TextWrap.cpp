@@ -54,16 +54,48 @@ constexpr std::u32string_view kClosing = U"。、，．！？」』）】〕〉�
 
 bool isHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
 
-// Where a Japanese phrase ends: after closing punctuation, before an opening bracket, and where a run of
-// kana that ends a phrase (its particles and endings) meets the next word's kanji, katakana or latin; and
-// after a word written in kanji or katakana that a number or latin word follows. A figure keeps its
-// counter ("10回") and a word its endings ("足りません").
-bool endsPhrase(char32_t before, char32_t after) {
+bool isKanji(char32_t c) {
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         c == U'々';
+}
+
+// Kana that end a phrase before an honorific prefix: the particles, and the endings of "から", "よろしく",
+// "して".
+constexpr std::u32string_view kBeforePrefix = U"をにはがのでともへやかよねらくて";
+// Kana that join two kanji into one compound verb or noun as the first verb's ending: 受け取る, 取り消す,
+// 引き出す, 申し込む, 呼び出す, 払い戻す, 組み合わせ. The particles (が, に, の, を, ...) are not among them.
+constexpr std::u32string_view kCompoundJoints = U"いきぎしじちびみりけげせべめれえ";
+
+// The character at `i` of `chars`, or 0 past either end.
+char32_t at(std::u32string_view chars, size_t i) { return i < chars.size() ? chars[i] : 0; }
+
+// An honorific お or ご that starts the kanji word after it ("お試し", "ご確認"), as opposed to the last kana
+// of a word (いちご爆弾): it follows punctuation, kanji, katakana or a particle.
+bool isPrefix(std::u32string_view chars, size_t i) {
+  const char32_t c = at(chars, i);
+  if ((c != U'お' && c != U'ご') || !isKanji(at(chars, i + 1))) return false;
+  const char32_t before = i > 0 ? chars[i - 1] : 0;
+  return !isHiragana(before) || kBeforePrefix.find(before) != std::u32string_view::npos;
+}
+
+// Where a Japanese phrase ends, between chars[i - 1] and chars[i]: after closing punctuation, before an
+// opening bracket, and where a run of kana that ends a phrase (its particles and endings) meets the next
+// word's kanji, katakana or latin; and after a word written in kanji or katakana that a number or latin
+// word follows. A figure keeps its counter ("10回") and a word its endings ("足りません"); an honorific
+// prefix goes with its word ("お試し"), and a compound's joining kana with both its kanji ("受け取る").
+bool endsPhrase(std::u32string_view chars, size_t i) {
+  const char32_t before = chars[i - 1], after = chars[i];
   if (!mayBreakBetween(before, after)) return false;
   if (isSpace(before) || isSpace(after)) return true;
   if (kClosing.find(before) != std::u32string_view::npos) return true;
   if (kNoBreakAfter.find(after) != std::u32string_view::npos) return true;
-  if (isHiragana(before)) return !isHiragana(after);
+  if (isPrefix(chars, i - 1)) return false;
+  if (isPrefix(chars, i)) return true;
+  if (isHiragana(before)) {
+    const bool joint = i >= 2 && isKanji(chars[i - 2]) && isKanji(after) &&
+                       kCompoundJoints.find(before) != std::u32string_view::npos;
+    return !joint && !isHiragana(after);
+  }
   return breaksAnywhere(before) && !breaksAnywhere(after);
 }
 
@@ -75,17 +107,20 @@ struct Unit {
 };
 
 std::vector<Unit> splitUnits(std::string_view text) {
-  std::vector<Unit> units;
-  char32_t previous = 0;
+  std::u32string chars;
+  std::vector<size_t> ends;  // the byte offset after each character
   for (size_t offset = 0; offset < text.size();) {
-    const size_t begin = offset;
-    const char32_t c = utf8::next(text, offset);
-    if (units.empty() || endsPhrase(previous, c) || isSpace(previous) != isSpace(c)) {
-      units.push_back({begin, offset, isSpace(c)});
+    chars.push_back(utf8::next(text, offset));
+    ends.push_back(offset);
+  }
+  std::vector<Unit> units;
+  for (size_t i = 0; i < chars.size(); ++i) {
+    const size_t begin = i > 0 ? ends[i - 1] : 0;
+    if (i == 0 || endsPhrase(chars, i) || isSpace(chars[i - 1]) != isSpace(chars[i])) {
+      units.push_back({begin, ends[i], isSpace(chars[i])});
     } else {
-      units.back().end = offset;
+      units.back().end = ends[i];
     }
-    previous = c;
   }
   return units;
 }

@@ -532,6 +532,7 @@ void climbOn(Player& game) {
   loseByLeaving(game, "floor10-paid");
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   EXPECT_EQ(user.crystal, crystalBefore - kTowerTryPrice);
+  game.runFor(kOpening);  // past the screen's fade-in
   game.picture("tower-at-the-end");
 }
 

@@ -104,9 +104,19 @@ TEST_F(WidgetPictures, DialogsSpinnerSplashesTipAndTable) {
   runFor(2.0f);
   UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
 
-  MoneyTip::showMoneyTip("-1200", engine::Point(320, 480));
+  // A payment shows the spinner and its cost tip at once, the tip placed 100 left of the centre: the band
+  // rises above the spinner's plate and leaves its sides, where the ring does not turn, as they were.
+  LoadingWidget::showLoadingWidget();
   runFor(0.3f);
-  save("money-tip", engine::Point(300, 500));
+  const engine::test::Pixels waiting = offscreen_.draw(scene());
+  MoneyTip::showMoneyTip("-1200", engine::Point(220, 480));
+  runFor(0.3f);
+  save("money-tip", engine::Point(320, 690));
+  const engine::test::Pixels paying = offscreen_.draw(scene());
+  for (int x : {200, 440}) {
+    for (int y = 380; y <= 580; y += 20) EXPECT_EQ(paying.at(x, y), waiting.at(x, y)) << x << "," << y;
+  }
+  LoadingWidget::hideLoadingWidget();
   runFor(1.5f);
 
   Rewards rewards;

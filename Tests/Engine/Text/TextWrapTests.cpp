@@ -40,6 +40,15 @@ TEST(TextWrap, BreaksJapaneseAndLatinTextWhereItMay) {
       {"ゴールドが足りません。", 8, {"ゴールドが", "足りません。"}},
       {"クリスタル10個で", 6, {"クリスタル", "10個で"}},
       {"いたずら小悪魔", 4, {"いたずら", "小悪魔"}},
+      // An honorific お or ご goes with the word after it; the last kana of a word does not.
+      {"もう一度お試しください。", 8, {"もう一度", "お試しください。"}},
+      {"よろしくお願いします。", 7, {"よろしく", "お願いします。"}},
+      {"しばらくしてからご確認ください", 8, {"しばらくしてから", "ご確認ください"}},
+      {"いちご爆弾", 3, {"いちご", "爆弾"}},
+      // The kana joining a compound's two kanji is no phrase end, a particle between two words is.
+      {"報酬はすでに受け取っています。", 9, {"報酬はすでに", "受け取っています。"}},
+      {"招待を取り消します", 6, {"招待を", "取り消します"}},
+      {"時を見る", 2, {"時を", "見る"}},
       // A zero-width space marks a word's end that no rule finds, and is left out of every line.
       {"フルーツ\u200Bバリア", 5, {"フルーツ", "バリア"}},
       {"フルーツ\u200Bバリア", 0, {"フルーツバリア"}},
