@@ -219,6 +219,8 @@ void GuideOperater::showRelativeUIHole(engine::Dictionary* operation) {
 void GuideOperater::showOpt(engine::Dictionary* operation) {
   hideOperate();
   runKind(this, kHandKinds, read(operation)->getInt("OptType"), operation);
+  // The hand comes from above; a step whose target has no room above it turns it to another free side.
+  if (hand_) hand_->setRotation(read(operation)->getFloat("OptRotation"));
 }
 
 void GuideOperater::placeHand(const engine::Point& point, engine::Node* parent) {
