@@ -21,6 +21,7 @@
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
 #include "Classes/Layers/Skill/SkillScenes.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/MainScene.h"
@@ -316,6 +317,57 @@ TEST_F(MenuGuideTest, TheTowerTutorialEndsAtTheEquipmentScreensStart) {
   EXPECT_EQ(Guider::getGuiderById(kGuiderPve)->getCurrentStep(), 0);
   EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
   EXPECT_EQ(find<TipBox>(getFront()), nullptr);
+}
+
+// An item's unlock splash plays under the front layer, where the steps show: the level-up lesson's step on
+// the equipment screen stands aside while it plays, a step started meanwhile shows hidden, and both come back
+// when it has gone. The game-mode splash, whose button a step points at, leaves the step in sight.
+TEST_F(MenuGuideTest, AStepStandsAsideWhileAnUnlockSplashPlaysAndComesBackWhenItHasGone) {
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  ItemEquipLayer* equip = dynamic_cast<ItemEquipScene*>(scene())->getLayer();
+  ASSERT_NE(equip, nullptr);
+  Guider::clearGuides();
+  Guider* lesson = Guider::getGuiderById(kGuiderSkillLevel);
+  GuideOperater* operater = lesson->getOperater();
+  operater->registerValueMap(1, equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag));
+  lesson->startStep(1);
+  runFor(0.2f);
+  const auto shown = [&] {
+    std::vector<bool> visible;
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(operater->getTip()), operater->getHand(), operater->getPet()}) {
+      visible.push_back(node && node->isVisible());
+    }
+    return visible;
+  };
+  const std::vector<bool> all{true, true, true}, none{false, false, false};
+  EXPECT_EQ(shown(), all);
+
+  CCMessageManager* bus = CCMessageManager::defaultManager();
+  engine::Dictionary* item = engine::Dictionary::create();
+  item->setObject(engine::String::create("アイテム解放！"), "title");
+  item->setObject(engine::String::create("Picture/PNG/UI/LevelBadge.png"), "icon");
+  item->setObject(engine::String::create("土けずりシャベル"), "name");
+  bus->dispatchMessageWithType(kMsgPlayUnlockSkillSplash, equip, bus->getBusObject(), item);
+  step();
+  EXPECT_EQ(shown(), none);
+  EXPECT_TRUE(operater->isStandingAside());
+  runFor(0.6f);
+  picture("item-unlocked-guide.png");
+  lesson->startStep(1);
+  EXPECT_EQ(shown(), none);
+  runFor(1.4f);
+  EXPECT_EQ(shown(), none);
+  runFor(0.6f);
+  EXPECT_EQ(shown(), all);
+
+  bus->dispatchMessageWithType(kMsgPlayUnlockGameModeSplash, nullptr, bus->getBusObject(),
+                               engine::Integer::create(1));
+  runFor(1.0f);
+  EXPECT_EQ(shown(), all);
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
 }
 
 TEST_F(MenuGuideTest, ScreensReachARunningTutorialByItsIdAndNeverStartOne) {
