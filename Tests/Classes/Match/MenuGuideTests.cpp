@@ -169,7 +169,7 @@ class MenuGuideTest : public test::MatchTest {
       if (!onScreen(box)) hidden.push_back(what + " off the screen at " + where(box));
       std::vector<std::string> covered;
       collectCovered(box, screen, covered, spared);
-      for (const std::string& one : covered) hidden.push_back(what + " over " + one);
+      for (const std::string& one : covered) hidden.push_back(what + " at " + where(box) + " over " + one);
     };
     std::vector<std::pair<std::string, engine::Rect>> shown;
     if (TipBox* tip = operater->getTip()) {
@@ -186,18 +186,22 @@ class MenuGuideTest : public test::MatchTest {
     if (engine::Node* hand = operater->getHand()) {
       shown.emplace_back("the hand", drawnBox(hand));
       note("the hand", shown.back().second, pressed);
+      // The ring that spreads from the touched spot lies on the target by design; the hand itself (the
+      // layout's last picture) keeps off the target's caption.
+      const engine::Rect palm = drawnBox(hand->getChildren().back());
       for (engine::Node* node : pressed) {
         auto* button = dynamic_cast<engine::ControlButton*>(node);
         engine::Node* caption =
             button ? button->getTitleLabelForState(engine::Control::kStateNormal) : nullptr;
-        if (caption && caption->isVisible() && shown.back().second.intersectsRect(worldBox(caption)))
+        if (caption && caption->isVisible() && palm.intersectsRect(worldBox(caption)))
           hidden.push_back("the hand over its target's caption");
       }
     }
     for (size_t one = 0; one < shown.size(); ++one) {
       for (size_t other = one + 1; other < shown.size(); ++other) {
         if (shown[one].second.intersectsRect(shown[other].second))
-          hidden.push_back(shown[one].first + " over " + shown[other].first);
+          hidden.push_back(shown[one].first + " at " + where(shown[one].second) + " over " +
+                           shown[other].first + " at " + where(shown[other].second));
       }
     }
     return hidden;
@@ -453,6 +457,10 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
     GuideOperater* waiting = lesson->getOperater();
     engine::Node* lessonShows[] = {waiting->getTip(), waiting->getHand(), waiting->getPet()};
     for (engine::Node* shown : lessonShows) EXPECT_TRUE(!shown || !shown->isRunning()) << name;
+    // The step's own tip, hand and pet leave the carried slots, the list and the buttons in sight.
+    EXPECT_EQ(hiddenByTheStep(gameMode->getOperater(), getContent(), step == 4 ? first : nullptr),
+              std::vector<std::string>{})
+        << name;
     picture(name + ".png");
     if (step == 4) first->buttonSellectCallBack(nullptr);
   }
@@ -480,6 +488,8 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   EXPECT_EQ(lesson->getCurrentStep(), 2);
   EXPECT_TRUE(skills->getList()->cellOf(kFirstLevelSkill)->isTutorialTarget());
   EXPECT_EQ(tipsAndPets(), std::make_pair(1, 1));
+  EXPECT_EQ(hiddenByTheStep(lesson->getOperater(), getContent(), skills->getList()->cellOf(kFirstLevelSkill)),
+            std::vector<std::string>{});
   picture("skill-guide5-2.png");
   // Its next step points at the button to the level-up screen, which its tip names.
   skills->getList()->cellOf(kFirstLevelSkill)->buttonSellectCallBack(nullptr);
@@ -491,6 +501,7 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   const std::string title =
       dynamic_cast<engine::ControlButton*>(details)->getTitleForState(engine::Control::kStateNormal);
   EXPECT_NE(tipText(lesson->getOperater()).find(title), std::string::npos) << title;
+  EXPECT_EQ(hiddenByTheStep(lesson->getOperater(), getContent(), details), std::vector<std::string>{});
   picture("skill-guide5-3.png");
 
   // The level-up screen takes it to its last step, on the button that levels up with gold and books.
