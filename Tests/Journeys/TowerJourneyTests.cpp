@@ -161,7 +161,8 @@ class Player : public test::GameProcess {
     runFor(kOpening);
     engine::Node* hand = menuHand(guide);
     ASSERT_NE(hand, nullptr) << step;
-    EXPECT_PRED2(near, pointOf(hand), centreOf(target()))
+    // The fingertip rests just inside the node's edge, the hand beside it on the free side.
+    EXPECT_TRUE(worldBox(target()).containsPoint(pointOf(hand)))
         << step << ": hand at " << text(pointOf(hand)) << ", node at " << text(centreOf(target()));
     ASSERT_NE(Guider::getGuiderById(guide)->getOperater()->getHole(), nullptr) << step;
     picture("guide" + std::to_string(guide) + "-" + step);
@@ -324,8 +325,8 @@ void followGameModeTutorial(Player& game, const std::string& prefix = "") {
   game.runFor(kOpening);
   auto* equip = game.shown<ItemEquipLayer>();
   ASSERT_NE(equip, nullptr);
-  EXPECT_PRED2(near, Player::pointOf(Player::menuHand(kGuiderSkillLevel)),
-               Player::pointOf(equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag)));
+  EXPECT_TRUE(worldBox(equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag))
+                  .containsPoint(Player::pointOf(Player::menuHand(kGuiderSkillLevel))));
   game.picture(prefix + "guide5-1-after-game-mode");
 }
 

@@ -1,6 +1,8 @@
 #include "Classes/Layers/Guide/GuideOperater.h"
 
 #include "Classes/Entities/Pet.h"
+#include "Classes/Layers/Unlock/UnlockGameModeLayer.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/UserModle.h"
 #include "Classes/Systems/LocalizeSystem.h"
@@ -11,6 +13,7 @@
 #include "Classes/Widgets/TipBox.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelTTF.h"
 #include "Engine/Render/Scale9Sprite.h"
@@ -71,6 +74,18 @@ engine::Point offsetOf(engine::Dictionary* operation) {
 
 void removeNode(engine::Node* node) {
   if (node) node->removeFromParent();
+}
+
+// A skill, item or floor unlock splash on the running scene's content layer: those take every touch and go
+// by themselves. The game-mode splash waits for its buttons, which a step may point at, so it is not one.
+bool aSplashPlays() {
+  engine::Node* content = runningContentLayer();
+  if (!content) return false;
+  for (engine::Node* child : content->getChildren()) {
+    if (child->getZOrder() >= UnlockSplashPlayer::kSplashZ && !dynamic_cast<UnlockGameModeLayer*>(child))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -173,6 +188,7 @@ void GuideOperater::showTip(engine::Dictionary* operation) {
   tip_->setPosition(offsetOf(operation));
   if (engine::Node* front = runningFrontLayer()) front->addChild(tip_.get(), kTipZ);
   tip_->show();
+  watchSplashes();
 }
 
 void GuideOperater::showHole(engine::Dictionary* operation) {
@@ -189,6 +205,7 @@ void GuideOperater::cutHole(const engine::Rect& rect) {
   hole_->setHole(rect);
   holeRect_ = rect;
   front->addChild(hole_.get(), kHoleZ);
+  watchSplashes();
 }
 
 void GuideOperater::showRowHole(engine::Dictionary* operation) {
@@ -219,6 +236,8 @@ void GuideOperater::showRelativeUIHole(engine::Dictionary* operation) {
 void GuideOperater::showOpt(engine::Dictionary* operation) {
   hideOperate();
   runKind(this, kHandKinds, read(operation)->getInt("OptType"), operation);
+  // The hand comes from above; a step whose target has no room above it turns it to another free side.
+  if (hand_) hand_->setRotation(read(operation)->getFloat("OptRotation"));
 }
 
 void GuideOperater::placeHand(const engine::Point& point, engine::Node* parent) {
@@ -230,6 +249,7 @@ void GuideOperater::placeHand(const engine::Point& point, engine::Node* parent) 
   hand_ = hand;
   hand_->setPosition(point);
   parent->addChild(hand, kHandZ);
+  watchSplashes();
 }
 
 void GuideOperater::showOptInCenterOfHole(engine::Dictionary* operation) {
@@ -284,6 +304,7 @@ void GuideOperater::showNormalpet(engine::Dictionary* operation) {
   pet->setScale(kPetScale);
   front->addChild(pet.get(), kPetZ);
   pet_ = pet.get();
+  watchSplashes();
   engine::Dictionary* talk = engine::Dictionary::create();
   talk->setObject(engine::Integer::create(kPetTalk), "name");
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgPetAnimation, pet.get(), pet.get(), talk);
@@ -292,6 +313,29 @@ void GuideOperater::showNormalpet(engine::Dictionary* operation) {
 void GuideOperater::showPetInGameWorld(engine::Dictionary*) {
   // Only a pet that a board gave the operator can be lifted out of it; the menu screens give none, and
   // showPet has just dropped any pet held, so there is nothing to move.
+}
+
+void GuideOperater::watchSplashes() {
+  engine::Node::scheduler()->scheduleUpdate(this, 0);
+  standAside(aSplashPlays());
+}
+
+void GuideOperater::standAside(bool aside) {
+  standingAside_ = aside;
+  for (engine::Node* shown : {static_cast<engine::Node*>(hole_.get()), hand_.get(),
+                              static_cast<engine::Node*>(tip_.get()), pet_.get()}) {
+    if (shown) shown->setVisible(!aside);
+  }
+}
+
+void GuideOperater::update(float) {
+  if (!hole_ && !hand_ && !tip_ && !pet_) {
+    // Nothing left to hide: the watch ends, and with it the scheduler's hold.
+    standingAside_ = false;
+    engine::Node::scheduler()->unscheduleUpdate(this);
+    return;
+  }
+  if (const bool aside = aSplashPlays(); aside != standingAside_) standAside(aside);
 }
 
 void GuideOperater::hideTip() {

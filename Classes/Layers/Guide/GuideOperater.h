@@ -3,9 +3,12 @@
 // to press, the pointing hand and the player's pet, each replacing the one shown before, and their removal.
 // Everything goes into the running scene's front layer (hole z 0, pet 5, hand 6, tip 10), except a hand
 // that follows a screen node, which goes into that node's parent. The screens hand it the nodes its steps
-// point at, by integer key.
+// point at, by integer key. An unlock splash that goes by itself plays on the content layer, under the
+// front layer: while one plays the step stands aside, hidden, as it does under a popup.
 //
-// Owned by its guider; it retains what it shows, the step table and the nodes of its value map.
+// Owned by its guider; it retains what it shows, the step table and the nodes of its value map. While it
+// shows anything the scheduler holds it too, for the splash watch; its guider hides everything when it
+// goes, which ends the watch.
 
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Geometry.h"
@@ -63,6 +66,9 @@ class GuideOperater : public engine::Object {
   void hideHole();
   void hideOperate();
   void hidePet();
+  // Every frame while anything shows: hidden while an unlock splash that goes by itself plays.
+  void update(float dt) override;
+  bool isStandingAside() const { return standingAside_; }
 
   virtual void showRowHole(engine::Dictionary* operation);
   virtual void showRectHole(engine::Dictionary* operation);
@@ -87,6 +93,9 @@ class GuideOperater : public engine::Object {
   void cutHole(const engine::Rect& rect);
   // The hand read and put at the point in the parent (the front layer when null).
   void placeHand(const engine::Point& point, engine::Node* parent);
+  // Starts the splash watch once something shows, and hides what shows when a splash already plays.
+  void watchSplashes();
+  void standAside(bool aside);
 
   engine::Ref<CoverHole> hole_;
   engine::Rect holeRect_;
@@ -98,6 +107,7 @@ class GuideOperater : public engine::Object {
   engine::Ref<engine::Dictionary> steps_;
   engine::Ref<engine::Dictionary> values_;
   engine::Node* board_ = nullptr;  // not owned
+  bool standingAside_ = false;
 };
 
 }  // namespace kz

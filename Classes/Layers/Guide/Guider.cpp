@@ -50,7 +50,11 @@ void Guider::nextStepOf(int guideId) {
 }
 
 Guider::Guider() { engine::log("Guider create"); }
-Guider::~Guider() { engine::log("Guider destroy"); }
+Guider::~Guider() {
+  engine::log("Guider destroy");
+  // What the operator shows goes with the guider; that also ends its splash watch, so the operator goes too.
+  if (operater_) hideOperations();
+}
 
 Guider* Guider::getInstance() {
   // Made on first use and kept for the life of the process, like the other singletons.
@@ -116,12 +120,16 @@ void Guider::checkAndfinishStep() {
   if (nextStepNumber() == 0) finishStep();
 }
 
-void Guider::finishStep() {
-  engine::Ref<Guider> keep(this);  // the map's reference goes below
+void Guider::hideOperations() {
   operater_->hideTip();
   operater_->hideHole();
   operater_->hideOperate();
   operater_->hidePet();
+}
+
+void Guider::finishStep() {
+  engine::Ref<Guider> keep(this);  // the map's reference goes below
+  hideOperations();
   operater_->cleanValueMap();
   if (GuideModle* modle = guideModle()) modle->finishGuide(progressSlot_, GuideModle::kGuideFinished);
   auto found = guiders().find(guideId_);

@@ -69,6 +69,8 @@ class Guider : public engine::Object {
  private:
   // "NextStep" of the current step's row, 0 when there is none.
   int nextStepNumber() const;
+  // The operator's tip, hole, hand and pet removed.
+  void hideOperations();
 
   int guideId_ = 0;
   int currentStep_ = 0;

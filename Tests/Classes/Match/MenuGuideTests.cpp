@@ -2,6 +2,8 @@
 // showed, the end of a tutorial, where the main menu starts or resumes them, the tower tutorial's last step
 // on the equipment screen with the shipped tutorial tables, and one tutorial at a time on the skill screen.
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -19,6 +21,7 @@
 #include "Classes/Layers/Skill/SkillList.h"
 #include "Classes/Layers/Skill/SkillListCell.h"
 #include "Classes/Layers/Skill/SkillScenes.h"
+#include "Classes/Layers/Unlock/UnlockSplashPlayer.h"
 #include "Classes/Modles/GuideModle.h"
 #include "Classes/Scenes/BaseScene.h"
 #include "Classes/Scenes/MainScene.h"
@@ -28,6 +31,7 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Render/LabelTTF.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Ui/ControlButton.h"
 #include "Engine/Ui/TableView.h"
 #include "Libs/Message/CCMessageManager.h"
@@ -72,21 +76,65 @@ class MenuGuideTest : public test::MatchTest {
     return label ? label->getString() : "";
   }
   engine::Node* getFront() { return dynamic_cast<BaseScene*>(scene())->getFrontLayer(); }
-  // The node's own rectangle in world space.
+  engine::Node* getContent() { return dynamic_cast<BaseScene*>(scene())->getContentLayer(); }
+  // The node's own rectangle in world space, turned and scaled as it is drawn.
   static engine::Rect worldBox(engine::Node* node) {
     const engine::Size size = node->getContentSize();
-    const engine::Point low = node->convertToWorldSpace({0, 0});
-    const engine::Point high = node->convertToWorldSpace({size.width, size.height});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    for (const engine::Point corner :
+         {engine::Point(0, 0), engine::Point(size.width, 0), engine::Point(0, size.height),
+          engine::Point(size.width, size.height)}) {
+      const engine::Point at = node->convertToWorldSpace(corner);
+      left = std::min(left, at.x);
+      bottom = std::min(bottom, at.y);
+      right = std::max(right, at.x);
+      top = std::max(top, at.y);
+    }
+    return {left, bottom, right - left, top - bottom};
   }
-  // What of the screen under the node the rectangle lies over: its shown buttons, lists and lettering.
-  static void collectCovered(const engine::Rect& box, engine::Node* node, std::vector<std::string>& covered) {
+  // What a node draws: the union of its shown sprites' rectangles.
+  static engine::Rect drawnBox(engine::Node* node) {
+    engine::Rect box;
+    bool any = false;
+    const std::function<void(engine::Node*)> visit = [&](engine::Node* at) {
+      if (!at->isVisible() || at->getOpacity() == 0 || at->getScaleX() == 0 || at->getScaleY() == 0) return;
+      if (dynamic_cast<engine::Sprite*>(at)) {
+        const engine::Rect own = worldBox(at);
+        box = any ? box.unionWithRect(own) : own;
+        any = true;
+      }
+      for (engine::Node* child : at->getChildren()) visit(child);
+    };
+    visit(node);
+    return box;
+  }
+  static bool onScreen(const engine::Rect& box) {
+    return box.getMinX() >= 0 && box.getMinY() >= 0 && box.getMaxX() <= 640 && box.getMaxY() <= 960;
+  }
+  static std::string where(const engine::Rect& box) {
+    return std::to_string(static_cast<int>(box.getMinX())) + "," +
+           std::to_string(static_cast<int>(box.getMinY())) + " " +
+           std::to_string(static_cast<int>(box.size.width)) + "x" +
+           std::to_string(static_cast<int>(box.size.height));
+  }
+  static constexpr float kButtonCorner = 16;
+  // What of the screen under the node the rectangle lies over: its shown buttons, lists and lettering, all
+  // but the one node spared (and what it holds).
+  static void collectCovered(const engine::Rect& box, engine::Node* node, std::vector<std::string>& covered,
+                             const std::vector<engine::Node*>& spared = {}) {
     for (engine::Node* child : node->getChildren()) {
-      if (!child->isVisible()) continue;
+      if (!child->isVisible() || std::find(spared.begin(), spared.end(), child) != spared.end()) continue;
       const bool button = dynamic_cast<engine::ControlButton*>(child) != nullptr;
       const bool list = dynamic_cast<engine::TableView*>(child) != nullptr;
       auto* label = dynamic_cast<engine::LabelTTF*>(child);
-      if ((button || list || (label && !label->getString().empty())) && box.intersectsRect(worldBox(child))) {
+      // A candy button's box has empty corners around its rounded ends: only what lies past them counts.
+      engine::Rect drawn = worldBox(child);
+      if (button) {
+        drawn.origin = drawn.origin + engine::Point(kButtonCorner, kButtonCorner);
+        drawn.size =
+            engine::Size(drawn.size.width - 2 * kButtonCorner, drawn.size.height - 2 * kButtonCorner);
+      }
+      if ((button || list || (label && !label->getString().empty())) && box.intersectsRect(drawn)) {
         const engine::Point at = child->convertToWorldSpace({0, 0});
         covered.push_back((label    ? label->getString()
                            : button ? "a button"
@@ -94,8 +142,69 @@ class MenuGuideTest : public test::MatchTest {
                           " at " + std::to_string(static_cast<int>(at.x)) + "," +
                           std::to_string(static_cast<int>(at.y)));
       }
-      if (!button && !list) collectCovered(box, child, covered);
+      if (!button && !list) collectCovered(box, child, covered, spared);
     }
+  }
+  // What the step's tip, hand and pet hide of the screen: the tip and the pet lie beside the target and over
+  // nothing, and the hand touches only the target, never its caption; all three lie on the screen and apart.
+  static std::vector<std::string> hiddenByTheStep(GuideOperater* operater, engine::Node* screen,
+                                                  engine::Node* target) {
+    std::vector<std::string> hidden;
+    // What the step asks to press: the node it points at, or the button its hole lies over.
+    std::vector<engine::Node*> pressed;
+    if (target) pressed.push_back(target);
+    const engine::Rect hole = operater->getHoleRect();
+    const engine::Point aim = target ? target->getParent()->convertToWorldSpace(target->getPosition())
+                                     : engine::Point(hole.getMidX(), hole.getMidY());
+    const std::function<void(engine::Node*)> under = [&](engine::Node* node) {
+      for (engine::Node* child : node->getChildren()) {
+        if (dynamic_cast<engine::ControlButton*>(child) && worldBox(child).containsPoint(aim))
+          pressed.push_back(child);
+        under(child);
+      }
+    };
+    if (target || operater->getHole()) under(screen);
+    const auto note = [&](const std::string& what, const engine::Rect& box,
+                          const std::vector<engine::Node*>& spared) {
+      if (!onScreen(box)) hidden.push_back(what + " off the screen at " + where(box));
+      std::vector<std::string> covered;
+      collectCovered(box, screen, covered, spared);
+      for (const std::string& one : covered) hidden.push_back(what + " at " + where(box) + " over " + one);
+    };
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    if (TipBox* tip = operater->getTip()) {
+      const engine::Size size = tip->getContentSize();
+      const engine::Point centre = tip->getParent()->convertToWorldSpace(tip->getPosition());
+      shown.emplace_back("the tip", engine::Rect{centre.x - size.width / 2, centre.y - size.height / 2,
+                                                 size.width, size.height});
+      note("the tip", shown.back().second, {});
+    }
+    if (engine::Node* pet = operater->getPet()) {
+      shown.emplace_back("the pet", drawnBox(pet));
+      note("the pet", shown.back().second, {});
+    }
+    if (engine::Node* hand = operater->getHand()) {
+      shown.emplace_back("the hand", drawnBox(hand));
+      note("the hand", shown.back().second, pressed);
+      // The ring that spreads from the touched spot lies on the target by design; the hand itself (the
+      // layout's last picture) keeps off the target's caption.
+      const engine::Rect palm = drawnBox(hand->getChildren().back());
+      for (engine::Node* node : pressed) {
+        auto* button = dynamic_cast<engine::ControlButton*>(node);
+        engine::Node* caption =
+            button ? button->getTitleLabelForState(engine::Control::kStateNormal) : nullptr;
+        if (caption && caption->isVisible() && palm.intersectsRect(worldBox(caption)))
+          hidden.push_back("the hand over its target's caption");
+      }
+    }
+    for (size_t one = 0; one < shown.size(); ++one) {
+      for (size_t other = one + 1; other < shown.size(); ++other) {
+        if (shown[one].second.intersectsRect(shown[other].second))
+          hidden.push_back(shown[one].first + " at " + where(shown[one].second) + " over " +
+                           shown[other].first + " at " + where(shown[other].second));
+      }
+    }
+    return hidden;
   }
   GuideModle& guides() { return *ModleFactory::shardModleFactory()->modle<GuideModle>(); }
 
@@ -119,10 +228,9 @@ class MenuGuideTest : public test::MatchTest {
     runFor(0.8f);
     return gameMode;
   }
-  // Where the level-up lesson's first hand must point: the equipment screen's first skill icon.
-  static engine::Point firstSkillIcon(ItemEquipLayer* equip) {
-    engine::Node* icon = equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag);
-    return icon->getParent()->convertToWorldSpace(icon->getPosition());
+  // Where the level-up lesson's first hand must point: into the equipment screen's first skill icon.
+  static engine::Rect firstSkillIcon(ItemEquipLayer* equip) {
+    return worldBox(equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag));
   }
 };
 
@@ -203,7 +311,7 @@ TEST_F(MenuGuideTest, TheTowerTutorialEndsAtTheEquipmentScreensStart) {
   EXPECT_TRUE(box.containsPoint(start->getParent()->convertToWorldSpace(start->getPosition())));
   EXPECT_FLOAT_EQ(box.size.width, start->getContentSize().width);
   ASSERT_NE(operater->getHand(), nullptr);
-  EXPECT_EQ(operater->getHand()->getPosition(), engine::Point(box.getMidX(), box.getMidY()));
+  EXPECT_TRUE(box.containsPoint(operater->getHand()->getPosition()));
   EXPECT_EQ(tipText(operater), LocalizeSystem::sharedLocalizeSystem()->getString("GuideMenuTip1_3"));
   picture("equip-guide.png");
 
@@ -213,6 +321,57 @@ TEST_F(MenuGuideTest, TheTowerTutorialEndsAtTheEquipmentScreensStart) {
   EXPECT_EQ(Guider::getGuiderById(kGuiderPve)->getCurrentStep(), 0);
   EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
   EXPECT_EQ(find<TipBox>(getFront()), nullptr);
+}
+
+// An item's unlock splash plays under the front layer, where the steps show: the level-up lesson's step on
+// the equipment screen stands aside while it plays, a step started meanwhile shows hidden, and both come back
+// when it has gone. The game-mode splash, whose button a step points at, leaves the step in sight.
+TEST_F(MenuGuideTest, AStepStandsAsideWhileAnUnlockSplashPlaysAndComesBackWhenItHasGone) {
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->registerMessages();
+  ScreenScene::showNow(ItemEquipScene::create());
+  runFor(0.8f);
+  ItemEquipLayer* equip = dynamic_cast<ItemEquipScene*>(scene())->getLayer();
+  ASSERT_NE(equip, nullptr);
+  Guider::clearGuides();
+  Guider* lesson = Guider::getGuiderById(kGuiderSkillLevel);
+  GuideOperater* operater = lesson->getOperater();
+  operater->registerValueMap(1, equip->getPanel()->getChildByTag(ItemEquipLayer::kFirstSkillIconTag));
+  lesson->startStep(1);
+  runFor(0.2f);
+  const auto shown = [&] {
+    std::vector<bool> visible;
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(operater->getTip()), operater->getHand(), operater->getPet()}) {
+      visible.push_back(node && node->isVisible());
+    }
+    return visible;
+  };
+  const std::vector<bool> all{true, true, true}, none{false, false, false};
+  EXPECT_EQ(shown(), all);
+
+  CCMessageManager* bus = CCMessageManager::defaultManager();
+  engine::Dictionary* item = engine::Dictionary::create();
+  item->setObject(engine::String::create("アイテム解放！"), "title");
+  item->setObject(engine::String::create("Picture/PNG/UI/LevelBadge.png"), "icon");
+  item->setObject(engine::String::create("土けずりシャベル"), "name");
+  bus->dispatchMessageWithType(kMsgPlayUnlockSkillSplash, equip, bus->getBusObject(), item);
+  step();
+  EXPECT_EQ(shown(), none);
+  EXPECT_TRUE(operater->isStandingAside());
+  runFor(0.6f);
+  picture("item-unlocked-guide.png");
+  lesson->startStep(1);
+  EXPECT_EQ(shown(), none);
+  runFor(1.4f);
+  EXPECT_EQ(shown(), none);
+  runFor(0.6f);
+  EXPECT_EQ(shown(), all);
+
+  bus->dispatchMessageWithType(kMsgPlayUnlockGameModeSplash, nullptr, bus->getBusObject(),
+                               engine::Integer::create(1));
+  runFor(1.0f);
+  EXPECT_EQ(shown(), all);
+  UnlockSplashPlayer::sharedUnlockSplashPlayer()->cleanupMessages();
 }
 
 TEST_F(MenuGuideTest, ScreensReachARunningTutorialByItsIdAndNeverStartOne) {
@@ -256,7 +415,7 @@ TEST_F(MenuGuideTest, TheSkillTutorialPointsAtTheSkillsAndLeavesStartWithinReach
   EXPECT_EQ(guider->getCurrentStep(), 1);
   GuideOperater* operater = guider->getOperater();
   ASSERT_NE(operater->getHand(), nullptr);
-  EXPECT_EQ(operater->getHand()->getPosition(), firstSkillIcon(equip));
+  EXPECT_TRUE(firstSkillIcon(equip).containsPoint(operater->getHand()->getPosition()));
   // Learning a level-up may be out of reach for a while: nothing is covered.
   EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
   picture("equip-skill-guide.png");
@@ -298,6 +457,10 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
     GuideOperater* waiting = lesson->getOperater();
     engine::Node* lessonShows[] = {waiting->getTip(), waiting->getHand(), waiting->getPet()};
     for (engine::Node* shown : lessonShows) EXPECT_TRUE(!shown || !shown->isRunning()) << name;
+    // The step's own tip, hand and pet leave the carried slots, the list and the buttons in sight.
+    EXPECT_EQ(hiddenByTheStep(gameMode->getOperater(), getContent(), step == 4 ? first : nullptr),
+              std::vector<std::string>{})
+        << name;
     picture(name + ".png");
     if (step == 4) first->buttonSellectCallBack(nullptr);
   }
@@ -315,7 +478,7 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   EXPECT_EQ(lesson->getCurrentStep(), 1);
   engine::Node* hand = lesson->getOperater()->getHand();
   ASSERT_TRUE(hand && hand->isRunning());
-  EXPECT_EQ(hand->getPosition(), firstSkillIcon(equip));
+  EXPECT_TRUE(firstSkillIcon(equip).containsPoint(hand->getPosition()));
 
   // And on the skill screen the lesson's own step points at the first-level card.
   ScreenScene::showNow(ScreenScene::create<SkillScene>());
@@ -325,6 +488,8 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   EXPECT_EQ(lesson->getCurrentStep(), 2);
   EXPECT_TRUE(skills->getList()->cellOf(kFirstLevelSkill)->isTutorialTarget());
   EXPECT_EQ(tipsAndPets(), std::make_pair(1, 1));
+  EXPECT_EQ(hiddenByTheStep(lesson->getOperater(), getContent(), skills->getList()->cellOf(kFirstLevelSkill)),
+            std::vector<std::string>{});
   picture("skill-guide5-2.png");
   // Its next step points at the button to the level-up screen, which its tip names.
   skills->getList()->cellOf(kFirstLevelSkill)->buttonSellectCallBack(nullptr);
@@ -336,6 +501,7 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   const std::string title =
       dynamic_cast<engine::ControlButton*>(details)->getTitleForState(engine::Control::kStateNormal);
   EXPECT_NE(tipText(lesson->getOperater()).find(title), std::string::npos) << title;
+  EXPECT_EQ(hiddenByTheStep(lesson->getOperater(), getContent(), details), std::vector<std::string>{});
   picture("skill-guide5-3.png");
 
   // The level-up screen takes it to its last step, on the button that levels up with gold and books.
@@ -349,6 +515,9 @@ TEST_F(MenuGuideTest, OnTheSkillScreenTheLevelUpLessonWaitsForTheGameModeTutoria
   const engine::Point hand4 = lesson->getOperater()->getHand()->getPosition();
   EXPECT_TRUE(worldBox(levelUp->panelChild(SkillLevelLayer::kLevelUpButton)).containsPoint(hand4))
       << hand4.x << ", " << hand4.y;
+  EXPECT_EQ(hiddenByTheStep(lesson->getOperater(), getContent(),
+                            levelUp->panelChild(SkillLevelLayer::kLevelUpButton)),
+            std::vector<std::string>{});
   picture("skill-guide5-4.png");
 }
 
@@ -391,9 +560,9 @@ TEST_F(MenuGuideTest, TheMenuStartsTheTowerTutorialFirstAndResumesTheGameModeOne
   EXPECT_EQ(find<CoverHole>(getFront()), nullptr);
 }
 
-// Each tutorial tip of the menu and the equipment screen, shown there with the node its step points at, lies
-// on the screen and over none of its buttons, lists or lettering: the prices, the mode buttons and the
-// captions stay readable while the tip is up.
+// Each tutorial step of the menu and the equipment screen, shown there with the node it points at, keeps its
+// tip, hand and pet on the screen and off its buttons, lists and lettering: the prices, the mode buttons and
+// the captions stay readable while the step is up, and the hand touches only what it points at.
 TEST_F(MenuGuideTest, TheShippedTipsLeaveTheirScreensButtonsListsAndLetteringInSight) {
   enum class Screen { kMenu, kEquipment };
   struct Tip {
@@ -441,17 +610,11 @@ TEST_F(MenuGuideTest, TheShippedTipsLeaveTheirScreensButtonsListsAndLetteringInS
     }
     guider->startStep(tip.step);
     runFor(0.5f);
-    TipBox* shown = guider->getOperater()->getTip();
-    ASSERT_NE(shown, nullptr) << name;
-    const engine::Size size = shown->getContentSize();
-    const engine::Point centre = shown->getParent()->convertToWorldSpace(shown->getPosition());
-    const engine::Rect box{centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
-    EXPECT_TRUE(engine::Rect(0, 0, 640, 960).containsPoint({box.getMinX(), box.getMinY()}) &&
-                engine::Rect(0, 0, 640, 960).containsPoint({box.getMaxX(), box.getMaxY()}))
+    ASSERT_NE(guider->getOperater()->getTip(), nullptr) << name;
+    EXPECT_EQ(
+        hiddenByTheStep(guider->getOperater(), dynamic_cast<BaseScene*>(scene())->getContentLayer(), target),
+        std::vector<std::string>{})
         << name;
-    std::vector<std::string> covered;
-    collectCovered(box, dynamic_cast<BaseScene*>(scene())->getContentLayer(), covered);
-    EXPECT_EQ(covered, std::vector<std::string>{}) << name;
     picture(name + ".png");
     Guider::clearGuides();
   }
