@@ -92,7 +92,7 @@ const TrackProperty kProperties[] = {
      [](Node& node, const TrackSample& value) { node.setRotation(value.x); }},
     {"opacity", false, parseOpacity,
      [](const Node& node) { return TrackValue::numbers(float(node.getOpacity())); },
-     [](Node& node, const TrackSample& value) { node.setOpacity(uint8_t(std::lround(value.x))); }},
+     [](Node& node, const TrackSample& value) { node.setOpacity(roundedByte(value.x)); }},
     {"color", false, parseColor, [](const Node& node) { return TrackValue::ofColor(node.getColor()); },
      [](Node& node, const TrackSample& value) { node.setColor(value.color); }},
     {"visible", true, parseFlag, [](const Node& node) { return TrackValue::ofFlag(node.isVisible()); },
@@ -103,7 +103,7 @@ const TrackProperty kProperties[] = {
 
 float mix(float a, float b, float t) { return a + (b - a) * t; }
 
-uint8_t mixChannel(uint8_t a, uint8_t b, float t) { return uint8_t(std::lround(mix(float(a), float(b), t))); }
+uint8_t mixChannel(uint8_t a, uint8_t b, float t) { return roundedByte(mix(float(a), float(b), t)); }
 
 }  // namespace
 

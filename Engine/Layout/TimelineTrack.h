@@ -3,6 +3,7 @@
 // (position, scale, rotation, skew, opacity, colour) move between keys; discrete ones (visible, frame,
 // picture) change at a key and hold until the next.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -64,6 +65,16 @@ struct Keyframe {
   TrackValue value;
   TimelineEasing easing;
 };
+
+// uint8_t(std::lround(value)), to the bit, without the call: halves away from zero, and the wrap of a byte
+// for values outside 0 to 255 (an easing that overshoots). Beyond 2^23, and for NaN, lround itself.
+inline uint8_t roundedByte(float value) {
+  if (!(std::fabs(value) < 8388608.0f)) return uint8_t(std::lround(value));
+  // Below 2^23 the whole part is exact as an int, and the rest exact as a float.
+  const int whole = int(value);
+  const float rest = value - float(whole);
+  return uint8_t(whole + int(rest >= 0.5f) - int(rest <= -0.5f));
+}
 
 // The value between a and b at progress t in [0, 1].
 TrackSample mixTrackValues(const TrackProperty& property, const TrackSample& a, const TrackSample& b,
