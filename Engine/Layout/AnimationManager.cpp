@@ -214,9 +214,10 @@ void AnimationManager::start(int id, float tween) {
 void AnimationManager::applyAt(float time) {
   const float local = time - tween_;
   if (local < 0) {
-    // Tweening from where each node stands to where this timeline begins; nothing has settled yet.
+    // Tweening from where each node stands to where this timeline begins; nothing has settled yet. The
+    // channels are those there were when it started, as in the live list.
     const Timeline& timeline = timelines_[running_];
-    for (size_t i = 0; i < channels_.size(); ++i) {
+    for (size_t i = 0; i < tweenFrom_.size(); ++i) {
       const Channel& channel = channels_[i];
       const TrackProperty& property = *channel.property;
       const Track* track = findTrack(timeline, i);
