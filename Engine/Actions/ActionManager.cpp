@@ -137,15 +137,22 @@ void ActionManager::update(float dt) {
   std::vector<TargetPtr> targets = std::move(state_->spareTargets);
   std::vector<Ref<Action>> actions = std::move(state_->spareActions);
   targets.assign(state_->targets.begin(), state_->targets.end());
-  for (const TargetPtr& target : targets) {
-    actions.assign(target->actions.begin(), target->actions.end());
-    for (const Ref<Action>& action : actions) {
-      if (!target->alive || target->paused || !target->holds(action)) continue;
-      action->step(dt);
-      if (target->alive && target->holds(action) && action->isDone()) {
-        const State::Removed removed = state_->remove(*target, action);
-      }
+  const auto stepAction = [&](Target& target, Action* action) {
+    if (!target.alive || target.paused || !target.holds(action)) return;
+    action->step(dt);
+    if (target.alive && target.holds(action) && action->isDone()) {
+      const State::Removed removed = state_->remove(target, action);
     }
+  };
+  for (const TargetPtr& target : targets) {
+    if (target->actions.size() == 1) {
+      // Most nodes run one action: held for its step as the copy below holds each, without the copy.
+      const Ref<Action> action = target->actions.front();
+      stepAction(*target, action);
+      continue;
+    }
+    actions.assign(target->actions.begin(), target->actions.end());
+    for (const Ref<Action>& action : actions) stepAction(*target, action);
     // Let go at once, as the copy made for each node did: the last hold on a stopped action goes here.
     actions.clear();
   }

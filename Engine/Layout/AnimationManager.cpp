@@ -195,41 +195,57 @@ void AnimationManager::start(int id, float tween) {
   tween_ = std::max(tween, 0.0f);
   firstTick_ = true;
   tweenFrom_.clear();
-  for (const Channel& channel : channels_) tweenFrom_.push_back(channel.property->read(*channel.node));
-  playing_.assign(channels_.size(), Playing{});
+  if (tween_ > 0) {
+    for (const Channel& channel : channels_) tweenFrom_.push_back(channel.property->read(*channel.node));
+  }
+  const Timeline& timeline = timelines_[id];
+  live_.clear();
+  live_.reserve(channels_.size());
+  for (size_t i = 0; i < channels_.size(); ++i) {
+    const Channel& channel = channels_[i];
+    const Track* track = findTrack(timeline, i);
+    live_.push_back({channel.node, channel.property, track ? track->keys.get() : nullptr, i,
+                     track ? track->firstTime : 0, track ? track->lastTime : 0, 0, false});
+  }
   applyAt(0);
   ensureDriver();
 }
 
 void AnimationManager::applyAt(float time) {
-  const Timeline& timeline = timelines_[running_];
   const float local = time - tween_;
-  for (size_t i = 0; i < channels_.size(); ++i) {
-    Playing& playing = playing_[i];
-    if (playing.phase == Phase::kSettled) continue;
-    const Channel& channel = channels_[i];
-    const TrackProperty& property = *channel.property;
-    const Track* track = findTrack(timeline, i);
-    if (local < 0) {
-      // Tweening from where the node stands to where this timeline begins.
+  if (local < 0) {
+    // Tweening from where each node stands to where this timeline begins; nothing has settled yet. The
+    // channels are those there were when it started, as in the live list.
+    const Timeline& timeline = timelines_[running_];
+    for (size_t i = 0; i < tweenFrom_.size(); ++i) {
+      const Channel& channel = channels_[i];
+      const TrackProperty& property = *channel.property;
+      const Track* track = findTrack(timeline, i);
       const TrackSample to = track ? track->keys->firstValue() : channel.base.sample();
       property.write(*channel.node, mixTrackValues(property, tweenFrom_[i].sample(), to, time / tween_));
-      continue;
     }
-    if (!track) {
-      // Animated only by other timelines: back to the value the layout gave it.
-      property.write(*channel.node, channel.base.sample());
-      playing.phase = Phase::kSettled;
-      continue;
-    }
-    // The start value is set at once; before the first key the node then keeps it, and past the last key
-    // the track lets go, so that code may change the property afterwards.
-    if (playing.phase == Phase::kWaiting || local >= track->firstTime) {
-      track->keys->sample(local, playing.cursor, sampled_);
-      property.write(*channel.node, sampled_);
-      playing.phase = local >= track->lastTime ? Phase::kSettled : Phase::kFollowing;
-    }
+    return;
   }
+  size_t kept = 0;
+  for (size_t i = 0; i < live_.size(); ++i) {
+    Live& live = live_[i];
+    bool settled = true;
+    if (!live.keys) {
+      // Animated only by other timelines: back to the value the layout gave it.
+      live.property->write(*live.node, channels_[live.channel].base.sample());
+    } else if (!live.following || local >= live.firstTime) {
+      // The start value is set at once; before the first key the node then keeps it, and past the last
+      // key the track lets go, so that code may change the property afterwards.
+      live.keys->sample(local, live.cursor, sampled_);
+      live.property->write(*live.node, sampled_);
+      live.following = true;
+      settled = local >= live.lastTime;
+    } else {
+      settled = false;
+    }
+    if (!settled) live_[kept++] = live;
+  }
+  live_.resize(kept);
 }
 
 bool AnimationManager::tick(TimelineDriver* driver, float dt) {

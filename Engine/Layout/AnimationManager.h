@@ -114,13 +114,19 @@ class AnimationManager : public Object {
   float tween_ = 0;
   bool firstTick_ = true;
   std::vector<TrackValue> tweenFrom_;
-  enum class Phase : uint8_t { kWaiting, kFollowing, kSettled };
-  // Of each channel in the running timeline: how far it is, and the key its last sample found.
-  struct Playing {
-    Phase phase = Phase::kWaiting;
-    uint32_t cursor = 0;
+  // The running timeline's channels that still have something to write, in channel order: built when it
+  // starts, each left out once its track has ended (or, without a track, once its base value is back), so
+  // that a frame touches only what moves.
+  struct Live {
+    Node* node;
+    const TrackProperty* property;
+    const TimelineTrack* keys;  // null: the channel takes its base value back
+    size_t channel;
+    float firstTime, lastTime;
+    uint32_t cursor;  // the key its last sample found
+    bool following;   // written once already: before the first key the node now keeps its value
   };
-  std::vector<Playing> playing_;
+  std::vector<Live> live_;
   TrackSample sampled_;  // the value being written, kept so that a sample copies nothing it need not
   TimelineDriver* driver_ = nullptr;  // the action on the root while one is needed
 

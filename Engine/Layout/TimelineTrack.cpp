@@ -92,7 +92,7 @@ const TrackProperty kProperties[] = {
      [](Node& node, const TrackSample& value) { node.setRotation(value.x); }},
     {"opacity", false, parseOpacity,
      [](const Node& node) { return TrackValue::numbers(float(node.getOpacity())); },
-     [](Node& node, const TrackSample& value) { node.setOpacity(uint8_t(std::lround(value.x))); }},
+     [](Node& node, const TrackSample& value) { node.setOpacity(roundedByte(value.x)); }},
     {"color", false, parseColor, [](const Node& node) { return TrackValue::ofColor(node.getColor()); },
      [](Node& node, const TrackSample& value) { node.setColor(value.color); }},
     {"visible", true, parseFlag, [](const Node& node) { return TrackValue::ofFlag(node.isVisible()); },
@@ -103,7 +103,7 @@ const TrackProperty kProperties[] = {
 
 float mix(float a, float b, float t) { return a + (b - a) * t; }
 
-uint8_t mixChannel(uint8_t a, uint8_t b, float t) { return uint8_t(std::lround(mix(float(a), float(b), t))); }
+uint8_t mixChannel(uint8_t a, uint8_t b, float t) { return roundedByte(mix(float(a), float(b), t)); }
 
 }  // namespace
 
@@ -146,15 +146,16 @@ TrackSample mixTrackValues(const TrackProperty& property, const TrackSample& a, 
   value.x = mix(a.x, b.x, t);
   value.y = mix(a.y, b.y, t);
   // Only colour tracks change the colour: the other properties carry the same one in every key.
-  if (a.color != b.color) {
-    value.color = {mixChannel(a.color.r, b.color.r, t), mixChannel(a.color.g, b.color.g, t),
-                   mixChannel(a.color.b, b.color.b, t)};
-  }
+  if (a.color != b.color) value.color = mixColors(a.color, b.color, t);
   return value;
 }
 
+Color3B mixColors(const Color3B& a, const Color3B& b, float t) {
+  return {mixChannel(a.r, b.r, t), mixChannel(a.g, b.g, t), mixChannel(a.b, b.b, t)};
+}
+
 TimelineTrack::TimelineTrack(const TrackProperty& property, const std::vector<Keyframe>& keys)
-    : property_(&property) {
+    : property_(&property), discrete_(property.discrete) {
   keys_.reserve(keys.size());
   for (const Keyframe& key : keys) {
     if (key.value.frame) frames_.push_back(key.value.frame);
@@ -170,41 +171,7 @@ TimelineTrack::TimelineTrack(const TrackProperty& property, const std::vector<Ke
     key.holds =
         !property.discrete && key.value.x == next.x && key.value.y == next.y && key.value.color == next.color;
   }
-}
-
-uint32_t TimelineTrack::segmentAt(float time, uint32_t cursor) const {
-  // Frames move forwards: the segment of the last sample, or one of the next few, nearly always holds.
-  const auto last = uint32_t(keys_.size() - 1);
-  if (cursor > last || keys_[cursor].time > time) cursor = 0;
-  while (cursor < last && keys_[cursor + 1].time <= time) ++cursor;
-  return cursor;
-}
-
-void TimelineTrack::sample(float time, uint32_t& cursor, TrackSample& value) const {
-  if (time <= keys_.front().time) {
-    value = keys_.front().value;
-    return;
-  }
-  cursor = segmentAt(time, cursor);
-  const Key& from = keys_[cursor];
-  if (cursor + 1 == keys_.size() || from.holds) {
-    value = from.value;
-    return;
-  }
-  const Key& to = keys_[cursor + 1];
-  const float eased = from.easing.apply((time - from.time) / from.span);
-  if (property_->discrete) {
-    value = eased < 1 ? from.value : to.value;
-    return;
-  }
-  value = from.value;
-  value.x = from.value.x + from.dx * eased;
-  value.y = from.value.y + from.dy * eased;
-  if (from.value.color != to.value.color) {
-    value.color = {mixChannel(from.value.color.r, to.value.color.r, eased),
-                   mixChannel(from.value.color.g, to.value.color.g, eased),
-                   mixChannel(from.value.color.b, to.value.color.b, eased)};
-  }
+  last_ = uint32_t(keys_.size() - 1);
 }
 
 }  // namespace engine

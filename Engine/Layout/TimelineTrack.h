@@ -3,6 +3,7 @@
 // (position, scale, rotation, skew, opacity, colour) move between keys; discrete ones (visible, frame,
 // picture) change at a key and hold until the next.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -65,6 +66,19 @@ struct Keyframe {
   TimelineEasing easing;
 };
 
+// uint8_t(std::lround(value)), to the bit, without the call: halves away from zero, and the wrap of a byte
+// for values outside 0 to 255 (an easing that overshoots). Beyond 2^23, and for NaN, lround itself.
+inline uint8_t roundedByte(float value) {
+  if (!(std::fabs(value) < 8388608.0f)) return uint8_t(std::lround(value));
+  // Below 2^23 the whole part is exact as an int, and the rest exact as a float.
+  const int whole = int(value);
+  const float rest = value - float(whole);
+  return uint8_t(whole + int(rest >= 0.5f) - int(rest <= -0.5f));
+}
+
+// Each channel between a and b at progress t, rounded as the opacity is.
+Color3B mixColors(const Color3B& a, const Color3B& b, float t);
+
 // The value between a and b at progress t in [0, 1].
 TrackSample mixTrackValues(const TrackProperty& property, const TrackSample& a, const TrackSample& b,
                            float t);
@@ -83,8 +97,37 @@ class TimelineTrack {
   const TrackSample& firstValue() const { return keys_.front().value; }
 
   // The value at a time: the first key's before it, the last key's after it, eased between two keys.
-  // `cursor` is the caller's, kept from one sample to the next: it starts the search for the key.
-  void sample(float time, uint32_t& cursor, TrackSample& value) const;
+  // `cursor` is the caller's, kept from one sample to the next: it starts the search for the key. Inline:
+  // every playing channel samples once a frame.
+  [[gnu::always_inline]] void sample(float time, uint32_t& cursor, TrackSample& value) const {
+    const Key* keys = keys_.data();
+    if (time <= keys[0].time) {
+      value = keys[0].value;
+      return;
+    }
+    // Frames move forwards: the segment of the last sample, or one of the next few, nearly always holds.
+    uint32_t at = cursor;
+    if (at > last_ || keys[at].time > time) at = 0;
+    while (at < last_ && keys[at + 1].time <= time) ++at;
+    cursor = at;
+    const Key& from = keys[at];
+    if (at == last_ || from.holds) {
+      value = from.value;
+      return;
+    }
+    const Key& to = keys[at + 1];
+    const float progress = (time - from.time) / from.span;
+    const float eased =
+        from.easing.kind == TimelineEasing::Kind::kLinear ? progress : from.easing.apply(progress);
+    if (discrete_) {
+      value = eased < 1 ? from.value : to.value;
+      return;
+    }
+    value = from.value;
+    value.x = from.value.x + from.dx * eased;
+    value.y = from.value.y + from.dy * eased;
+    if (from.value.color != to.value.color) value.color = mixColors(from.value.color, to.value.color, eased);
+  }
 
  private:
   struct Key {
@@ -98,10 +141,10 @@ class TimelineTrack {
     bool holds = false;
   };
 
-  uint32_t segmentAt(float time, uint32_t cursor) const;
-
   const TrackProperty* property_;
+  bool discrete_;
   std::vector<Key> keys_;
+  uint32_t last_ = 0;                     // the last key's index
   std::vector<Ref<SpriteFrame>> frames_;  // the frames that the keys name
 };
 

@@ -158,6 +158,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same with the node's only action: its step still holds both until it returns, and lets go then.
+TEST_F(ActionManagerTest, ALoneActionThatRemovesItsNodeKeepsBothUntilItsStepEnds) {
+  Reentrant* tile = Reentrant::create(journal);
+  scene()->addChild(tile);
+  size_t destroyedInside = 99;
+  tile->then = [&](Reentrant* node) {
+    node->removeFromParent();
+    destroyedInside = journal->count("tile destroyed");
+  };
+  tile->runAction(Sequence::create(
+      {CallFuncN::create(tile, &Reentrant::done), CallFuncN::create(tile, &ProbeNode::called)}));
+  step();
+  EXPECT_EQ(destroyedInside, 0u);
+  EXPECT_EQ(journal->count("tile called"), 1u);
+  EXPECT_EQ(journal->count("tile destroyed"), 1u);
+}
+
 TEST_F(ActionManagerTest, NodeIsHeldWhileItHasActionsAndActionsWhileTheyRun) {
   bool actionGone = false;
   auto* recorder = Recorder::create(0.1f, &actionGone);

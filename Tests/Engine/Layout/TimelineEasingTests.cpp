@@ -4,34 +4,19 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Layout/TimelineEasing.h"
+#include "Tests/Engine/Layout/EveryFloat.h"
 
 namespace engine {
 namespace {
 
-// Every float from 0 to 1, on a few threads: about a billion of them.
+// Every float from 0 to 1: about a billion of them.
 template <typename Check>
 uint64_t countEveryProgress(Check check) {
-  constexpr unsigned kThreads = 4;
-  const uint32_t end = std::bit_cast<uint32_t>(1.0f) + 1;
-  std::vector<uint64_t> counts(kThreads, 0);
-  std::vector<std::thread> threads;
-  for (unsigned part = 0; part < kThreads; ++part) {
-    threads.emplace_back([&, part] {
-      uint64_t count = 0;  // on the thread's own line, not beside the others
-      for (uint32_t bits = part; bits < end; bits += kThreads) count += check(std::bit_cast<float>(bits));
-      counts[part] = count;
-    });
-  }
-  for (std::thread& thread : threads) thread.join();
-  uint64_t total = 0;
-  for (uint64_t count : counts) total += count;
-  return total;
+  return test::countFloats(0, std::bit_cast<uint32_t>(1.0f), check);
 }
 
 TEST(TimelineEasingTest, InAndOutAtTheirRatesGivePowsFloatForEveryProgress) {

@@ -2,6 +2,9 @@
 // every frame, whatever order the times come in and however many layouts play one file's tracks.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "Engine/Layout/LayoutReader.h"
 #include "Engine/Layout/TimelineTrack.h"
 #include "Engine/Scene/Node.h"
+#include "Tests/Engine/Layout/EveryFloat.h"
 #include "Tests/Engine/Layout/TestClasses.h"
 
 namespace engine::test {
@@ -135,6 +139,12 @@ TEST(TimelineTrackTest, SamplesAsTheSearchAtEveryFrameForwardsBackwardsAndAfterA
   }
 }
 
+TEST(TimelineTrackTest, RoundsOpacityAndColourAsLroundForEveryFloat) {
+  const uint64_t different = countFloats(
+      0, UINT32_MAX, [](float value) { return roundedByte(value) != uint8_t(std::lround(value)) ? 1 : 0; });
+  EXPECT_EQ(different, 0u);
+}
+
 // Two reads of one file play its shared tracks apart: one is started, restarted and runs into the timeline
 // chained to its own, the other starts later. Every frame, every animated property of both is the value the
 // search gives at that layout's own time.
@@ -240,6 +250,54 @@ class SharedTimelineTest : public LayoutTest {
     played.timeline = next;
   }
 
+  // What each animated property of the sprite should show while the game also writes to it between
+  // frames: a track writes its first value when its timeline starts, and then every frame from its first
+  // key to the frame that reaches its last; a property that the running timeline does not animate takes
+  // its base value back when the timeline starts. At any other frame the game's value stays.
+  struct Shown {
+    TrackSample value;
+    bool settled = true;
+  };
+  using Model = std::map<std::string, Shown>;
+
+  static const Case* trackOf(const Timeline& timeline, const std::string& property) {
+    for (const Case& track : timeline.tracks) {
+      if (track.property == property) return &track;
+    }
+    return nullptr;
+  }
+
+  void started(Model& model, const Timeline& timeline, const Model& base) {
+    for (auto& [name, shown] : model) {
+      const Case* track = trackOf(timeline, name);
+      if (!track) {
+        shown = {base.at(name).value, true};
+        continue;
+      }
+      const TrackProperty& property = *findTrackProperty(name);
+      shown = {searched(property, keyframes(property, track->keys), 0), 0 >= track->keys.back().time};
+    }
+  }
+
+  void followed(Model& model, const Timeline& timeline, float time) {
+    for (auto& [name, shown] : model) {
+      const Case* track = trackOf(timeline, name);
+      if (!track || shown.settled || time < track->keys.front().time) continue;
+      const TrackProperty& property = *findTrackProperty(name);
+      shown = {searched(property, keyframes(property, track->keys), time), time >= track->keys.back().time};
+    }
+  }
+
+  static void expectShown(const Model& model, Node& sprite, const std::string& where) {
+    for (const auto& [name, shown] : model) {
+      const TrackProperty& property = *findTrackProperty(name);
+      TrackSample actual = property.read(sprite).sample(), expected = shown.value;
+      if (name == "opacity") expected.x = float(uint8_t(std::lround(expected.x)));
+      if (name == "rotation" || name == "opacity") actual.y = expected.y = 0;
+      expectSame(actual, expected, fmt::format("{} {}", where, name));
+    }
+  }
+
   void expectAsSearched(const Played& played, const std::string& where) {
     const float time = played.shown;
     Node& sprite = *played.root->getChildByTag(1);
@@ -270,6 +328,46 @@ TEST_F(SharedTimelineTest, TwoLayoutsPlayOneFilesTracksApartThroughARestartAndAC
   // Both ran through the chained timeline to its end.
   EXPECT_EQ(first.manager->getRunningSequenceName(), "");
   EXPECT_EQ(second.manager->getRunningSequenceName(), "");
+}
+
+TEST_F(SharedTimelineTest, TracksWriteOnlyWhileTheyMoveAndLeaveTheGamesValuesOtherwise) {
+  Played played = read();
+  Node& sprite = *played.root->getChildByTag(1);
+  Model base;
+  for (const char* name : {"position", "opacity", "scale", "color", "rotation"})
+    base[name] = {findTrackProperty(name)->read(sprite).sample(), true};
+  Model model = base;
+  // Values no key holds, written by the game after every frame.
+  const auto poke = [&] {
+    sprite.setPosition(-3, -4);
+    sprite.setOpacity(5);
+    sprite.setScaleX(7);
+    sprite.setScaleY(7);
+    sprite.setColor({9, 8, 7});
+    sprite.setRotation(11);
+    for (auto& [name, shown] : model) shown.value = findTrackProperty(name)->read(sprite).sample();
+  };
+  bool ended = false;
+  for (int frame = 0; frame < 100; ++frame) {
+    // The second start comes after "Go" has let go of its scale (its last key is at 0.3).
+    if (frame == 0 || frame == 25) {
+      played.run(*named("Go"));
+      started(model, *played.timeline, base);
+      ended = false;
+      expectShown(model, sprite, fmt::format("started at frame {}", frame));
+    }
+    step();
+    const Timeline* before = played.timeline;
+    advance(played);
+    if (!ended) {
+      followed(model, *before, played.timeline == before ? played.shown : before->length);
+      if (played.timeline != before) started(model, *played.timeline, base);
+      ended = played.manager->getRunningSequenceName().empty();
+    }
+    expectShown(model, sprite, fmt::format("frame {}", frame));
+    poke();
+  }
+  EXPECT_TRUE(ended);
 }
 
 }  // namespace
