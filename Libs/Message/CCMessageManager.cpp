@@ -78,6 +78,12 @@ bool CCMessage::initWithType(unsigned type, Object* sender, Object* receiver, Ob
   return true;
 }
 
+void CCMessage::letGo() {
+  data_.reset();
+  receiver_.reset();
+  sender_.reset();
+}
+
 // CCMessageHandler
 
 bool CCMessageHandler::initWithTarget(Object* handlerObject, MessageSelector handler) {
@@ -112,6 +118,7 @@ CCMessageManager::~CCMessageManager() {
   places_.clear();
   releaseDropped(from);
   busObject_.reset();
+  spareMessages_.clear();
   receiverIndex_.clear();
   engine::log("CCMessageManager destroy end");
 }
@@ -343,9 +350,20 @@ void CCMessageManager::dispatchMessageWithType(unsigned type, Object* sender, Ob
 
 void CCMessageManager::dispatchMessageWithType(unsigned type, Object* sender, Object* receiver,
                                                Object* data) {
-  auto message = Ref<CCMessage>::adopt(new CCMessage());
+  Ref<CCMessage> message;
+  if (spareMessages_.empty()) {
+    message = Ref<CCMessage>::adopt(new CCMessage());
+  } else {
+    message = std::move(spareMessages_.back());
+    spareMessages_.pop_back();
+  }
   message->initWithType(type, sender, receiver, data);
   dispatchMessage(message);
+  // A message that a handler kept is its own from now on.
+  if (message->retainCount() != 1) return;
+  // What it held goes now, as it went when the message did; whatever that posts takes other messages.
+  message->letGo();
+  if (message->retainCount() == 1) spareMessages_.push_back(std::move(message));
 }
 
 void CCMessageManager::dispatchMessage(CCMessage* message) {

@@ -28,7 +28,8 @@ class CCMessage;
 // A member function taking the message, of any counted class.
 using MessageSelector = engine::Selector<CCMessage*>;
 
-// One message: type, sender, receiver (null: every receiver) and payload, all retained.
+// One message: type, sender, receiver (null: every receiver) and payload, all retained. A handler may keep
+// the message it is handed (retained); one that nobody kept is made ready for the bus's next post.
 class CCMessage : public engine::Object {
  public:
   CCMessage() = default;
@@ -46,6 +47,10 @@ class CCMessage : public engine::Object {
   engine::Object* getData() const { return data_.get(); }
 
  private:
+  friend class CCMessageManager;
+  // Lets go of what the message holds, in the order its end would.
+  void letGo();
+
   unsigned type_ = 0;
   engine::Ref<engine::Object> sender_;
   engine::Ref<engine::Object> receiver_;
@@ -185,6 +190,9 @@ class CCMessageManager : public engine::Object {
   std::vector<Held> running_;
   // Handler objects that a removal let go of, released once the tables are consistent again.
   std::vector<engine::Object*> dropped_;
+  // Messages that posts made and nobody kept, each held by the bus alone: the next posts take them instead of
+  // making new ones, one for each post that runs at once.
+  std::vector<engine::Ref<CCMessage>> spareMessages_;
   // The handler objects of the receiver-first index that `addReceiverMap` files into, which nothing reads.
   std::vector<engine::Ref<engine::Object>> receiverIndex_;
 };

@@ -517,4 +517,50 @@ TEST_F(MessageManagerTest, PayloadLivesAsLongAsTheMessage) {
   bus()->removeReceiver(keeper);
 }
 
+// A handler may keep the message it is handed: the message keeps what it said while later posts go on, and
+// a post made from a handler gets a message of its own. What a message nobody kept holds goes as the post
+// returns.
+TEST_F(MessageManagerTest, AKeptMessageStaysAsItWasAndPayloadsGoWithThePost) {
+  class Keeper : public Object {
+   public:
+    void keep(CCMessage* message) {
+      if (!kept) kept = message;
+      seen.push_back(message);
+      if (message->getType() == kTypeA) {
+        CCMessageManager::defaultManager()->dispatchMessageWithType(kTypeB, nullptr, nullptr);
+      }
+    }
+    Ref<CCMessage> kept;
+    std::vector<CCMessage*> seen;
+  };
+  auto keeper = Ref<Keeper>::adopt(new Keeper());
+  auto sender = make("sender");
+  bus()->registerReceiver(keeper, kTypeA, nullptr, &Keeper::keep);
+  bus()->registerReceiver(keeper, kTypeB, nullptr, &Keeper::keep);
+  Listener* payload = held("payload");
+  bus()->dispatchMessageWithType(kTypeA, sender, keeper, payload);
+  ASSERT_EQ(keeper->seen.size(), 2u);
+  EXPECT_NE(keeper->seen[0], keeper->seen[1]);  // the inner post's own message
+  engine::AutoreleasePool::shared().drain();
+  EXPECT_TRUE(calls.empty());  // the kept message holds its payload
+  for (int post = 0; post < 3; ++post) {
+    Listener* passing = held("passing");
+    engine::Ref<Listener> hold(passing);
+    engine::AutoreleasePool::shared().drain();
+    bus()->dispatchMessageWithType(kTypeB, keeper, nullptr, passing);
+    EXPECT_EQ(passing->retainCount(), 1u) << post;  // nothing of the post holds it
+    hold.reset();
+    EXPECT_EQ(calls, std::vector<std::string>{"~passing"}) << post;
+    calls.clear();
+  }
+  ASSERT_EQ(keeper->kept.get(), keeper->seen[0]);
+  EXPECT_EQ(keeper->kept->getType(), kTypeA);
+  EXPECT_EQ(keeper->kept->getSender(), sender.get());
+  EXPECT_EQ(keeper->kept->getReceiver(), keeper.get());
+  EXPECT_EQ(keeper->kept->getData(), payload);
+  keeper->kept.reset();
+  EXPECT_EQ(calls, std::vector<std::string>{"~payload"});
+  bus()->removeReceiver(keeper);
+}
+
 }  // namespace
