@@ -49,6 +49,7 @@ void DataFactory::setup() {
   for (size_t i = 0; i < tables_.size(); ++i) {
     const auto table = static_cast<DataTable>(i);
     const std::string name = getDataTableName(table);
+    tables_[i].rows.clear();
     if (isListTable(table)) {
       tables_[i].list = newArrayData(name);
     } else {
@@ -66,8 +67,14 @@ ArrayData* DataFactory::getArrayData(DataTable table) const {
 }
 
 DictionaryData* DataFactory::getRow(DataTable table, int id) const {
-  const DictionaryData* rows = getDictData(table);
-  return rows ? rows->getDictionaryData(BaseModle::idToStringKey(id)) : nullptr;
+  const Table& loaded = tables_[static_cast<size_t>(table)];
+  if (!loaded.dictionary) return nullptr;
+  engine::Dictionary* row = loaded.dictionary->getDictionary(BaseModle::idToStringKey(id));
+  if (!row) return nullptr;
+  // Looked up every time all the same: the kept wrapper must still wrap what the table holds under the id.
+  engine::Ref<DictionaryData>& kept = loaded.rows[id];
+  if (!kept || kept->getDictionaryObject() != row) kept = DictionaryData::create(row);
+  return kept.get();
 }
 
 int DataFactory::getRowInt(DataTable table, int id, const char* column) const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "Classes/Config/DataTable.h"
 #include "Classes/Utils/ArrayData.h"
@@ -27,7 +28,9 @@ class DataFactory : public engine::Object {
   // The table; null when asked in the wrong kind (a list table as a dictionary or the reverse).
   DictionaryData* getDictData(DataTable table) const;
   ArrayData* getArrayData(DataTable table) const;
-  // The row of a dictionary table by id (its key is the id in decimal), or null; autoreleased.
+  // The row of a dictionary table by id (its key is the id in decimal), or null. The wrapper is kept by the
+  // factory for as long as the table is loaded and handed to every caller that asks for the row: a caller
+  // that keeps it beyond the frame retains it, and nobody puts another dictionary into it.
   DictionaryData* getRow(DataTable table, int id) const;
   // One column of a row by id; a missing row reads like a missing column, as 0 or the empty text.
   int getRowInt(DataTable table, int id, const char* column) const;
@@ -67,6 +70,9 @@ class DataFactory : public engine::Object {
   struct Table {
     engine::Ref<DictionaryData> dictionary;
     engine::Ref<ArrayData> list;
+    // The wrappers of the rows asked for so far, by id: a board asks for a fruit's row every time it makes
+    // one.
+    mutable std::unordered_map<int, engine::Ref<DictionaryData>> rows;
   };
   std::array<Table, static_cast<size_t>(DataTable::kCount)> tables_;
 };

@@ -11,6 +11,17 @@ namespace {
 // Left, right, below, above: the order in which neighbours join the open set.
 constexpr std::pair<int, int> kNeighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
+template <typename Cells, typename Cell>
+bool holds(const Cells& cells, const Cell& cell) {
+  return std::binary_search(cells.begin(), cells.end(), cell);
+}
+
+template <typename Cells, typename Cell>
+void file(Cells& cells, const Cell& cell) {
+  const auto at = std::lower_bound(cells.begin(), cells.end(), cell);
+  if (at == cells.end() || *at != cell) cells.insert(at, cell);
+}
+
 }  // namespace
 
 bool SearchPath::init() {
@@ -25,6 +36,8 @@ bool SearchPath::init(TileInfoDelegate* delegate, int x0, int y0, int x1, int y1
   y0_ = y0;
   x1_ = x1;
   y1_ = y1;
+  if (x0 <= x1 && y0 <= y1)
+    closes_.reserve(static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(y1 - y0 + 1));
   return true;
 }
 
@@ -50,6 +63,14 @@ bool SearchPath::isInRange(int column, int row) const {
   return x0_ <= column && column <= x1_ && y0_ <= row && row <= y1_;
 }
 
+bool SearchPath::isInOpens(int column, int row) const { return holds(opens_, Cell{column, row}); }
+
+bool SearchPath::isInCloses(int column, int row) const { return holds(closes_, Cell{column, row}); }
+
+void SearchPath::addToOpens(int column, int row) { file(opens_, Cell{column, row}); }
+
+void SearchPath::addToCloses(int column, int row) { file(closes_, Cell{column, row}); }
+
 bool SearchPath::isInCurrentPath(int column, int row) const {
   return std::find(currentPath_.begin(), currentPath_.end(), Cell{column, row}) != currentPath_.end();
 }
@@ -69,13 +90,13 @@ void SearchPath::findNexts(int column, int row) {
 }
 
 void SearchPath::moveOpensToCloses() {
-  closes_.insert(opens_.begin(), opens_.end());
+  for (const Cell& cell : opens_) file(closes_, cell);
   opens_.clear();
 }
 
 void SearchPath::doStep() {
   while (!opens_.empty()) {
-    const Cell cell = *opens_.begin();
+    const Cell cell = opens_.front();
     opens_.erase(opens_.begin());
     addToCurrentPath(cell.first, cell.second);
     addToCloses(cell.first, cell.second);

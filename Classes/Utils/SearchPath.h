@@ -7,7 +7,6 @@
 // from x0), each an array of `CCPointValue` cells (x the column, y the row) with the seed first. A group of
 // fewer than three is dropped, but its cells stay closed, so no later cell of the scan starts from them.
 
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -40,11 +39,11 @@ class SearchPath : public engine::Object {
   engine::Array* getResults() const { return results_.get(); }
 
   bool isInRange(int column, int row) const;
-  bool isInOpens(int column, int row) const { return opens_.count({column, row}) > 0; }
-  bool isInCloses(int column, int row) const { return closes_.count({column, row}) > 0; }
+  bool isInOpens(int column, int row) const;
+  bool isInCloses(int column, int row) const;
   bool isInCurrentPath(int column, int row) const;
-  void addToOpens(int column, int row) { opens_.insert({column, row}); }
-  void addToCloses(int column, int row) { closes_.insert({column, row}); }
+  void addToOpens(int column, int row);
+  void addToCloses(int column, int row);
   void addToCurrentPath(int column, int row);
   void findNexts(int column, int row);
   void moveOpensToCloses();
@@ -56,8 +55,10 @@ class SearchPath : public engine::Object {
 
   TileInfoDelegate* delegate_ = nullptr;
   int x0_ = 0, y0_ = 0, x1_ = -1, y1_ = -1;
-  std::set<Cell> opens_;
-  std::set<Cell> closes_;
+  // Sorted by column, then row, without repeats: a board's every cell is closed in one scan, and these keep
+  // them in one block each instead of a tree node per cell.
+  std::vector<Cell> opens_;
+  std::vector<Cell> closes_;
   std::vector<Cell> currentPath_;
   engine::Ref<engine::Array> results_;
   int currentKind_ = kNoKind;

@@ -90,6 +90,7 @@ void Dictionary::removeAllObjects() {
   removed.swap(entries_);
   textIndex_.clear();
   integerIndex_.clear();
+  indexed_ = false;
   holes_ = 0;
   kind_ = KeyKind::kNone;
   for (Entry& entry : removed) {
@@ -124,13 +125,36 @@ Object* Dictionary::copyWithZone(Zone* zone) {
   return copy;
 }
 
+std::optional<size_t> Dictionary::positionOf(const Key& key) const {
+  if (indexed_) {
+    return std::visit(
+        [this](const auto& value) -> std::optional<size_t> {
+          const size_t* position = positionIn(indexFor(textIndex_, integerIndex_, value), value);
+          return position ? std::optional(*position) : std::nullopt;
+        },
+        key);
+  }
+  for (size_t position = 0; position < entries_.size(); ++position) {
+    if (entries_[position].value && entries_[position].key == key) return position;
+  }
+  return std::nullopt;
+}
+
+void Dictionary::buildIndex() {
+  indexed_ = true;
+  for (size_t position = 0; position < entries_.size(); ++position) {
+    if (!entries_[position].value) continue;
+    std::visit(
+        [this, position](const auto& value) {
+          fileIn(indexFor(textIndex_, integerIndex_, value), value, position);
+        },
+        entries_[position].key);
+  }
+}
+
 Object* Dictionary::find(const Key& key) const {
-  return std::visit(
-      [this](const auto& value) -> Object* {
-        const size_t* position = positionIn(indexFor(textIndex_, integerIndex_, value), value);
-        return position ? entries_[*position].value : nullptr;
-      },
-      key);
+  const std::optional<size_t> position = positionOf(key);
+  return position ? entries_[*position].value : nullptr;
 }
 
 void Dictionary::set(Key key, Object* object) {
@@ -143,13 +167,20 @@ void Dictionary::set(Key key, Object* object) {
   if (!ENGINE_ASSERT(kind == kind_, "dictionary key of the other kind")) return;
 
   object->retain();
-  const size_t position = std::visit(
-      [this](const auto& value) {
-        return fileIn(indexFor(textIndex_, integerIndex_, value), value, entries_.size());
-      },
-      key);
+  size_t position = entries_.size();
+  if (indexed_) {
+    position = std::visit(
+        [this](const auto& value) {
+          return fileIn(indexFor(textIndex_, integerIndex_, value), value, entries_.size());
+        },
+        key);
+  } else if (const std::optional<size_t> found = positionOf(key)) {
+    position = *found;
+  }
   if (position == entries_.size()) {
+    if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
     entries_.push_back({std::move(key), object});
+    if (!indexed_ && entries_.size() > kLookedThrough) buildIndex();
   } else {
     // Released after the entry changed: the old value's destructor may look at this dictionary.
     std::exchange(entries_[position].value, object)->release();
@@ -157,8 +188,13 @@ void Dictionary::set(Key key, Object* object) {
 }
 
 void Dictionary::remove(const Key& key) {
-  const std::optional<size_t> position = std::visit(
-      [this](const auto& value) { return takeOut(indexFor(textIndex_, integerIndex_, value), value); }, key);
+  const std::optional<size_t> position =
+      indexed_ ? std::visit(
+                     [this](const auto& value) {
+                       return takeOut(indexFor(textIndex_, integerIndex_, value), value);
+                     },
+                     key)
+               : positionOf(key);
   if (!position) return;
 
   Object* removed = std::exchange(entries_[*position].value, nullptr);
@@ -167,6 +203,7 @@ void Dictionary::remove(const Key& key) {
     entries_.clear();
     holes_ = 0;
     kind_ = KeyKind::kNone;
+    indexed_ = false;  // the index is empty: an emptied dictionary walks its entries again
   } else if (holes_ * 2 > entries_.size()) {
     compact();
   }
@@ -185,6 +222,7 @@ void Dictionary::compact() const {
   entries_.erase(std::remove_if(firstHole, entries_.end(), [](const Entry& entry) { return !entry.value; }),
                  entries_.end());
   holes_ = 0;
+  if (!indexed_) return;
   for (size_t i = from; i < entries_.size(); ++i) {
     std::visit([this, i](const auto& value) { refile(indexFor(textIndex_, integerIndex_, value), value, i); },
                entries_[i].key);

@@ -6,8 +6,12 @@
 // A removal leaves a hole in the order instead of moving every later entry (the bus removes receivers from
 // tables of thousands as tiles come and go); the holes are closed when they are half the entries, or when
 // `entries()` is asked for.
+//
+// Most dictionaries are a message's payload or a node's handful of settings: up to `kLookedThrough` entries
+// are found by walking them, and only a larger dictionary keeps an index of its keys.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,7 +62,13 @@ class Dictionary : public Object {
 
  private:
   enum class KeyKind { kNone, kText, kInteger };
+  static constexpr size_t kLookedThrough = 8;
+  static constexpr size_t kFirstRoom = 4;  // a payload's few entries, in one block
   Object* find(const Key& key) const;
+  // The entry under the key, holes aside, or none.
+  std::optional<size_t> positionOf(const Key& key) const;
+  // Files every entry in the index, once the dictionary has outgrown the walk.
+  void buildIndex();
   void set(Key key, Object* object);
   void remove(const Key& key);
   // Closes the holes and renumbers the index from the first.
@@ -74,6 +84,7 @@ class Dictionary : public Object {
   // A removed entry keeps its place with a null value until the next compaction.
   mutable std::vector<Entry> entries_;
   mutable size_t holes_ = 0;
+  bool indexed_ = false;  // the indices below hold every key; otherwise they are empty
   mutable std::unordered_map<std::string, size_t> textIndex_;
   mutable IntegerIndex integerIndex_;
 };

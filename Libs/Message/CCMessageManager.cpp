@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 #include "Engine/Core/Log.h"
 
@@ -16,32 +15,34 @@ constexpr unsigned kEveryType = 0;
 
 intptr_t keyOf(const Object* object) { return object ? static_cast<intptr_t>(object->id()) : kAnySender; }
 
+// A receiver's first lists get room for this many places at once: a piece's components register for about
+// a dozen types on it.
+constexpr size_t kPlacesAtFirst = 16;
+
 // A table's records are found by binary search on their sender key and list.
 struct ListKey {
   intptr_t sender;
   uint64_t list;
 };
-template <typename Entry>
-bool before(const Entry& entry, const ListKey& key) {
-  return std::tie(entry.sender, entry.list) < std::tie(key.sender, key.list);
-}
-template <typename Entry>
-bool after(const ListKey& key, const Entry& entry) {
-  return std::tie(key.sender, key.list) < std::tie(entry.sender, entry.list);
-}
+constexpr auto kRecordBefore = [](const auto& record, const ListKey& key) {
+  return record.sender < key.sender || (record.sender == key.sender && record.list < key.list);
+};
+constexpr auto kKeyBefore = [](const ListKey& key, const auto& record) {
+  return key.sender < record.sender || (key.sender == record.sender && key.list < record.list);
+};
+// The list's records, dead ones among them: a list is a few records long, so its end is walked to.
 template <typename Records>
 auto listRange(Records& records, intptr_t sender, uint64_t list) {
-  const ListKey key{sender, list};
-  const auto first =
-      std::lower_bound(records.begin(), records.end(), key, before<typename Records::value_type>);
-  return std::pair(first, std::upper_bound(first, records.end(), key, after<typename Records::value_type>));
+  const auto first = std::lower_bound(records.begin(), records.end(), ListKey{sender, list}, kRecordBefore);
+  auto last = first;
+  while (last != records.end() && last->sender == sender && last->list == list) ++last;
+  return std::pair(first, last);
 }
 
 // A receiver's places are sorted by type, then sender key.
-template <typename Place>
-bool placedBefore(const Place& place, const std::pair<unsigned, intptr_t>& key) {
-  return std::tie(place.type, place.sender) < std::tie(key.first, key.second);
-}
+constexpr auto kPlacedBefore = [](const auto& place, const std::pair<unsigned, intptr_t>& key) {
+  return place.type < key.first || (place.type == key.first && place.sender < key.second);
+};
 
 bool checkRemovalReceiver(const Object* receiver) {
   return ENGINE_ASSERT(receiver, "CCMessageManager:removeReceiver:receiver can't be null!");
@@ -77,6 +78,12 @@ bool CCMessage::initWithType(unsigned type, Object* sender, Object* receiver, Ob
   return true;
 }
 
+void CCMessage::letGo() {
+  data_.reset();
+  receiver_.reset();
+  sender_.reset();
+}
+
 // CCMessageHandler
 
 bool CCMessageHandler::initWithTarget(Object* handlerObject, MessageSelector handler) {
@@ -102,13 +109,16 @@ CCMessageManager::CCMessageManager() {
 CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy begin");
   const size_t from = dropped_.size();
-  for (auto& [type, records] : tables_) {
-    for (const Record& record : records) dropped_.push_back(record.handlerObject);
+  for (auto& [type, table] : tables_) {
+    for (const Record& record : table.records) {
+      if (record.live()) dropped_.push_back(record.handlerObject);
+    }
   }
   tables_.clear();
   places_.clear();
   releaseDropped(from);
   busObject_.reset();
+  spareMessages_.clear();
   receiverIndex_.clear();
   engine::log("CCMessageManager destroy end");
 }
@@ -118,8 +128,7 @@ const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, un
   const auto noted = places_.find(receiver);
   if (noted == places_.end()) return nullptr;
   const auto& places = noted->second;
-  const auto at =
-      std::lower_bound(places.begin(), places.end(), std::pair(type, sender), placedBefore<Place>);
+  const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
   return at != places.end() && at->type == type && at->sender == sender ? &*at : nullptr;
 }
 
@@ -130,12 +139,14 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
 
   const intptr_t receiverKey = keyOf(receiver), senderKey = keyOf(sender);
-  Table& records = table(type);
   uint64_t list = 0;
-  Table::iterator at;
+  Table* table = nullptr;
+  std::vector<Record>::iterator at;
   if (const Place* place = findPlace(receiverKey, type, senderKey)) {
     list = place->list;
-    const auto [first, last] = listRange(records, senderKey, list);
+    table = place->table;
+    // A dead record has no handler object, so it is never the same registration.
+    const auto [first, last] = listRange(table->records, senderKey, list);
     for (auto existing = first; existing != last; ++existing) {
       if (existing->handler == handler && existing->handlerObject == handlerObject) {
         ENGINE_ASSERT(false, "Handle has register");
@@ -146,13 +157,15 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   } else {
     // A new list: the last of its sender's, since no list was made after it.
     list = ++lists_;
+    table = &tableOf(type);
     auto& places = places_[receiverKey];
-    places.insert(
-        std::lower_bound(places.begin(), places.end(), std::pair(type, senderKey), placedBefore<Place>),
-        Place{type, senderKey, list});
-    at = listRange(records, senderKey, list).second;
+    if (places.empty()) places.reserve(kPlacesAtFirst);
+    places.insert(std::lower_bound(places.begin(), places.end(), std::pair(type, senderKey), kPlacedBefore),
+                  Place{type, senderKey, list, table});
+    at = std::lower_bound(table->records.begin(), table->records.end(), ListKey{senderKey, list},
+                          kRecordBefore);
   }
-  records.insert(at, Record{senderKey, list, handler, handlerObject});
+  table->records.insert(at, Record{senderKey, list, handler, handlerObject});
   handlerObject->retain();
   return true;
 }
@@ -169,7 +182,7 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
   const Place* place = findPlace(keyOf(receiver), type, keyOf(sender));
   if (!place) return false;
-  const auto [first, last] = listRange(table(type), place->sender, place->list);
+  const auto [first, last] = listRange(place->table->records, place->sender, place->list);
   return std::any_of(first, last, [&](const Record& record) {
     return record.handler == handler && record.handlerObject == handlerObject;
   });
@@ -194,6 +207,20 @@ void CCMessageManager::drop(const Record& record) {
   dropped_.push_back(record.handlerObject);
 }
 
+void CCMessageManager::kill(Table& table, Record& record) {
+  drop(record);
+  record.handlerObject = nullptr;
+  ++table.dead;
+}
+
+void CCMessageManager::compactIfSparse(Table& table) {
+  // Half the table at least: each compaction moves no more records than removals have been made since the
+  // last one.
+  if (table.dead == 0 || table.dead * 2 < table.records.size()) return;
+  std::erase_if(table.records, [](const Record& record) { return !record.live(); });
+  table.dead = 0;
+}
+
 void CCMessageManager::releaseDropped(size_t from) {
   // A handler object that goes may use the bus in its destructor: what that drops is added past `end` and
   // released by that call.
@@ -213,7 +240,7 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
   if (type) {
     index = static_cast<size_t>(std::lower_bound(places.begin(), places.end(),
                                                  std::pair(*type, std::numeric_limits<intptr_t>::min()),
-                                                 placedBefore<Place>) -
+                                                 kPlacedBefore) -
                                 places.begin());
   }
   while (index < places.size()) {
@@ -223,31 +250,34 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
       ++index;
       continue;
     }
-    Table& records = table(place.type);
-    const auto [firstAt, lastAt] = listRange(records, place.sender, place.list);
-    const auto first = firstAt - records.begin();
-    auto last = lastAt - records.begin();
+    Table& table = *place.table;
+    const auto [first, last] = listRange(table.records, place.sender, place.list);
+    size_t kept = 0;  // the list's live records that stay
     if (handlerObject) {
       // Exactly one registration, the first with both.
-      const auto match = std::find_if(firstAt, lastAt, [&](const Record& record) {
-        return record.handler == handler && record.handlerObject == handlerObject;
-      });
-      if (match != lastAt) {
-        drop(*match);
-        records.erase(match);
-        --last;
+      bool taken = false;
+      for (auto record = first; record != last; ++record) {
+        if (!record->live()) continue;
+        if (!taken && record->handler == handler && record->handlerObject == handlerObject) {
+          kill(table, *record);
+          taken = true;
+        } else {
+          ++kept;
+        }
       }
     } else {
       // From the last registration to the first, as they are let go of.
-      for (auto at = last; at-- > first;) {
-        const Record& record = records[static_cast<size_t>(at)];
-        if (handler && !(record.handler == handler)) continue;
-        drop(record);
-        records.erase(records.begin() + at);
-        --last;
+      for (auto record = last; record-- != first;) {
+        if (!record->live()) continue;
+        if (handler && !(record->handler == handler)) {
+          ++kept;
+          continue;
+        }
+        kill(table, *record);
       }
     }
-    if (first == last) {
+    compactIfSparse(table);
+    if (kept == 0) {
       places.erase(places.begin() + static_cast<std::ptrdiff_t>(index));
     } else {
       ++index;
@@ -301,9 +331,12 @@ void CCMessageManager::removeReceiver(Object* receiver, Object* sender, MessageS
 
 void CCMessageManager::reset() {
   const size_t from = dropped_.size();
-  for (auto& [type, records] : tables_) {
-    for (const Record& record : records) drop(record);
-    records.clear();
+  for (auto& [type, table] : tables_) {
+    for (const Record& record : table.records) {
+      if (record.live()) drop(record);
+    }
+    table.records.clear();
+    table.dead = 0;
   }
   places_.clear();
   releaseDropped(from);
@@ -317,9 +350,20 @@ void CCMessageManager::dispatchMessageWithType(unsigned type, Object* sender, Ob
 
 void CCMessageManager::dispatchMessageWithType(unsigned type, Object* sender, Object* receiver,
                                                Object* data) {
-  auto message = Ref<CCMessage>::adopt(new CCMessage());
+  Ref<CCMessage> message;
+  if (spareMessages_.empty()) {
+    message = Ref<CCMessage>::adopt(new CCMessage());
+  } else {
+    message = std::move(spareMessages_.back());
+    spareMessages_.pop_back();
+  }
   message->initWithType(type, sender, receiver, data);
   dispatchMessage(message);
+  // A message that a handler kept is its own from now on.
+  if (message->retainCount() != 1) return;
+  // What it held goes now, as it went when the message did; whatever that posts takes other messages.
+  message->letGo();
+  if (message->retainCount() == 1) spareMessages_.push_back(std::move(message));
 }
 
 void CCMessageManager::dispatchMessage(CCMessage* message) {
@@ -337,26 +381,26 @@ void CCMessageManager::deliver(unsigned type, CCMessage* message, Object* receiv
   const auto found = tables_.find(type);
   if (found == tables_.end()) return;
   // The table stays where it is while handlers add types: only erasing would move it, and types stay.
-  Table& records = found->second;
-  if (Object* sender = message->getSender())
-    runSender(records, type, keyOf(sender), message, receiver, newest);
-  runSender(records, type, kAnySender, message, receiver, newest);
+  Table& table = found->second;
+  if (Object* sender = message->getSender()) runSender(table, type, keyOf(sender), message, receiver, newest);
+  runSender(table, type, kAnySender, message, receiver, newest);
 }
 
-void CCMessageManager::runSender(Table& records, unsigned type, intptr_t sender, CCMessage* message,
+void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, CCMessage* message,
                                  Object* receiver, uint64_t newest) {
   // Handlers add and remove registrations while this goes on, moving the records: each list is looked up
   // again when its turn comes.
   if (receiver) {
     const Place* place = findPlace(keyOf(receiver), type, sender);
-    if (place && place->list <= newest) runList(records, sender, place->list, message);
+    if (place && place->list <= newest) runList(table, sender, place->list, message);
     return;
   }
+  const auto& records = table.records;
   for (uint64_t done = 0;;) {
-    const auto next = std::upper_bound(records.begin(), records.end(), ListKey{sender, done}, after<Record>);
+    const auto next = std::upper_bound(records.begin(), records.end(), ListKey{sender, done}, kKeyBefore);
     if (next == records.end() || next->sender != sender || next->list > newest) return;
     done = next->list;
-    runList(records, sender, done, message);
+    runList(table, sender, done, message);
   }
 }
 
@@ -364,11 +408,11 @@ void CCMessageManager::runSender(Table& records, unsigned type, intptr_t sender,
 // registration removed meanwhile still runs, and its handler object goes when the whole list has run.
 class CCMessageManager::ListRun {
  public:
-  ListRun(CCMessageManager& bus, Table& records, intptr_t sender, uint64_t list)
+  ListRun(CCMessageManager& bus, Table& table, intptr_t sender, uint64_t list)
       : bus_(bus), from_(bus.running_.size()) {
-    const auto [first, last] = listRange(records, sender, list);
+    const auto [first, last] = listRange(table.records, sender, list);
     for (auto record = first; record != last; ++record) {
-      bus.running_.push_back(Held{record->handlerObject, record->handler, list, false});
+      if (record->live()) bus.running_.push_back(Held{record->handlerObject, record->handler, list, false});
     }
     to_ = bus.running_.size();
   }
@@ -396,8 +440,8 @@ class CCMessageManager::ListRun {
   size_t to_;
 };
 
-void CCMessageManager::runList(Table& records, intptr_t sender, uint64_t list, CCMessage* message) {
-  ListRun(*this, records, sender, list).run(message);
+void CCMessageManager::runList(Table& table, intptr_t sender, uint64_t list, CCMessage* message) {
+  ListRun(*this, table, sender, list).run(message);
 }
 
 void CCMessageManager::addReceiverMap(Object* receiver, MessageSelector handler, unsigned, Object*,

@@ -28,7 +28,8 @@ class CCMessage;
 // A member function taking the message, of any counted class.
 using MessageSelector = engine::Selector<CCMessage*>;
 
-// One message: type, sender, receiver (null: every receiver) and payload, all retained.
+// One message: type, sender, receiver (null: every receiver) and payload, all retained. A handler may keep
+// the message it is handed (retained); one that nobody kept is made ready for the bus's next post.
 class CCMessage : public engine::Object {
  public:
   CCMessage() = default;
@@ -46,6 +47,10 @@ class CCMessage : public engine::Object {
   engine::Object* getData() const { return data_.get(); }
 
  private:
+  friend class CCMessageManager;
+  // Lets go of what the message holds, in the order its end would.
+  void letGo();
+
   unsigned type_ = 0;
   engine::Ref<engine::Object> sender_;
   engine::Ref<engine::Object> receiver_;
@@ -118,22 +123,29 @@ class CCMessageManager : public engine::Object {
 
  private:
   // One registration. Plain, so that the tables move records as bytes: the record retains its handler
-  // object by hand when it is made and releases it when it goes (`drop`).
+  // object by hand when it is made and releases it when it is removed (`drop`). A removed record stays in
+  // its table, dead (no handler object), until the table is compacted: a piece's removals then cost a look-up
+  // each instead of moving the rest of a table thousands of records long.
   struct Record {
     intptr_t sender;  // the sender's id, or 0 for any sender
     // The receiver's list under this type and sender: lists are numbered as they are made, and run in that
     // order. A list emptied and made again is a new one.
     uint64_t list;
     MessageSelector handler;
-    engine::Object* handlerObject;
+    engine::Object* handlerObject;  // null once removed
+    bool live() const { return handlerObject != nullptr; }
   };
-  // The records of one type, ordered by sender key, then list, then registration.
-  using Table = std::vector<Record>;
+  // The records of one type, ordered by sender key, then list, then registration, the dead among them.
+  struct Table {
+    std::vector<Record> records;
+    size_t dead = 0;
+  };
   // The removal handle of one of a receiver's lists. A receiver's places are sorted by type and sender.
   struct Place {
     unsigned type;
     intptr_t sender;
     uint64_t list;
+    Table* table;  // the type's table, which stays where it is: tables are never erased
   };
   // A registration as a running list saw it when its turn came. It holds its handler object only once the
   // registration is removed while the list runs (`owned`), until the whole list has run.
@@ -146,14 +158,14 @@ class CCMessageManager : public engine::Object {
   class ListRun;
 
   CCMessageManager();
-  Table& table(unsigned type) { return tables_[type]; }
+  Table& tableOf(unsigned type) { return tables_[type]; }
   const Place* findPlace(intptr_t receiver, unsigned type, intptr_t sender) const;
   // Runs the message through one type's table: the sender's lists, then the any-sender ones. `newest` is the
   // last list that existed when the dispatch began: lists made during the dispatch are not reached by it.
   void deliver(unsigned type, CCMessage* message, engine::Object* receiver, uint64_t newest);
-  void runSender(Table& records, unsigned type, intptr_t sender, CCMessage* message, engine::Object* receiver,
+  void runSender(Table& table, unsigned type, intptr_t sender, CCMessage* message, engine::Object* receiver,
                  uint64_t newest);
-  void runList(Table& records, intptr_t sender, uint64_t list, CCMessage* message);
+  void runList(Table& table, intptr_t sender, uint64_t list, CCMessage* message);
   // Removes the receiver's registrations of one type (or all), under one sender key (or all), with one
   // handler (or any); with a handler object, only the first that has both.
   void remove(engine::Object* receiver, std::optional<unsigned> type, std::optional<intptr_t> sender,
@@ -161,6 +173,11 @@ class CCMessageManager : public engine::Object {
   // A record taken out of its table: a list that is running and saw it keeps its handler object to the end
   // of the run; otherwise it is let go of when the removal is done.
   void drop(const Record& record);
+  // Marks a live record removed: `drop` and leave it dead in its table.
+  void kill(Table& table, Record& record);
+  // Takes the dead records out once they are half the table. Safe at any time, in a dispatch too: running
+  // lists are copies, and a dispatch finds each list by its key when its turn comes.
+  static void compactIfSparse(Table& table);
   void releaseDropped(size_t from);
 
   std::unordered_map<unsigned, Table> tables_;
@@ -173,6 +190,9 @@ class CCMessageManager : public engine::Object {
   std::vector<Held> running_;
   // Handler objects that a removal let go of, released once the tables are consistent again.
   std::vector<engine::Object*> dropped_;
+  // Messages that posts made and nobody kept, each held by the bus alone: the next posts take them instead of
+  // making new ones, one for each post that runs at once.
+  std::vector<engine::Ref<CCMessage>> spareMessages_;
   // The handler objects of the receiver-first index that `addReceiverMap` files into, which nothing reads.
   std::vector<engine::Ref<engine::Object>> receiverIndex_;
 };

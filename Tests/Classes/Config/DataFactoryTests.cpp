@@ -31,6 +31,32 @@ TEST(DataFactory, HotUpdatedCopyWinsOverThePackage) {
   EXPECT_EQ(data->getRow(DataTable::kWrap, 8), nullptr);
 }
 
+// A row's wrapper is kept and handed out again, and always reads what the table holds under the id: a row
+// the table replaced, and the tables loaded again.
+TEST(DataFactory, RowsAreKeptAndFollowTheTable) {
+  test::GameFiles files;
+  files.writeTable(DataTable::kFruit, test::dict({{"2", row({{"Id", "2"}})}, {"3", "<string>3</string>"}}));
+  DataFactory* data = DataFactory::sharedDataFactory();
+  DictionaryData* first = data->getRow(DataTable::kFruit, 2);
+  ASSERT_NE(first, nullptr);
+  engine::AutoreleasePool::shared().drain();
+  EXPECT_EQ(data->getRow(DataTable::kFruit, 2), first);
+  EXPECT_EQ(first->getInt("Id"), 2);
+  EXPECT_EQ(data->getRow(DataTable::kFruit, 3), nullptr);  // not a row
+
+  engine::Dictionary* replaced = engine::Dictionary::create();
+  replaced->setObject(engine::String::create("5"), "Id");
+  data->getDictData(DataTable::kFruit)->getDictionaryObject()->setObject(replaced, "2");
+  EXPECT_EQ(data->getRow(DataTable::kFruit, 2)->getInt("Id"), 5);
+  data->getDictData(DataTable::kFruit)->getDictionaryObject()->setObject(nullptr, "2");
+  EXPECT_EQ(data->getRow(DataTable::kFruit, 2), nullptr);
+
+  files.writeTable(DataTable::kFruit, test::dict({{"2", row({{"Id", "9"}})}}));
+  data->setup();
+  ASSERT_NE(data->getRow(DataTable::kFruit, 2), nullptr);
+  EXPECT_EQ(data->getRow(DataTable::kFruit, 2)->getInt("Id"), 9);
+}
+
 TEST(DataFactory, ListTablesAreListsAndTheOthersDictionaries) {
   test::GameFiles files;
   files.writeTable(DataTable::kPower, test::array({row({{"UseCount", "0"}, {"Second", "600"}})}));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -115,6 +116,66 @@ TEST(Dictionary, WalkingASnapshotOfKeysSurvivesRemovals) {
 }
 
 // Removals leave holes that are closed later: through many of them, order, count and lookups stay right.
+// Sets, replacements and removals at random on dictionaries that grow past the size found by walking and
+// shrink below it again, text and integer keyed, checked after every step against a plain ordered list.
+TEST(Dictionary, SmallAndLargeDictionariesAgreeWithAnOrderedList) {
+  std::mt19937 random(7);
+  for (const bool text : {true, false}) {
+    for (const int keys : {3, 9, 12, 40}) {
+      Ref<Dictionary> dictionary = Dictionary::create();
+      std::vector<std::pair<int, int>> model;  // key, value, in order
+      const auto keyOf = [text](int key) {
+        return text ? Dictionary::Key(std::string("key") + std::to_string(key))
+                    : Dictionary::Key(intptr_t{key});
+      };
+      for (int step = 0; step < 600; ++step) {
+        const int key = static_cast<int>(random() % static_cast<unsigned>(keys));
+        const auto at =
+            std::find_if(model.begin(), model.end(), [key](const auto& entry) { return entry.first == key; });
+        // Removals outnumber sets in every other stretch, so that the dictionary empties and grows again.
+        const bool remove = random() % 100 < ((step / 100) % 2 ? 70u : 30u);
+        if (remove) {
+          if (text) {
+            dictionary->removeObjectForKey(std::get<std::string>(keyOf(key)));
+          } else {
+            dictionary->removeObjectForKey(intptr_t{key});
+          }
+          if (at != model.end()) model.erase(at);
+        } else {
+          Integer* value = Integer::create(step);
+          if (text) {
+            dictionary->setObject(value, std::get<std::string>(keyOf(key)));
+          } else {
+            dictionary->setObject(value, intptr_t{key});
+          }
+          if (at != model.end()) {
+            at->second = step;
+          } else {
+            model.emplace_back(key, step);
+          }
+        }
+        ASSERT_EQ(dictionary->count(), model.size()) << text << " " << keys << " " << step;
+        for (int probe = 0; probe < keys; ++probe) {
+          const auto in = std::find_if(model.begin(), model.end(),
+                                       [probe](const auto& entry) { return entry.first == probe; });
+          Object* found = text ? dictionary->objectForKey(std::get<std::string>(keyOf(probe)))
+                               : dictionary->objectForKey(intptr_t{probe});
+          ASSERT_EQ(found != nullptr, in != model.end())
+              << text << " " << keys << " " << step << " " << probe;
+          if (found) {
+            EXPECT_EQ(static_cast<Integer*>(found)->getValue(), in->second);
+          }
+        }
+        if (step % 50 == 0) {
+          std::vector<Dictionary::Key> order;
+          for (const auto& [key, value] : model) order.push_back(keyOf(key));
+          ASSERT_EQ(dictionary->keys(), order) << text << " " << keys << " " << step;
+        }
+      }
+    }
+  }
+}
+
 TEST(Dictionary, ManyRemovalsFromTheMiddleKeepOrderAndLookups) {
   Ref<Dictionary> dictionary = Dictionary::create();
   constexpr intptr_t kKeys = 100;

@@ -1,5 +1,6 @@
 // The bus's delivery order, sender and receiver filtering, and changes made by handlers mid-dispatch.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,8 +54,13 @@ class Listener : public Object {
     calls.push_back(name_ + ".postB");
     bus()->dispatchMessageWithType(kTypeB, nullptr, nullptr);
   }
+  void onRemoveMany(CCMessage*) {
+    calls.push_back(name_ + ".removeMany");
+    for (Object* one : many) bus()->removeReceiver(one);
+  }
   static CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
   Object* other = nullptr;
+  std::vector<Object*> many;
   bool reportEnd = false;
 
  private:
@@ -374,6 +380,77 @@ TEST_F(MessageManagerTest, RegistrationsAndPostsDuringDispatch) {
   for (Object* o : {poster.get(), inner.get(), second.get()}) bus()->removeReceiver(o);
 }
 
+// A removed registration leaves a gap in its list that nothing runs, and what joins the list afterwards runs
+// after the registrations still there; a list emptied and made again mid-dispatch is new, and waits.
+TEST_F(MessageManagerTest, RemovedThenRegisteredInOneDispatch) {
+  auto first = make("first");
+  auto second = make("second");
+  auto twin = make("twin");
+  auto third = make("third");
+  bus()->registerReceiver(first, kTypeA, nullptr, &Listener::onRemoveOtherA);
+  bus()->registerReceiver(first, kTypeA, nullptr, &Listener::onRegisterB);
+  bus()->registerReceiver(second, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(second, kTypeA, nullptr, &Listener::onB, twin);
+  bus()->registerReceiver(third, kTypeA, nullptr, &Listener::onA);
+  first->other = second;
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.removeOtherA", "first.registerB", "twin.b", "second.b",
+                                             "third.a"}));
+  EXPECT_FALSE(bus()->isRegisterReceiver(second, kTypeA, nullptr, &Listener::onA));
+  EXPECT_TRUE(bus()->isRegisterReceiver(second, kTypeA, nullptr, &Listener::onB));
+  // The same again, but with a list that the removal empties: the registration made next is a new list.
+  bus()->removeReceiver(second);
+  bus()->registerReceiver(second, kTypeA, nullptr, &Listener::onA);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.removeOtherA", "first.registerB", "third.a"}));
+  bus()->removeReceiver(first);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"third.a", "second.b"}));
+  for (Object* o : {second.get(), third.get()}) bus()->removeReceiver(o);
+  EXPECT_EQ(twin->retainCount(), 1u);
+}
+
+// Most of a type's registrations removed at once, from a handler of that type, while the dispatch walks the
+// rest: the ones that stay run in their order, sender-specific ones included, in this dispatch and the next;
+// the ones removed never run, their handler objects go at once, and the running list runs to its end.
+TEST_F(MessageManagerTest, ManyRemovedDuringADispatchOfTheirType) {
+  auto poster = make("poster");
+  auto sweeper = make("sweeper");
+  auto watcher = make("watcher");
+  std::vector<Ref<Listener>> crowd;
+  for (int at = 0; at < 40; ++at) crowd.push_back(make(("r" + std::to_string(at)).c_str()));
+  Listener* rest = held("rest");
+  bus()->registerReceiver(sweeper, kTypeA, poster, &Listener::onRemoveMany);
+  bus()->registerReceiver(sweeper, kTypeA, poster, &Listener::onB, rest);
+  for (const auto& one : crowd) bus()->registerReceiver(one, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(watcher, kTypeA, poster, &Listener::onA);
+  engine::AutoreleasePool::shared().drain();
+  // The first thirty of the crowd, and the sweeper's own list.
+  for (int at = 0; at < 30; ++at) sweeper->many.push_back(crowd[static_cast<size_t>(at)].get());
+  sweeper->many.push_back(sweeper.get());
+  bus()->dispatchMessageWithType(kTypeA, poster, nullptr);
+  std::vector<std::string> expected{"sweeper.removeMany", "rest.b", "~rest", "watcher.a"};
+  for (int at = 30; at < 40; ++at) expected.push_back("r" + std::to_string(at) + ".a");
+  EXPECT_EQ(calls, expected);
+  for (int at = 0; at < 30; ++at) EXPECT_EQ(crowd[static_cast<size_t>(at)]->retainCount(), 1u);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, poster, nullptr);
+  expected.erase(expected.begin(), expected.begin() + 3);
+  EXPECT_EQ(calls, expected);
+  // Removals and registrations after the table has been tidied keep to the same order.
+  bus()->removeReceiver(crowd[35]);
+  bus()->registerReceiver(crowd[0], kTypeA, nullptr, &Listener::onA);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, poster, nullptr);
+  expected.erase(std::find(expected.begin(), expected.end(), "r35.a"));
+  expected.push_back("r0.a");
+  EXPECT_EQ(calls, expected);
+  bus()->removeReceiver(watcher);
+  for (const auto& one : crowd) bus()->removeReceiver(one);
+}
+
 TEST_F(MessageManagerTest, MessagesForTheBusObjectAndForAnotherReceiver) {
   Object* global = bus()->getBusObject();
   ASSERT_NE(global, nullptr);
@@ -437,6 +514,52 @@ TEST_F(MessageManagerTest, PayloadLivesAsLongAsTheMessage) {
   ASSERT_TRUE(keeper->kept);
   EXPECT_EQ(static_cast<engine::Integer*>(keeper->kept.get())->getValue(), 5);
   EXPECT_EQ(keeper->kept->retainCount(), 1u);
+  bus()->removeReceiver(keeper);
+}
+
+// A handler may keep the message it is handed: the message keeps what it said while later posts go on, and
+// a post made from a handler gets a message of its own. What a message nobody kept holds goes as the post
+// returns.
+TEST_F(MessageManagerTest, AKeptMessageStaysAsItWasAndPayloadsGoWithThePost) {
+  class Keeper : public Object {
+   public:
+    void keep(CCMessage* message) {
+      if (!kept) kept = message;
+      seen.push_back(message);
+      if (message->getType() == kTypeA) {
+        CCMessageManager::defaultManager()->dispatchMessageWithType(kTypeB, nullptr, nullptr);
+      }
+    }
+    Ref<CCMessage> kept;
+    std::vector<CCMessage*> seen;
+  };
+  auto keeper = Ref<Keeper>::adopt(new Keeper());
+  auto sender = make("sender");
+  bus()->registerReceiver(keeper, kTypeA, nullptr, &Keeper::keep);
+  bus()->registerReceiver(keeper, kTypeB, nullptr, &Keeper::keep);
+  Listener* payload = held("payload");
+  bus()->dispatchMessageWithType(kTypeA, sender, keeper, payload);
+  ASSERT_EQ(keeper->seen.size(), 2u);
+  EXPECT_NE(keeper->seen[0], keeper->seen[1]);  // the inner post's own message
+  engine::AutoreleasePool::shared().drain();
+  EXPECT_TRUE(calls.empty());  // the kept message holds its payload
+  for (int post = 0; post < 3; ++post) {
+    Listener* passing = held("passing");
+    engine::Ref<Listener> hold(passing);
+    engine::AutoreleasePool::shared().drain();
+    bus()->dispatchMessageWithType(kTypeB, keeper, nullptr, passing);
+    EXPECT_EQ(passing->retainCount(), 1u) << post;  // nothing of the post holds it
+    hold.reset();
+    EXPECT_EQ(calls, std::vector<std::string>{"~passing"}) << post;
+    calls.clear();
+  }
+  ASSERT_EQ(keeper->kept.get(), keeper->seen[0]);
+  EXPECT_EQ(keeper->kept->getType(), kTypeA);
+  EXPECT_EQ(keeper->kept->getSender(), sender.get());
+  EXPECT_EQ(keeper->kept->getReceiver(), keeper.get());
+  EXPECT_EQ(keeper->kept->getData(), payload);
+  keeper->kept.reset();
+  EXPECT_EQ(calls, std::vector<std::string>{"~payload"});
   bus()->removeReceiver(keeper);
 }
 
