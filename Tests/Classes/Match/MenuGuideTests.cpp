@@ -352,7 +352,7 @@ TEST_F(MenuGuideTest, AStepStandsAsideWhileAnUnlockSplashPlaysAndComesBackWhenIt
   CCMessageManager* bus = CCMessageManager::defaultManager();
   engine::Dictionary* item = engine::Dictionary::create();
   item->setObject(engine::String::create("アイテム解放！"), "title");
-  item->setObject(engine::String::create("Picture/PNG/UI/LevelBadge.png"), "icon");
+  item->setObject(engine::String::create("Picture/PNG/Entities/item_3.png"), "icon");
   item->setObject(engine::String::create("土けずりシャベル"), "name");
   bus->dispatchMessageWithType(kMsgPlayUnlockSkillSplash, equip, bus->getBusObject(), item);
   step();

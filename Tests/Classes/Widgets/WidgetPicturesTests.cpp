@@ -91,8 +91,8 @@ TEST_F(WidgetPictures, DialogsSpinnerSplashesTipAndTable) {
   CCMessageManager* bus = CCMessageManager::defaultManager();
   engine::Ref<engine::Dictionary> payload = engine::Dictionary::create();
   payload->setObject(engine::String::create("スキル解放！"), "title");
-  payload->setObject(engine::String::create("Picture/PNG/UI/SplashIconFrame.png"), "icon");
-  payload->setObject(engine::String::create("ファイアボール"), "name");
+  payload->setObject(engine::String::create("Picture/PNG/Entities/skill_1.png"), "icon");
+  payload->setObject(engine::String::create("こおりの矢"), "name");
   bus->dispatchMessageWithType(kMsgPlayUnlockSkillSplash, bus->getBusObject(), bus->getBusObject(), payload);
   runFor(1.0f);
   save("splash-skill");
