@@ -90,6 +90,8 @@ class Node : public Object {
   float getRotation() const { return rotation_; }
   virtual void setSkewX(float degrees);
   virtual void setSkewY(float degrees);
+  float getSkewX() const { return skewX_; }
+  float getSkewY() const { return skewY_; }
   virtual void setVisible(bool visible);
   bool isVisible() const { return visible_; }
   // Visible itself and through every ancestor.
@@ -118,6 +120,8 @@ class Node : public Object {
   virtual uint8_t getOpacity() const { return opacity_; }
   void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
   void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+  bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+  bool isCascadeColorEnabled() const { return cascadeColor_; }
   // The colour and opacity this node draws with, after its ancestors' cascades.
   Color4B getDisplayedColor() const;
 

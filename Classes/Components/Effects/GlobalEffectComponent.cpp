@@ -147,6 +147,11 @@ bool GlobalEffectComponent::registerMessages() {
   return true;
 }
 
+void GlobalEffectComponent::cleanup() {
+  bursts_.clear();
+  Component::cleanup();
+}
+
 void GlobalEffectComponent::cleanupMessages() {
   Component::cleanupMessages();
   CCMessageManager* messages = bus();
@@ -162,10 +167,11 @@ void GlobalEffectComponent::cleanupMessages() {
 
 engine::Node* GlobalEffectComponent::playWithCompletion(
     const char* file, const char* timeline, engine::Object* owner,
-    void (GlobalEffectComponent::*callback)(engine::Object*), engine::Dictionary* data) {
+    void (GlobalEffectComponent::*callback)(engine::Object*), engine::Dictionary* data, bool reuse) {
   auto* function = GlobalEffectFunction::create(callback, this, data);
-  engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, owner, timeline, function,
-                                                                        &GlobalEffectFunction::exec);
+  engine::Node* node = reuse ? bursts_.take(file, timeline, function, &GlobalEffectFunction::exec)
+                             : AnimationHelper::createEffectNodeFromCCBIOfPipe2(
+                                   file, owner, timeline, function, &GlobalEffectFunction::exec);
   if (!node) {
     // Nothing to show: what waits on the effect must still go on.
     (this->*callback)(data);
@@ -478,7 +484,7 @@ void GlobalEffectComponent::playFruitExplode(engine::Dictionary* payload) {
   engine::Dictionary* data = completion(nullptr, nodes.get());
   if (engine::Node* burst =
           playWithCompletion(file->getValue().c_str(), "mainAnimate", this,
-                             &GlobalEffectComponent::SimpleAnimationCallBackFunction, data)) {
+                             &GlobalEffectComponent::SimpleAnimationCallBackFunction, data, true)) {
     burst->setPosition(pointOf(payload, "position"));
     nodes->addObject(burst);
   }
@@ -669,6 +675,7 @@ void GlobalEffectComponent::removeEffectObjects(engine::Dictionary* data) {
     if (auto* animations = dynamic_cast<engine::AnimationManager*>(node->getUserObject())) {
       animations->stopAnimations();
     }
+    bursts_.give(node);
   }
 }
 

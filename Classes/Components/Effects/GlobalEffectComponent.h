@@ -8,6 +8,7 @@
 // the layer and go when their completion removes them.
 
 #include "Classes/Components/Component.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Effects/EffectTypes.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Geometry.h"
@@ -29,6 +30,8 @@ class GlobalEffectComponent : public Component {
   bool init() override;
   bool registerMessages() override;
   void cleanupMessages() override;
+  // Also lets the finished bursts go.
+  void cleanup() override;
 
   int getSpecialEffectCount() const { return specialEffects_; }
 
@@ -58,10 +61,11 @@ class GlobalEffectComponent : public Component {
  private:
   engine::Node* layer() const;
   // Reads an effect from "ccb/Effects/", adds it to the layer and has its end call the callback with data.
-  // When the effect cannot be read, calls the callback at once and returns null.
+  // When the effect cannot be read, calls the callback at once and returns null. With `reuse`, a finished
+  // root of the file is shown again where one is kept (`removeEffectObjects` gives it back).
   engine::Node* playWithCompletion(const char* file, const char* timeline, engine::Object* owner,
                                    void (GlobalEffectComponent::*callback)(engine::Object*),
-                                   engine::Dictionary* data);
+                                   engine::Dictionary* data, bool reuse = false);
   engine::Node* playPlain(const char* file, const char* timeline, engine::Object* owner);
 
   void onPlayEffect(CCMessage* message);
@@ -92,6 +96,8 @@ class GlobalEffectComponent : public Component {
   int specialEffects_ = 0;
   // Made with the dispatcher and gone with it; nothing puts an effect in it.
   engine::Ref<engine::Array> effects_;
+  // The bursts of cleared fruits, one per fruit: the effects a battle shows most.
+  EffectPool bursts_;
 };
 
 }  // namespace kz

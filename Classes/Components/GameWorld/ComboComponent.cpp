@@ -68,6 +68,7 @@ bool ComboComponent::init() {
 void ComboComponent::cleanup() {
   Component::cleanup();
   getScheduler()->unscheduleAllForTarget(this);
+  effects_.clear();
 }
 
 bool ComboComponent::registerMessages() {
@@ -178,8 +179,7 @@ void ComboComponent::updateAttack(float) {
 void ComboComponent::showAttackWithInfo(engine::Dictionary* info) {
   engine::Node* screen = battleScreen();
   if (!screen) return;
-  engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(kProjectileFile, layer_,
-                                                                        AnimationHelper::kDefaultTimeline);
+  engine::Node* node = effects_.take(kProjectileFile, AnimationHelper::kDefaultTimeline);
   if (!node) return;
   DictionaryUtil data(info);
   const engine::Color3B colour{static_cast<uint8_t>(data.getInt("R")), static_cast<uint8_t>(data.getInt("G")),
@@ -216,13 +216,13 @@ void ComboComponent::onComboMoveCallback(engine::Node* node, engine::Object* fru
   engine::Ref<engine::Node> keep(node);
   node->unscheduleAllSelectors();
   node->removeFromParentAndCleanup(true);
+  effects_.give(node);
   engine::Node* screen = battleScreen();
   auto* fruitId = dynamic_cast<engine::Integer*>(fruit);
   if (!screen || !fruitId) return;
   engine::log("crashFile:%s", "pkz_crash_X.ccbi");
   engine::CallFuncN* crash = engine::CallFuncN::create(this, &ComboComponent::onComboCrashCallback);
-  engine::Node* hit = AnimationHelper::createEffectNodeFromCCBIOfPipe2(kHitFile, nullptr, kHitTimeline, crash,
-                                                                       &engine::CallFunc::execute);
+  engine::Node* hit = effects_.take(kHitFile, kHitTimeline, crash, &engine::CallFunc::execute);
   if (!hit) return;
   crash->setTarget(hit);
   if (engine::Node* tint = hit->getChildByTag(kHitTintTag)) {
@@ -243,6 +243,7 @@ void ComboComponent::onComboCrashCallback(engine::Node* node) {
   engine::Ref<engine::Node> keep(node);
   node->unscheduleAllSelectors();
   node->removeFromParentAndCleanup(true);
+  effects_.give(node);
 }
 
 }  // namespace kz

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/Components/Component.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Geometry.h"
@@ -62,6 +63,8 @@ class ComboComponent : public Component {
   GameWorld* layer_ = nullptr;
   engine::Ref<engine::Array> ownQueue_;
   engine::Ref<engine::Array> oppQueue_;
+  // Finished projectiles and hits, shown again: a big clear sends one of each per cleared fruit.
+  EffectPool effects_;
 };
 
 }  // namespace kz

@@ -26,6 +26,7 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
+#include "Engine/Layout/AnimationManager.h"
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/StandIns.h"
 #include "Tests/Classes/Modles/ModleTest.h"
@@ -237,6 +238,52 @@ TEST_P(EffectPictures, TheEffectShowsOverTheBoardMidPlay) {
   // At least a cell's worth of the screen looks different.
   EXPECT_GT(changed, (75 / 5) * (75 / 5) / 4) << shown.name;
 }
+
+// The root of an effect's layout that stands at the point, anywhere under the node.
+engine::Node* effectRootAt(engine::Node* node, const engine::Point& at) {
+  if (dynamic_cast<engine::AnimationManager*>(node->getUserObject()) && node->getPosition() == at)
+    return node;
+  for (engine::Node* child : node->getChildren()) {
+    if (engine::Node* found = effectRootAt(child, at)) return found;
+  }
+  return nullptr;
+}
+
+class BurstShownAgain : public EffectPictures {};
+
+// A cleared fruit's burst shown again from a finished one draws as the first did at the same moment, pixel
+// for pixel (the burst drawn alone: the battle goes on around it).
+TEST_P(BurstShownAgain, DrawsAsTheFirstBurstDid) {
+  const Shown& burst = GetParam();
+  const engine::Point at{(burst.column + 0.5f) * 75, (burst.row + 0.5f) * 75};
+  engine::test::OffscreenRenderer offscreen;
+  const engine::test::Pixels blank = offscreen.draw(engine::Node::create());
+  request(burst);
+  runFor(burst.seconds);
+  engine::Ref<engine::Node> root(effectRootAt(scene(), at));
+  ASSERT_NE(root.get(), nullptr);
+  const engine::test::Pixels first = offscreen.draw(root.get());
+  runFor(1.0f);  // it ends and goes
+  EXPECT_EQ(root->getParent(), nullptr);
+  request(burst);
+  EXPECT_EQ(effectRootAt(scene(), at), root.get());
+  runFor(burst.seconds);
+  const engine::test::Pixels again = offscreen.draw(root.get());
+  const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-effect-pictures");
+  engine::test::writePicture((folder / "fruit_burst_first.png").string(), first.image());
+  engine::test::writePicture((folder / "fruit_burst_again.png").string(), again.image());
+  int differing = 0, lit = 0;
+  for (int y = 0; y < again.height(); ++y) {
+    for (int x = 0; x < again.width(); ++x) {
+      differing += again.at(x, y) != first.at(x, y) ? 1 : 0;
+      lit += first.at(x, y) != blank.at(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(lit, 75 * 75 / 4);
+  EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Burst, BurstShownAgain, testing::Values(kShown[8]));
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectPictures, testing::ValuesIn(kShown),
                          [](const testing::TestParamInfo<Shown>& info) {
