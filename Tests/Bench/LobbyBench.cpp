@@ -71,6 +71,9 @@ int benchScreens() {
     figures.note("lobby screens", "the title screen never came");
     return 1;
   }
+  // The title's first frames with its buttons decode the offline battle's pictures (the battle part measures
+  // that frame); they are the title's, not the first screen's build.
+  game.driver->step(kSettleFrames);
   std::vector<std::string> names;
   for (const std::string& name : SceneTable::shared().names()) {
     if (name != kBattleScene) names.push_back(name);
