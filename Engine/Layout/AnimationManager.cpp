@@ -131,12 +131,6 @@ void AnimationManager::setChainedSequenceId(int id, int next) {
   if (id >= 0 && size_t(id) < timelines_.size()) timelines_[id].next = next;
 }
 
-void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property,
-                                const std::vector<Keyframe>& keys) {
-  if (keys.empty()) return;
-  addTrack(sequenceId, node, property, std::make_shared<const TimelineTrack>(property, keys));
-}
-
 void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property, SharedTrack keys) {
   if (sequenceId < 0 || size_t(sequenceId) >= timelines_.size() || !node || !keys) return;
   if (channels_.empty()) channels_.reserve(kChannelsReserved);

@@ -63,10 +63,9 @@ class AnimationManager : public Object {
   void setAutoPlaySequenceId(int id) { autoPlay_ = id; }
   // A timeline to start when this one ends (itself for a loop).
   void setChainedSequenceId(int id, int next);
-  // Keys must be sorted by time. The node's current value is its base value: the value it takes back
-  // when a timeline that does not animate the property starts.
-  void addTrack(int sequenceId, Node* node, const TrackProperty& property, const std::vector<Keyframe>& keys);
-  // A track shared with the reader's parsed copy of the file, which every read of it hands out.
+  // The node's current value is its base value: the value it takes back when a timeline that does not
+  // animate the property starts. The track may be shared with the reader's parsed copy of the file, which
+  // every read of it hands out.
   void addTrack(int sequenceId, Node* node, const TrackProperty& property, SharedTrack track);
 
  private:

@@ -18,6 +18,9 @@ bool loadDocument(const std::string& file, const char* rootElement, pugi::xml_do
 // layout many times a battle. Null (with the same log line) where `loadDocument` gives false.
 std::shared_ptr<const pugi::xml_document> loadCachedDocument(const std::string& file,
                                                              const char* rootElement);
+// How deep sub-layouts nest before a read stops following them: deeper means a layout that includes itself.
+constexpr int kMaxIncludeDepth = 8;
+
 // The line of a byte offset in the file (1 for the first), for messages to authors.
 int lineOfOffset(const std::string& file, ptrdiff_t offset);
 

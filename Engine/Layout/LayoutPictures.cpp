@@ -23,22 +23,12 @@ constexpr const char* kIncludeElement = "Include";
 constexpr std::string_view kLayoutExtension = ".ccbi";
 constexpr std::string_view kParticleAttribute = "particle";
 constexpr std::string_view kPictureExtensions[] = {".png", ".jpg"};
-// Sub-layouts nest no deeper than the reader follows them.
-constexpr int kMaxIncludeDepth = 8;
-
-bool endsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 bool namesPicture(std::string_view value) {
   return std::any_of(std::begin(kPictureExtensions), std::end(kPictureExtensions),
-                     [value](std::string_view extension) { return endsWith(value, extension); });
+                     [value](std::string_view extension) { return value.ends_with(extension); });
 }
 
-bool packaged(const std::string& file) {
-  const FileUtils& files = FileUtils::shared();
-  return files.isFileExist(files.fullPathForFilename(file));
-}
+bool packaged(const std::string& file) { return FileUtils::shared().isFileExist(file); }
 
 std::vector<std::string> filesIn(const std::string& folder, bool (*wanted)(std::string_view name)) {
   namespace fs = std::filesystem;
@@ -84,7 +74,7 @@ class PictureWalk {
     const bool include = !std::strcmp(element.name(), kIncludeElement);
     for (const pugi::xml_attribute& attribute : element.attributes()) {
       const std::string_view value = attribute.value();
-      if (include && endsWith(value, kLayoutExtension)) {
+      if (include && value.ends_with(kLayoutExtension)) {
         layout(rootPath_ + std::string(value), depth + 1);
       } else if (attribute.name() == kParticleAttribute) {
         // A particle file the package lacks is left for its system to report when it is made.
@@ -136,7 +126,7 @@ Pictures decodePicturesOf(const std::vector<std::string>& files, const std::stri
 
 Pictures decodePicturesOfLayoutsIn(const std::string& folder, const std::string& rootPath) {
   return decodePicturesOf(
-      filesIn(folder, [](std::string_view name) { return endsWith(name, kLayoutExtension); }), rootPath);
+      filesIn(folder, [](std::string_view name) { return name.ends_with(kLayoutExtension); }), rootPath);
 }
 
 Pictures decodePicturesIn(const std::string& folder) { return decode(filesIn(folder, namesPicture)); }

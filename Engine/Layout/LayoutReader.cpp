@@ -25,9 +25,6 @@
 namespace engine {
 namespace {
 
-// Sub-layouts nest no deeper than this; deeper means a layout that includes itself.
-constexpr int kMaxIncludeDepth = 8;
-
 constexpr const char* kAnimateElement = "animate";
 
 // The keys of one <animate>, parsed once. Percentages and picture paths depend on the reading's parent size
@@ -214,7 +211,7 @@ LayoutReader::Reading::Built LayoutReader::Reading::buildInclude(const NodeTempl
     complain(element, "an Include needs a file");
     return {};
   }
-  if (reader_.depth_ >= kMaxIncludeDepth) {
+  if (reader_.depth_ >= layout::kMaxIncludeDepth) {
     complain(element, fmt::format("{} is included too deep (does a layout include itself?)", compiled.file));
     return {};
   }
