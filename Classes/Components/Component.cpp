@@ -78,23 +78,21 @@ bool Component::registerOwnerMessage(unsigned type, MessageSelector handler) {
   return true;
 }
 
+Component::OwnerRegistration& Component::registrationAt(size_t index) {
+  return index < kRegistrationsInPlace ? registrations_[index]
+                                       : moreRegistrations_[index - kRegistrationsInPlace];
+}
+
 void Component::forgetRegistration(size_t index) {
   // In registration order, as they were made: the later ones move up by one.
-  for (size_t at = index; at + 1 < registrationCount_; ++at) {
-    OwnerRegistration& slot =
-        at < kRegistrationsInPlace ? registrations_[at] : moreRegistrations_[at - kRegistrationsInPlace];
-    const size_t next = at + 1;
-    slot = next < kRegistrationsInPlace ? registrations_[next]
-                                        : moreRegistrations_[next - kRegistrationsInPlace];
-  }
+  for (size_t at = index; at + 1 < registrationCount_; ++at) registrationAt(at) = registrationAt(at + 1);
   --registrationCount_;
   if (registrationCount_ >= kRegistrationsInPlace) moreRegistrations_.pop_back();
 }
 
 void Component::removeOwnerMessage(unsigned type, MessageSelector handler) {
   for (size_t at = 0; at < registrationCount_; ++at) {
-    const OwnerRegistration& entry =
-        at < kRegistrationsInPlace ? registrations_[at] : moreRegistrations_[at - kRegistrationsInPlace];
+    const OwnerRegistration& entry = registrationAt(at);
     if (entry.type != type || !(entry.handler == handler)) continue;
     const OwnerRegistration registration = entry;
     forgetRegistration(at);

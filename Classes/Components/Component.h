@@ -78,6 +78,8 @@ class Component : public engine::Object, public ComponentInterface {
   // only a component with more spills into `moreRegistrations_`.
   static constexpr size_t kRegistrationsInPlace = 12;
 
+  // The registration made index-th, in place or spilled.
+  OwnerRegistration& registrationAt(size_t index);
   void forgetRegistration(size_t index);
 
   engine::Object* owner_ = nullptr;
