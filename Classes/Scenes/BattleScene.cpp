@@ -18,7 +18,6 @@
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Layout/LayoutPictures.h"
 #include "Engine/Render/SpriteFrame.h"
-#include "Engine/Render/Texture2D.h"
 #include "Engine/Scene/Director.h"
 #include "Libs/Message/CCMessageManager.h"
 
@@ -87,17 +86,13 @@ engine::layout::Pictures BattleScene::decodePictures(int mode, int stage) {
     const std::string path = std::string(kEffectFolder) + sheet;
     if (packaged(path)) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(path);
   }
-  engine::layout::Pictures held;
-  const auto decode = [&held](const std::string& path) {
-    if (!packaged(path)) return;
-    if (engine::Texture2D* picture = engine::TextureCache::getInstance()->addImage(path))
-      held.emplace_back(picture);
-  };
+  std::vector<std::string> named;
   for (const NumberedPictures& pictures : kEffectPictures) {
     for (int number = 1; number <= pictures.last; ++number)
-      decode(std::string(kEffectFolder) + pictures.stem + std::to_string(number) + ".png");
+      named.push_back(std::string(kEffectFolder) + pictures.stem + std::to_string(number) + ".png");
   }
-  for (const char* picture : kBattleUiPictures) decode(picture);
+  named.insert(named.end(), std::begin(kBattleUiPictures), std::end(kBattleUiPictures));
+  engine::layout::Pictures held = engine::layout::decodePictures(named);
   const auto keep = [&held](engine::layout::Pictures pictures) {
     held.insert(held.end(), std::make_move_iterator(pictures.begin()),
                 std::make_move_iterator(pictures.end()));

@@ -99,7 +99,9 @@ class PictureWalk {
   std::vector<std::string> pictures_;
 };
 
-Pictures decode(const std::vector<std::string>& pictures) {
+}  // namespace
+
+Pictures decodePictures(const std::vector<std::string>& pictures) {
   Pictures decoded;
   for (const std::string& picture : pictures) {
     if (!packaged(picture)) continue;
@@ -107,8 +109,6 @@ Pictures decode(const std::vector<std::string>& pictures) {
   }
   return decoded;
 }
-
-}  // namespace
 
 std::vector<std::string> picturesOf(const std::string& file, const std::string& rootPath) {
   PictureWalk walk(rootPath);
@@ -121,7 +121,7 @@ Pictures decodePicturesOf(const std::vector<std::string>& files, const std::stri
   for (const std::string& file : files) {
     if (packaged(file)) walk.layout(file, 0);
   }
-  return decode(std::move(walk).pictures());
+  return decodePictures(std::move(walk).pictures());
 }
 
 Pictures decodePicturesOfLayoutsIn(const std::string& folder, const std::string& rootPath) {
@@ -129,6 +129,6 @@ Pictures decodePicturesOfLayoutsIn(const std::string& folder, const std::string&
       filesIn(folder, [](std::string_view name) { return name.ends_with(kLayoutExtension); }), rootPath);
 }
 
-Pictures decodePicturesIn(const std::string& folder) { return decode(filesIn(folder, namesPicture)); }
+Pictures decodePicturesIn(const std::string& folder) { return decodePictures(filesIn(folder, namesPicture)); }
 
 }  // namespace engine::layout

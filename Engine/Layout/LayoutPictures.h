@@ -25,6 +25,8 @@ std::vector<std::string> picturesOf(const std::string& file, const std::string& 
 Pictures decodePicturesOf(const std::vector<std::string>& files, const std::string& rootPath = "");
 // The same for every layout (".ccbi") directly inside `folder` (ending in "/").
 Pictures decodePicturesOfLayoutsIn(const std::string& folder, const std::string& rootPath = "");
+// The named picture files themselves, decoded; those the package lacks are skipped.
+Pictures decodePictures(const std::vector<std::string>& pictures);
 // Every picture file (".png", ".jpg") directly inside `folder` (ending in "/"), for pictures that code
 // rather than a layout names.
 Pictures decodePicturesIn(const std::string& folder);
