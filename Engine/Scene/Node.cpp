@@ -104,17 +104,28 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::insertChild(Node* child, int zOrder) {
   child->zOrder_ = zOrder;
   child->orderOfArrival_ = ++gOrderOfArrival;
-  children_.push_back(child);
-  reorderDirty_ = true;
-  sortAllChildren();
+  placeNewest(child);
 }
 
 void Node::reorderChild(Node* child, int zOrder) {
   if (!ENGINE_ASSERT(child && child->parent_ == this, "reorderChild: not a child of this node")) return;
   child->zOrder_ = zOrder;
   child->orderOfArrival_ = ++gOrderOfArrival;
-  reorderDirty_ = true;
-  sortAllChildren();
+  std::erase(children_, child);
+  placeNewest(child);
+}
+
+void Node::placeNewest(Node* child) {
+  // The child arrived last, so among equal z orders it goes after every other: its place is found, not
+  // sorted for (an effect layer gets dozens of children in a big clear).
+  if (reorderDirty_) {
+    children_.push_back(child);
+    sortAllChildren();
+    return;
+  }
+  const auto at = std::upper_bound(children_.begin(), children_.end(), child->zOrder_,
+                                   [](int z, const Node* other) { return z < other->zOrder_; });
+  children_.insert(at, child);
 }
 
 // Children are kept in drawing order at all times, so that walking them gives the same order whether or not

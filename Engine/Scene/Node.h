@@ -181,6 +181,8 @@ class Node : public Object {
 
  private:
   void insertChild(Node* child, int zOrder);
+  // Files a child with the newest order of arrival among the children in drawing order.
+  void placeNewest(Node* child);
   void detachChild(Node* child, bool cleanup);
   Node* parent_ = nullptr;
   std::vector<Node*> children_;

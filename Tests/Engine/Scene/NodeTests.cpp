@@ -1,7 +1,9 @@
 // The scene graph: entering and exiting, removal with and without cleanup, parents and tags, drawing order,
 // geometry, colour cascades, and what runs on nodes that are hidden or not yet in the scene.
 
+#include <algorithm>
 #include <memory>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,36 @@ TEST_F(NodeTest, ChildrenDrawByZWithEqualZInOrderOfAdding) {
   EXPECT_EQ(order, (std::vector<std::string>{"b", "behind", "parent", "a", "top"}));
   // The children are kept in that order whether or not anything was drawn.
   EXPECT_EQ(parent->getChildren().front(), b);
+}
+
+// Many adds, moves and removals with few z orders: the children stay ordered by z, then by when each was
+// added or last moved, exactly as a full sort of them would order them.
+TEST_F(NodeTest, ChildrenStayInDrawingOrderThroughManyChanges) {
+  Node* parent = Node::create();
+  std::vector<Node*> model;  // in the order each was added or last moved
+  std::mt19937 random(7);
+  for (int change = 0; change < 600; ++change) {
+    const int z = int(random() % 5) - 2;
+    const unsigned kind = random() % 4;
+    if (kind < 2 || model.empty()) {
+      Node* child = Node::create();
+      parent->addChild(child, z);
+      model.push_back(child);
+    } else if (kind == 2) {
+      Node* child = model[random() % model.size()];
+      child->setZOrder(z);
+      std::erase(model, child);
+      model.push_back(child);
+    } else {
+      Node* child = model[random() % model.size()];
+      std::erase(model, child);
+      parent->removeChild(child, true);
+    }
+    std::vector<Node*> expected = model;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Node* a, const Node* b) { return a->getZOrder() < b->getZOrder(); });
+    ASSERT_EQ(parent->getChildren(), expected) << "after change " << change;
+  }
 }
 
 TEST_F(NodeTest, ActionsAndTimersWaitForTheSceneAndRunWhenHidden) {
