@@ -115,7 +115,7 @@ void GameObjectFactory::setupFruitComponents(GameEntity* fruit, GameWorldContent
   const int fruitId = static_cast<int>(fruit->entityId);
   addFruitRenderComponent(fruit, fruitResource(fruitId), eyeIdOf(fruitId));
   if (fruit->functionalId != 0) addSingleFunctionalComponent(fruit, board, fruit->functionalId);
-  addTileEffectComponent(fruit);
+  addTileEffectComponent(fruit, board);
   addMoveComponent(fruit);
   addTransferEffectComponent(fruit);
 }
@@ -124,7 +124,7 @@ void GameObjectFactory::setupWrapComponents(GameEntity* wrap, GameEntity* inner,
                                             GameWorldContentComponent* board) {
   addRenderComponent(wrap, wrapResource(static_cast<int>(wrap->entityId)));
   if (inner) addWrapComponent(wrap, inner, board);
-  addTileEffectComponent(wrap);
+  addTileEffectComponent(wrap, board);
   addMoveComponent(wrap);
   addTransferEffectComponent(wrap);
 }
@@ -169,10 +169,10 @@ void GameObjectFactory::setupAIItemComponents(GameEntity* item, GameEntity* cove
   addAIItemMultiFunctionalComponent(item, board);
 }
 
-void GameObjectFactory::setupSimpleFruitComponents(GameEntity* fruit, GameWorldContentComponent*) {
+void GameObjectFactory::setupSimpleFruitComponents(GameEntity* fruit, GameWorldContentComponent* board) {
   const int fruitId = static_cast<int>(fruit->entityId);
   addFruitRenderComponent(fruit, fruitResource(fruitId), eyeIdOf(fruitId));
-  addTileEffectComponent(fruit);
+  addTileEffectComponent(fruit, board);
   addMoveInstantComponent(fruit);
 }
 
@@ -180,7 +180,7 @@ void GameObjectFactory::setupSimpleWrapComponents(GameEntity* wrap, GameEntity* 
                                                   GameWorldContentComponent* board) {
   addRenderComponent(wrap, wrapResource(static_cast<int>(wrap->entityId)));
   if (inner) addWrapComponent(wrap, inner, board);
-  addTileEffectComponent(wrap);
+  addTileEffectComponent(wrap, board);
   addMoveInstantComponent(wrap);
 }
 
@@ -227,8 +227,8 @@ void GameObjectFactory::addOverWrapComponent(GameEntity* item, GameEntity* cover
 
 // Components of other sources, through the piece kit
 
-void GameObjectFactory::addTileEffectComponent(GameEntity* entity) {
-  make(kit_.tileEffect, "TileEffectComponent", entity);
+void GameObjectFactory::addTileEffectComponent(GameEntity* entity, GameWorldContentComponent* board) {
+  make(kit_.tileEffect, "TileEffectComponent", entity, board);
 }
 
 void GameObjectFactory::addAITileEffectComponent(GameEntity* entity) {

@@ -63,7 +63,7 @@ class GameObjectFactory : public engine::Object {
   void addMoveComponent(GameEntity* entity);
   void addMoveInstantComponent(GameEntity* entity);
   void addOverWrapComponent(GameEntity* item, GameEntity* covered, GameWorldContentComponent* board);
-  void addTileEffectComponent(GameEntity* entity);
+  void addTileEffectComponent(GameEntity* entity, GameWorldContentComponent* board);
   void addAITileEffectComponent(GameEntity* entity);
   void addTransferEffectComponent(GameEntity* entity);
   void addWrapComponent(GameEntity* wrap, GameEntity* inner, GameWorldContentComponent* board);

@@ -12,6 +12,8 @@
 #include "Classes/Components/Functionals/FunctionalBase.h"
 #include "Classes/Components/Functionals/FunctionalFactory.h"
 #include "Classes/Components/Functionals/TargetMultiFunctionalComponent.h"
+#include "Classes/Components/GameWorld/GameWorld.h"
+#include "Classes/Components/GameWorld/GameWorldContentComponent.h"
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Utils/DictionaryData.h"
 
@@ -46,8 +48,11 @@ GameObjectFactory* factory() { return GameObjectFactory::sharedGameObjectFactory
 
 PieceKit standardPieceKit() {
   PieceKit kit;
-  kit.tileEffect = [](GameEntity* entity) {
-    auto* component = GameObjectFactory::attach<TileEffectComponent>(entity);
+  kit.tileEffect = [](GameEntity* entity, GameWorldContentComponent* board) {
+    auto* component =
+        GameObjectFactory::attach<TileEffectComponent>(entity, [board](TileEffectComponent* made) {
+          if (board) made->setEffectPool(GameWorld::effectPoolOf(board->getWorldLayer()));
+        });
     if (entity->effectId != 0) component->createEffect(entity->effectId);
   };
   kit.aiTileEffect = [](GameEntity* entity) { GameObjectFactory::attach<AITileEffectComponent>(entity); };

@@ -6,7 +6,8 @@
 // Each maker attaches its component in the fixed order of GameObjectFactory (construct, init, owner, what it
 // needs, registerMessages, then filed): GameObjectFactory::attach does exactly that. Each also does what its
 // component needs around the filing:
-// - tileEffect: after filing, the effect of a non-zero `effectId` is created; aiTileEffect creates none.
+// - tileEffect: the effect pool of the board's layer before it registers; after filing, the effect of a
+//   non-zero `effectId` is created; aiTileEffect creates none.
 // - wrap: the board and the held fruit, and the body drawing the fruit, before it registers.
 // - skillEffect, multiFunctional, skillMultiFunctional, aiSkillMultiFunctional: the board before it
 //   registers.
@@ -25,7 +26,7 @@ class GameEntity;
 class GameWorldContentComponent;
 
 struct PieceKit {
-  std::function<void(GameEntity* entity)> tileEffect;
+  std::function<void(GameEntity* entity, GameWorldContentComponent* board)> tileEffect;
   std::function<void(GameEntity* entity)> aiTileEffect;
   std::function<void(GameEntity* entity)> transferEffect;
   std::function<void(GameEntity* wrap, GameEntity* inner, GameWorldContentComponent* board)> wrap;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Layout/AnimationManager.h"
+#include "Engine/Layout/LayoutReader.h"
+#include "Engine/Render/ParticleSystemQuad.h"
 #include "Engine/Render/Program.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture2D.h"
@@ -15,7 +18,8 @@ namespace kz {
 
 namespace {
 
-// Roots handed out and never given back (their effect was dropped with its layer) are let go past this many.
+// Roots handed out and never given back (their effect was dropped with its layer) are let go once the roots
+// out number this many, or twice as many as were out after the last sweep.
 constexpr size_t kOutBeforeSweep = 4 * EffectPool::kKeptPerFile;
 
 uint64_t frameNow() { return engine::Director::getInstance()->getTotalFrames(); }
@@ -24,44 +28,124 @@ engine::AnimationManager* managerOf(engine::Node* root) {
   return dynamic_cast<engine::AnimationManager*>(root->getUserObject());
 }
 
+// Starts the timeline with its completion, as a fresh read of an effect does.
+void start(engine::Node* root, const char* timeline, engine::Object* target, engine::CallSelector callback) {
+  engine::AnimationManager* manager = managerOf(root);
+  if (!manager) return;
+  manager->runAnimationsForSequenceNamed(timeline);
+  manager->setAnimationCompletedCallback(target, callback);
+}
+
+// The completion of a root that ends by itself: takes it off its parent and gives it back to its pool.
+class GoBack : public engine::Object {
+ public:
+  explicit GoBack(EffectPool* pool) : pool_(pool) {}
+  // Told once its root has been taken: a timeline's end never comes inside the take.
+  void setRoot(engine::Node* root) { root_ = root; }
+  void ended() {
+    // Cleaning the root up lets this go: both are held through the call.
+    const engine::Ref<engine::Object> self(this);
+    const engine::Ref<engine::Node> root(std::exchange(root_, nullptr));
+    if (!root) return;
+    root->removeFromParentAndCleanup(true);
+    EffectPool::giveTo(pool_.get(), root.get());
+  }
+
+ private:
+  engine::Ref<EffectPool> pool_;
+  engine::Node* root_ = nullptr;  // its root owns the timeline that holds this
+};
+
 }  // namespace
 
-EffectPool::EffectPool() = default;
+EffectPool::EffectPool() : sweepAt_(kOutBeforeSweep) {}
 EffectPool::~EffectPool() = default;
+
+EffectPool::File& EffectPool::entryOf(const char* file, const std::string*& key) {
+  auto entry = files_.find(std::string_view(file));
+  if (entry == files_.end()) entry = files_.emplace(file, File{}).first;
+  key = &entry->first;
+  return entry->second;
+}
+
+engine::Node* EffectPool::read(const char* file, Root& root) {
+  engine::Node* node = AnimationHelper::createEffectPipeReader()->readNodeGraphFromFile(
+      std::string(AnimationHelper::kEffectsFolder) + file);
+  root.nodes.clear();
+  if (node && (!managerOf(node) || !snapshot(node, root.nodes))) root.nodes.clear();
+  return node;
+}
+
+void EffectPool::fill(const char* file, size_t count) {
+  const std::string* key = nullptr;
+  File& entry = entryOf(file, key);
+  entry.cap = std::max(entry.cap, count);
+  while (entry.keepable && entry.kept.size() < count) {
+    Root root{key, {}, 0};
+    if (!read(file, root)) return;
+    if (root.nodes.empty()) {
+      entry.keepable = false;
+      return;
+    }
+    // Never shown: it may be handed out at once.
+    entry.kept.push_back(std::move(root));
+  }
+}
 
 engine::Node* EffectPool::take(const char* file, const char* timeline, engine::Object* target,
                                engine::CallSelector callback) {
-  auto entry = files_.find(std::string_view(file));
-  if (entry == files_.end()) entry = files_.emplace(file, File{}).first;
-  File& kept = entry->second;
+  const std::string* key = nullptr;
+  File& entry = entryOf(file, key);
   const uint64_t now = frameNow();
-  while (!kept.kept.empty() && kept.kept.back().givenAt < now) {
-    Root root = std::move(kept.kept.back());
-    kept.kept.pop_back();
+  for (;;) {
+    // Of the roots that came back before this frame (or were read ahead), the one that came back last.
+    auto available = std::find_if(entry.kept.rbegin(), entry.kept.rend(),
+                                  [now](const Root& root) { return root.availableFrom <= now; });
+    if (available == entry.kept.rend()) break;
+    Root root = std::move(*available);
+    entry.kept.erase(std::next(available).base());
     if (!restore(root.nodes)) continue;
     engine::Node* node = root.nodes.front().node.get();
-    engine::AnimationManager* manager = managerOf(node);
-    manager->runAnimationsForSequenceNamed(timeline);
-    manager->setAnimationCompletedCallback(target, target ? callback : engine::CallSelector{});
-    out_.emplace(node, std::move(root));
+    start(node, timeline, target, callback);
+    handOut(std::move(root));
     return node;
   }
 
-  engine::Node* node =
-      target && callback
-          ? AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, nullptr, timeline, target, callback)
-          : AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, nullptr, timeline);
-  if (!node || !kept.keepable) return node;
-  Root root{&entry->first, {}, 0};
-  if (!managerOf(node) || !snapshot(node, root.nodes)) {
-    kept.keepable = false;
+  Root root{key, {}, 0};
+  engine::Node* node = read(file, root);
+  if (!node) return nullptr;
+  start(node, timeline, target, callback);
+  if (!entry.keepable) return node;
+  if (root.nodes.empty()) {
+    entry.keepable = false;
     return node;
   }
-  if (out_.size() >= kOutBeforeSweep) {
-    std::erase_if(out_, [](const auto& out) { return out.second.nodes.front().node->retainCount() == 1; });
-  }
-  out_.emplace(node, std::move(root));
+  handOut(std::move(root));
   return node;
+}
+
+engine::Node* EffectPool::takeFrom(EffectPool* pool, const char* file, const char* timeline,
+                                   engine::Object* target, engine::CallSelector callback) {
+  if (pool) return pool->take(file, timeline, target, callback);
+  return target && callback
+             ? AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, nullptr, timeline, target, callback)
+             : AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, nullptr, timeline);
+}
+
+engine::Node* EffectPool::takeRemovedAtEnd(EffectPool* pool, const char* file, const char* timeline) {
+  auto back = engine::Ref<GoBack>::adopt(new GoBack(pool));
+  engine::Node* root = takeFrom(pool, file, timeline, back.get(), &GoBack::ended);
+  back->setRoot(root);
+  return root;
+}
+
+void EffectPool::handOut(Root root) {
+  if (out_.size() >= sweepAt_) {
+    std::erase_if(out_, [](const auto& out) { return out.second.nodes.front().node->retainCount() == 1; });
+    sweepAt_ = std::max(kOutBeforeSweep, 2 * out_.size());
+  }
+  engine::Node* node = root.nodes.front().node.get();
+  out_.emplace(node, std::move(root));
 }
 
 void EffectPool::give(engine::Node* root) {
@@ -70,15 +154,16 @@ void EffectPool::give(engine::Node* root) {
   Root back = std::move(out->second);
   out_.erase(out);
   File& file = files_.find(*back.file)->second;
-  if (file.kept.size() >= kKeptPerFile) return;
+  if (file.kept.size() >= file.cap) return;
   managerOf(root)->stopAnimations();
-  back.givenAt = frameNow();
+  back.availableFrom = frameNow() + 1;
   file.kept.push_back(std::move(back));
 }
 
 void EffectPool::clear() {
   out_.clear();
   files_.clear();
+  sweepAt_ = kOutBeforeSweep;
 }
 
 size_t EffectPool::keptCount(std::string_view file) const {
@@ -94,7 +179,11 @@ bool EffectPool::snapshot(engine::Node* root, std::vector<NodeState>& nodes) {
     auto [node, parent] = open[next];
     const std::type_info& type = typeid(*node);
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    if (type != typeid(engine::Node) && type != typeid(engine::Sprite)) return false;
+    auto* particles = dynamic_cast<engine::ParticleSystem*>(node);
+    if (type != typeid(engine::Node) && type != typeid(engine::Sprite) &&
+        type != typeid(engine::ParticleSystemQuad)) {
+      return false;
+    }
     NodeState state;
     state.node = engine::Ref<engine::Node>(node);
     state.parent = parent;
@@ -125,6 +214,10 @@ bool EffectPool::snapshot(engine::Node* root, std::vector<NodeState>& nodes) {
       state.flipX = sprite->isFlipX();
       state.flipY = sprite->isFlipY();
       state.blend = sprite->getBlendFunc();
+    }
+    if (particles) {
+      state.particles = particles->getConfig();
+      state.texture = engine::Ref<engine::Texture2D>(particles->getTexture());
     }
     if (next > 0 && state.userObject) return false;
     nodes.push_back(std::move(state));
@@ -160,6 +253,9 @@ bool EffectPool::restore(std::vector<NodeState>& nodes) {
       sprite->setFlipY(state.flipY);
       sprite->setBlendFunc(state.blend);
     }
+    // Its settings as read, no particle, emitting from the start again (its update scheduled anew).
+    if (state.particles)
+      static_cast<engine::ParticleSystem*>(node)->initWithConfig(*state.particles, state.texture.get());
     node->setContentSize(state.size);
     node->setAnchorPoint(state.anchor);
     node->ignoreAnchorPointForPosition(state.ignoreAnchor);

@@ -1,20 +1,26 @@
 #pragma once
 // Finished effect roots of the layouts a battle shows by the dozen (a burst for every cleared fruit, the
-// combo's projectile and its hit), kept to be shown again instead of building the layout's nodes anew.
+// combo's projectiles and hits, the beams of the special tiles, their standing looks, the soil bar's jolt),
+// kept to be shown again instead of building the layout's nodes anew, and read ahead with `fill` before the
+// battle begins, as many of each as its busiest moment shows at once.
 //
 // A root handed out again is as a fresh read: every node's properties as they were read, no child that code
-// added, no action or timer, and its timeline started again with the new completion callback. A root comes
-// back only through `give`, once it is out of every tree, and is handed out no earlier than the next frame,
-// so that the timeline or action that ended it has returned first. Only layouts made of plain nodes and
-// sprites are kept: anything else (particles, labels, nodes of the game's own classes) is read afresh.
+// added, no action or timer, a particle system started again from its file's settings, and its timeline
+// started again with the new completion callback. A root comes back only through `give`, once it is out of
+// every tree, and is handed out no earlier than the next frame, so that the timeline or action that ended it
+// has returned first. Only layouts made of plain nodes, sprites and particle systems are kept: anything else
+// (labels, nodes of the game's own classes) is read afresh.
 //
-// Ownership: held by value by the component that shows the effects, and emptied when it is cleaned up at the
-// battle's end. It holds the roots it keeps and those it has handed out, so that no root it knows is freed
-// and its address taken by another node.
+// Ownership: a counted object. Every board layer has one of its own; the battle screen makes one for its
+// battle, fills it and hands it to the boards it builds. What shows an effect asks its board for it and gives
+// the root back to the same pool. The layers and the screen empty it when they go. It holds the roots it
+// keeps and those it has handed out, so that no root it knows is freed and its address taken by another node;
+// a root given back after it was emptied is left alone.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +29,7 @@
 #include "Engine/Core/Geometry.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Selector.h"
+#include "Engine/Render/ParticleSystem.h"
 
 namespace engine {
 class Node;
@@ -32,22 +39,37 @@ class Texture2D;
 
 namespace kz {
 
-class EffectPool {
+class EffectPool : public engine::Object {
  public:
-  // Finished roots kept per file: a clear of a full board shows about this many bursts of one fruit at once.
+  // Finished roots kept per file, unless more were read ahead: a clear of a full board shows about this many
+  // bursts of one fruit at once.
   static constexpr size_t kKeptPerFile = 40;
 
+  static EffectPool* create() { return engine::createAutoreleased<EffectPool>(); }
   EffectPool();
-  ~EffectPool();
+  ~EffectPool() override;
   EffectPool(const EffectPool&) = delete;
   EffectPool& operator=(const EffectPool&) = delete;
+  bool init() { return true; }
 
+  // Reads roots of the layout `file` under "ccb/Effects/" ahead until `count` are kept, to be handed out
+  // from now on, and keeps that many of the file from then on. A file that cannot be kept is read once.
+  void fill(const char* file, size_t count);
   // A root of the layout `file` under "ccb/Effects/" playing `timeline`, whose end calls `callback` on
   // `target` when both are given; null when the file cannot be read.
   engine::Node* take(const char* file, const char* timeline, engine::Object* target = nullptr,
                      engine::CallSelector callback = {});
   // Takes back a root that `take` handed out once it is out of every tree; anything else is left alone.
   void give(engine::Node* root);
+  // `take` of the pool, or a fresh read when there is no pool.
+  static engine::Node* takeFrom(EffectPool* pool, const char* file, const char* timeline,
+                                engine::Object* target = nullptr, engine::CallSelector callback = {});
+  // `give` to the pool, when there is one.
+  static void giveTo(EffectPool* pool, engine::Node* root) {
+    if (pool) pool->give(root);
+  }
+  // A root of `takeFrom` whose timeline's end takes it off its parent, cleaning it up, and gives it back.
+  static engine::Node* takeRemovedAtEnd(EffectPool* pool, const char* file, const char* timeline);
   // Lets every root go.
   void clear();
 
@@ -76,14 +98,18 @@ class EffectPool {
     engine::Rect rect;
     bool flipX = false, flipY = false;
     engine::BlendFunc blend{};
+    // Of a particle system only: its settings as read (its texture is `texture`).
+    std::optional<engine::ParticleSystem::Config> particles;
   };
   struct Root {
     const std::string* file = nullptr;  // the key of its file's entry
     std::vector<NodeState> nodes;
-    uint64_t givenAt = 0;  // the frame it came back in
+    uint64_t availableFrom = 0;  // the first frame it may be handed out in
   };
   struct File {
     bool keepable = true;  // false once a read showed a node that cannot be made as read again
+    size_t cap = kKeptPerFile;
+    // In the order they came back, so that those that may be handed out now come first.
     std::vector<Root> kept;
   };
   struct NameHash {
@@ -91,13 +117,21 @@ class EffectPool {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
 
-  // The state of every node under `root`; false when one of them is not a plain node or sprite.
+  File& entryOf(const char* file, const std::string*& key);
+  // A fresh read of the file, its state kept as `root`; null when it cannot be read, and the root's nodes
+  // left empty when it cannot be kept.
+  static engine::Node* read(const char* file, Root& root);
+  // The state of every node under `root`; false when one of them is not a plain node, sprite or particle
+  // system.
   static bool snapshot(engine::Node* root, std::vector<NodeState>& nodes);
   // Makes the root as read again; false when code took one of its nodes away or gave one a user object.
   static bool restore(std::vector<NodeState>& nodes);
+  // Keeps the root as handed out, first letting go of those dropped unshown when many are out.
+  void handOut(Root root);
 
   std::unordered_map<std::string, File, NameHash, std::equal_to<>> files_;
   std::unordered_map<engine::Node*, Root> out_;
+  size_t sweepAt_;
 };
 
 }  // namespace kz

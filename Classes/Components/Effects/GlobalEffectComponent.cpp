@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Classes/Components/BoardModles.h"
 #include "Classes/Components/Effects/BarriersEffect.h"
 #include "Classes/Components/Effects/BeelzebubEffect.h"
 #include "Classes/Components/Effects/ColumnEffect.h"
 #include "Classes/Components/Effects/CrushEffect.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Effects/ExhaustionEffect.h"
 #include "Classes/Components/Effects/FrostboltEffect.h"
 #include "Classes/Components/Effects/GlobalEffectFunction.h"
@@ -147,11 +149,6 @@ bool GlobalEffectComponent::registerMessages() {
   return true;
 }
 
-void GlobalEffectComponent::cleanup() {
-  bursts_.clear();
-  Component::cleanup();
-}
-
 void GlobalEffectComponent::cleanupMessages() {
   Component::cleanupMessages();
   CCMessageManager* messages = bus();
@@ -166,12 +163,11 @@ void GlobalEffectComponent::cleanupMessages() {
 // Playing
 
 engine::Node* GlobalEffectComponent::playWithCompletion(
-    const char* file, const char* timeline, engine::Object* owner,
-    void (GlobalEffectComponent::*callback)(engine::Object*), engine::Dictionary* data, bool reuse) {
+    const char* file, const char* timeline, void (GlobalEffectComponent::*callback)(engine::Object*),
+    engine::Dictionary* data) {
   auto* function = GlobalEffectFunction::create(callback, this, data);
-  engine::Node* node = reuse ? bursts_.take(file, timeline, function, &GlobalEffectFunction::exec)
-                             : AnimationHelper::createEffectNodeFromCCBIOfPipe2(
-                                   file, owner, timeline, function, &GlobalEffectFunction::exec);
+  engine::Node* node = EffectPool::takeFrom(GameWorld::effectPoolOf(getOwner()), file, timeline, function,
+                                            &GlobalEffectFunction::exec);
   if (!node) {
     // Nothing to show: what waits on the effect must still go on.
     (this->*callback)(data);
@@ -181,9 +177,8 @@ engine::Node* GlobalEffectComponent::playWithCompletion(
   return node;
 }
 
-engine::Node* GlobalEffectComponent::playPlain(const char* file, const char* timeline,
-                                               engine::Object* owner) {
-  engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(file, owner, timeline);
+engine::Node* GlobalEffectComponent::playPlain(const char* file, const char* timeline) {
+  engine::Node* node = EffectPool::takeFrom(GameWorld::effectPoolOf(getOwner()), file, timeline);
   if (node && layer()) layer()->addChild(node);
   return node;
 }
@@ -224,7 +219,7 @@ void GlobalEffectComponent::playExplode(engine::Dictionary* payload, engine::Obj
   engine::Ref<engine::Array> nodes(engine::Array::create());
   engine::Dictionary* data = completion(sender, nodes.get());
   if (engine::Node* star =
-          playWithCompletion("pkz_star_twinkle_effect.ccbi", AnimationHelper::kDefaultTimeline, this,
+          playWithCompletion("pkz_star_twinkle_effect.ccbi", AnimationHelper::kDefaultTimeline,
                              &GlobalEffectComponent::AnimationCallBackFunction, data)) {
     star->setPosition(cellCentre(payload));
     nodes->addObject(star);
@@ -243,8 +238,8 @@ void GlobalEffectComponent::playFire(engine::Dictionary* payload, engine::Object
   auto* carrier = engine::Node::create();
   carrier->setPosition(from);
   layer()->addChild(carrier, kTopZ);
-  if (engine::Node* ball = AnimationHelper::createEffectNodeFromCCBIOfPipe2("pkz_fire_ball_effect.ccbi", this,
-                                                                            kDefaultTimeline)) {
+  if (engine::Node* ball = EffectPool::takeFrom(GameWorld::effectPoolOf(getOwner()),
+                                                "pkz_fire_ball_effect.ccbi", kDefaultTimeline)) {
     ball->setScale(0.8f);
     ball->setAnchorPoint({0.5f, 0.5f});
     carrier->addChild(ball);
@@ -266,6 +261,14 @@ void GlobalEffectComponent::fireEmitterActionCallback(engine::Node* carrier, eng
   auto* data = dynamic_cast<engine::Dictionary*>(argument);
   if (carrier) {
     carrier->unscheduleUpdate();
+    // The ball goes with its carrier, back to the pool.
+    EffectPool* pool = GameWorld::effectPoolOf(getOwner());
+    const std::vector<engine::Ref<engine::Node>> balls(carrier->getChildren().begin(),
+                                                       carrier->getChildren().end());
+    for (const engine::Ref<engine::Node>& ball : balls) {
+      ball->removeFromParentAndCleanup(true);
+      EffectPool::giveTo(pool, ball.get());
+    }
     carrier->removeFromParent();
   }
   playFireBoom(pointOf(data, "position"), data ? data->objectForKey("sender") : nullptr);
@@ -275,7 +278,7 @@ void GlobalEffectComponent::playFireBoom(const engine::Point& at, engine::Object
   board::playSound(kSoundFireBoom);
   engine::Ref<engine::Array> nodes(engine::Array::create());
   engine::Dictionary* done = completion(sender, nodes.get());
-  engine::Node* boom = playWithCompletion("pkz_fire_boom_effect.ccbi", kDefaultTimeline, this,
+  engine::Node* boom = playWithCompletion("pkz_fire_boom_effect.ccbi", kDefaultTimeline,
                                           &GlobalEffectComponent::AnimationCallBackFunction, done);
   if (!boom) return;
   boom->setPosition(at);
@@ -328,7 +331,7 @@ void GlobalEffectComponent::playCross(engine::Dictionary* payload, engine::Objec
   const engine::Point centre = cellCentre(payload);
   engine::Ref<engine::Array> nodes(engine::Array::create());
   engine::Dictionary* data = completion(sender, nodes.get());
-  if (engine::Node* row = playPlain("pkz_laser_cross_effect_hard.ccbi", "mainAnimate", this)) {
+  if (engine::Node* row = playPlain("pkz_laser_cross_effect_hard.ccbi", "mainAnimate")) {
     row->setScaleX(kBeamWidth);
     row->setScaleY(kRowBeamScale);
     row->setRotation(90);
@@ -336,7 +339,7 @@ void GlobalEffectComponent::playCross(engine::Dictionary* payload, engine::Objec
     row->setPosition({kBoardMiddle.x, centre.y});
     nodes->addObject(row);
   }
-  engine::Node* column = playWithCompletion("pkz_laser_cross_effect_hard.ccbi", "mainAnimate", this,
+  engine::Node* column = playWithCompletion("pkz_laser_cross_effect_hard.ccbi", "mainAnimate",
                                             &GlobalEffectComponent::AnimationCallBackFunction, data);
   if (!column) return;
   column->setScaleX(kBeamWidth);
@@ -354,7 +357,7 @@ void GlobalEffectComponent::playCross3(engine::Dictionary* payload, engine::Obje
   const int firstRow = std::max(row - 1, 0), lastRow = std::min(row + 1, kLastRow);
   engine::log("cross3:%d,%d", firstRow, lastRow);
   for (int r = firstRow; r <= lastRow; ++r) {
-    if (engine::Node* beam = playPlain("pkz_laser_cross_effect.ccbi", "mainAnimate", this)) {
+    if (engine::Node* beam = playPlain("pkz_laser_cross_effect.ccbi", "mainAnimate")) {
       beam->setScaleX(r - firstRow == 1 ? kBeamWidth : -kBeamWidth);
       beam->setScaleY(kRowBeamScale);
       beam->setRotation(90);
@@ -366,7 +369,7 @@ void GlobalEffectComponent::playCross3(engine::Dictionary* payload, engine::Obje
   const int firstColumn = std::max(column - 1, 0), lastColumn = std::min(column + 1, kLastColumn);
   engine::log("cross3:%d,%d", firstColumn, lastColumn);
   for (int c = firstColumn; c <= lastColumn; ++c) {
-    if (engine::Node* beam = playPlain("pkz_laser_cross_effect.ccbi", "mainAnimate", this)) {
+    if (engine::Node* beam = playPlain("pkz_laser_cross_effect.ccbi", "mainAnimate")) {
       beam->setScaleX(c - firstColumn == 1 ? -kBeamWidth : kBeamWidth);
       beam->setScaleY(kColumnBeamScale);
       beam->setAnchorPoint({0.5f, 0.5f});
@@ -376,7 +379,7 @@ void GlobalEffectComponent::playCross3(engine::Dictionary* payload, engine::Obje
   }
   engine::Dictionary* data = completion(sender, nodes.get());
   engine::Node* eddy = playWithCompletion("pkz_eddy_3cross_effect.ccbi", AnimationHelper::kDefaultTimeline,
-                                          this, &GlobalEffectComponent::AnimationCallBackFunction, data);
+                                          &GlobalEffectComponent::AnimationCallBackFunction, data);
   if (!eddy) return;
   eddy->setScale(2.0f);
   eddy->setPosition(cellCentre(payload));
@@ -389,7 +392,7 @@ void GlobalEffectComponent::playFireExplode(engine::Dictionary* payload, engine:
   data->setObject(nodes.get(), "effectObjects");
   if (sender) data->setObject(sender, "tile");
   engine::Node* boom = playWithCompletion("pkz_fire_boom_effect.ccbi", AnimationHelper::kDefaultTimeline,
-                                          this, &GlobalEffectComponent::makeTileBlack, data);
+                                          &GlobalEffectComponent::makeTileBlack, data);
   if (!boom) return;
   boom->setZOrder(kFireStepZ);
   boom->setPosition(cellCentre(payload));
@@ -468,7 +471,7 @@ void GlobalEffectComponent::playLandBomb(engine::Dictionary* payload) {
   engine::Ref<engine::Array> nodes(engine::Array::create());
   engine::Dictionary* data = completion(nullptr, nodes.get());
   if (engine::Node* bomb =
-          playWithCompletion("pkz_effect_81.ccbi", "mainAnimate", this,
+          playWithCompletion("pkz_effect_81.ccbi", "mainAnimate",
                              &GlobalEffectComponent::SimpleAnimationCallBackFunction, data)) {
     bomb->setPosition(cellCentre(payload));
     bomb->setScale(1.5f);
@@ -483,8 +486,8 @@ void GlobalEffectComponent::playFruitExplode(engine::Dictionary* payload) {
   engine::Ref<engine::Array> nodes(engine::Array::create());
   engine::Dictionary* data = completion(nullptr, nodes.get());
   if (engine::Node* burst =
-          playWithCompletion(file->getValue().c_str(), "mainAnimate", this,
-                             &GlobalEffectComponent::SimpleAnimationCallBackFunction, data, true)) {
+          playWithCompletion(file->getValue().c_str(), "mainAnimate",
+                             &GlobalEffectComponent::SimpleAnimationCallBackFunction, data)) {
     burst->setPosition(pointOf(payload, "position"));
     nodes->addObject(burst);
   }
@@ -497,7 +500,7 @@ void GlobalEffectComponent::playTileExplode(engine::Dictionary* payload) {
   engine::Ref<engine::Array> nodes(engine::Array::create());
   engine::Dictionary* data = completion(nullptr, nodes.get());
   if (engine::Node* burst =
-          playWithCompletion(file->getValue().c_str(), "mainAnimate", this,
+          playWithCompletion(file->getValue().c_str(), "mainAnimate",
                              &GlobalEffectComponent::SimpleAnimationCallBackFunction, data)) {
     burst->setPosition(cellCentre(payload));
     nodes->addObject(burst);
@@ -511,7 +514,7 @@ void GlobalEffectComponent::WrapFruitdisapper(engine::Dictionary* payload) {
     engine::Ref<engine::Array> nodes(engine::Array::create());
     engine::Dictionary* data = completion(nullptr, nodes.get());
     if (engine::Node* node = playWithCompletion(
-            look.file, "mainAnimate", this, &GlobalEffectComponent::SimpleAnimationCallBackFunction, data)) {
+            look.file, "mainAnimate", &GlobalEffectComponent::SimpleAnimationCallBackFunction, data)) {
       node->setPosition(pointOf(payload, "position"));
       node->setScale(look.scale);
       nodes->addObject(node);
@@ -665,6 +668,7 @@ void GlobalEffectComponent::removeEffectObjects(engine::Dictionary* data) {
   if (!nodes) return;
   engine::Ref<engine::Array> keep(nodes);
   data->removeObjectForKey("effectObjects");
+  EffectPool* pool = GameWorld::effectPoolOf(getOwner());
   for (size_t i = 0; i < keep->count(); ++i) {
     auto* node = dynamic_cast<engine::Node*>(keep->objectAtIndex(i));
     if (!node) continue;
@@ -675,7 +679,7 @@ void GlobalEffectComponent::removeEffectObjects(engine::Dictionary* data) {
     if (auto* animations = dynamic_cast<engine::AnimationManager*>(node->getUserObject())) {
       animations->stopAnimations();
     }
-    bursts_.give(node);
+    EffectPool::giveTo(pool, node);
   }
 }
 

@@ -5,10 +5,9 @@
 // raises a soil row. Each special effect answers its functional with bus 37 when its animation ends.
 //
 // Ownership: made and owned by the board layer, its owner (not retained); its animations are children of
-// the layer and go when their completion removes them.
+// the layer, taken from the layer's effect pool, and go back to it when their completion removes them.
 
 #include "Classes/Components/Component.h"
-#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Effects/EffectTypes.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Geometry.h"
@@ -30,9 +29,6 @@ class GlobalEffectComponent : public Component {
   bool init() override;
   bool registerMessages() override;
   void cleanupMessages() override;
-  // Also lets the finished bursts go.
-  void cleanup() override;
-
   int getSpecialEffectCount() const { return specialEffects_; }
 
   // Starts the effect object of the request's type (skills, sweeps and the start signal); the effect holds
@@ -60,13 +56,13 @@ class GlobalEffectComponent : public Component {
 
  private:
   engine::Node* layer() const;
-  // Reads an effect from "ccb/Effects/", adds it to the layer and has its end call the callback with data.
-  // When the effect cannot be read, calls the callback at once and returns null. With `reuse`, a finished
-  // root of the file is shown again where one is kept (`removeEffectObjects` gives it back).
-  engine::Node* playWithCompletion(const char* file, const char* timeline, engine::Object* owner,
+  // An effect of "ccb/Effects/" from the board's pool (read afresh without one), added to the layer, whose
+  // end calls the callback with data. When the effect cannot be read, calls the callback at once and returns
+  // null. `removeEffectObjects` gives the roots back to the pool.
+  engine::Node* playWithCompletion(const char* file, const char* timeline,
                                    void (GlobalEffectComponent::*callback)(engine::Object*),
-                                   engine::Dictionary* data, bool reuse = false);
-  engine::Node* playPlain(const char* file, const char* timeline, engine::Object* owner);
+                                   engine::Dictionary* data);
+  engine::Node* playPlain(const char* file, const char* timeline);
 
   void onPlayEffect(CCMessage* message);
   void onPlayEffectComplete(CCMessage* message);
@@ -96,8 +92,6 @@ class GlobalEffectComponent : public Component {
   int specialEffects_ = 0;
   // Made with the dispatcher and gone with it; nothing puts an effect in it.
   engine::Ref<engine::Array> effects_;
-  // The bursts of cleared fruits, one per fruit: the effects a battle shows most.
-  EffectPool bursts_;
 };
 
 }  // namespace kz

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Effects/EffectTypes.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/GameWorldContentComponent.h"
@@ -107,8 +108,8 @@ void SkillEffectComponent::AfterShowCD() {
 // Using the tile
 
 void SkillEffectComponent::playAnimation(const char* file, void (SkillEffectComponent::*completion)()) {
-  engine::Node* node = AnimationHelper::createEffectNodeFromCCBIOfPipe2(
-      file, tile(), "mainAnimate", this, static_cast<engine::CallSelector>(completion));
+  engine::Node* node = EffectPool::takeFrom(effectPool(), file, "mainAnimate", this,
+                                            static_cast<engine::CallSelector>(completion));
   if (!node) return;
   node->setPosition(kTileCentre);
   node->setScale(1.0f);
@@ -134,9 +135,13 @@ void SkillEffectComponent::RemoveSkillAnimation() {
 
 void SkillEffectComponent::RemoveAnimation() {
   if (!animation_) return;
-  engine::Node* node = animation_;
-  animation_ = nullptr;
+  const engine::Ref<engine::Node> node(std::exchange(animation_, nullptr));
   node->removeFromParentAndCleanup(true);
+  EffectPool::giveTo(effectPool(), node.get());
+}
+
+EffectPool* SkillEffectComponent::effectPool() const {
+  return board_ ? GameWorld::effectPoolOf(board_->getOwner()) : nullptr;
 }
 
 void SkillEffectComponent::RemoveSkillAnimatonCallBack() {

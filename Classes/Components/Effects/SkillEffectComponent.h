@@ -3,7 +3,8 @@
 // use of a touched tile (its board-wide skill effect, then the skill fired and the tile gone).
 //
 // Ownership: filed on its skill tile, which owns it; the tile and the board are not retained. The running
-// animation and the clock are children of the tile.
+// animation and the clock are children of the tile; the animation comes from the effect pool of the board's
+// layer and goes back to it when it ends.
 
 #include <string>
 
@@ -17,6 +18,7 @@ class ProgressTimer;
 
 namespace kz {
 
+class EffectPool;
 class GameEntity;
 class GameWorldContentComponent;
 
@@ -56,6 +58,8 @@ class SkillEffectComponent : public Component {
  private:
   GameEntity* tile() const;
   int skillId() const;
+  // The pool of the board's layer that the animations come from and go back to; null without a board.
+  EffectPool* effectPool() const;
   void playAnimation(const char* file, void (SkillEffectComponent::*completion)());
   void onShowSkillCD(CCMessage* message);
   void onTouch(CCMessage* message);

@@ -211,9 +211,8 @@ void TileEffectComponent::createEffect(int effectId) {
   if (!look) return;
   engine::Ref<engine::Array> nodes(engine::Array::create());
   for (const EffectNode& part : look->nodes) {
-    engine::Node* node =
-        part.timeline ? AnimationHelper::createEffectNodeFromCCBIOfPipe2(part.file, tile(), part.timeline)
-                      : engine::Sprite::create(part.file);
+    engine::Node* node = part.timeline ? EffectPool::takeFrom(pool_.get(), part.file, part.timeline)
+                                       : engine::Sprite::create(part.file);
     if (!node) continue;
     node->setPosition(part.position);
     if (part.scale != kUnchangedScale) node->setScale(part.scale);
@@ -273,9 +272,30 @@ void TileEffectComponent::removeEffect(int effectId) {
   effects_->removeObjectForKey(static_cast<intptr_t>(effectId));
   if (effectId == kSlowFallEffect)
     removeOwnerMessage(kMsgMoveToCellComplete, &TileEffectComponent::onExhaustion);
-  for (size_t i = 0; i < keep->count(); ++i) {
-    if (auto* node = dynamic_cast<engine::Node*>(keep->objectAtIndex(i)))
+  takeOff(keep.get());
+}
+
+void TileEffectComponent::takeOff(engine::Array* nodes) {
+  for (size_t i = 0; i < nodes->count(); ++i) {
+    if (auto* node = dynamic_cast<engine::Node*>(nodes->objectAtIndex(i))) {
       node->removeFromParentAndCleanup(true);
+      EffectPool::giveTo(pool_.get(), node);
+    }
+  }
+}
+
+void TileEffectComponent::cleanup() {
+  Component::cleanup();
+  if (effects_->count() == 0) return;
+  // The piece is done: its looks go back to the pool.
+  engine::Ref<engine::Array> keys(effects_->allKeys());
+  for (size_t i = 0; i < keys->count(); ++i) {
+    auto* key = dynamic_cast<engine::Integer*>(keys->objectAtIndex(i));
+    if (!key) continue;
+    engine::Ref<engine::Array> nodes(
+        dynamic_cast<engine::Array*>(effects_->objectForKey(static_cast<intptr_t>(key->getValue()))));
+    effects_->removeObjectForKey(static_cast<intptr_t>(key->getValue()));
+    if (nodes) takeOff(nodes.get());
   }
 }
 

@@ -5,8 +5,11 @@
 //
 // Ownership: filed on its piece, which owns it; the piece (its owner) is not retained. The effect nodes are
 // children of the piece; the component keeps a list of them per effect id so that it can take them off again.
+// The effects' layouts come from the effect pool of the piece's board layer, which it holds, and go back to
+// it when they are taken off or the piece is cleaned up.
 
 #include "Classes/Components/Component.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Entities/TileEffectHolder.h"
 #include "Engine/Core/Dictionary.h"
 
@@ -31,6 +34,10 @@ class TileEffectComponent : public Component, public TileEffectHolder {
   bool init() override;
   bool registerMessages() override;
   void cleanupMessages() override;
+  // Also gives the effects' layouts back: the piece is done.
+  void cleanup() override;
+  // Where the effects' layouts come from; without one they are read afresh.
+  void setEffectPool(EffectPool* pool) { pool_ = pool; }
 
   // Shows the effect's nodes on the piece once; an id without a look adds nothing.
   void createEffect(int effectId);
@@ -57,6 +64,8 @@ class TileEffectComponent : public Component, public TileEffectHolder {
 
  private:
   GameEntity* tile() const;
+  // Takes the nodes off the piece and gives them back to the pool.
+  void takeOff(engine::Array* nodes);
   void addCurseLook();
   void appearCallback();
   void disappearActionCallback();
@@ -78,6 +87,7 @@ class TileEffectComponent : public Component, public TileEffectHolder {
   void onExhaustion(CCMessage* message);
 
   engine::Ref<engine::Dictionary> effects_;
+  engine::Ref<EffectPool> pool_;
   float ignitionSeconds_ = 0;
   // A child of the piece while it runs.
   engine::ProgressTimer* clock_ = nullptr;

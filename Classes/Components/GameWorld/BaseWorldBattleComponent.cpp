@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Functionals/AISkillMultiFunctionalComponent.h"
 #include "Classes/Components/Functionals/SkillMultiFunctionalComponent.h"
 #include "Classes/Components/GameWorld/BattleScreen.h"
@@ -15,7 +16,6 @@
 #include "Classes/Entities/GameObjectFactory.h"
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
-#include "Classes/Utils/CCBAnimationAutoRemove.h"
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/MessageTypes.h"
@@ -228,13 +228,10 @@ void BaseWorldBattleComponent::showProcessBarAttackEffect() {
   GameWorld* layer = getLayer();
   engine::Node* bar = layer ? layer->battlePart(BattleScreen::kSoilBarTag) : nullptr;
   if (!bar) return;
-  auto* remover = CCBAnimationAutoRemove::create();
-  engine::Node* effect =
-      AnimationHelper::createEffectNodeFromCCBI2("3_a.ccbi", nullptr, AnimationHelper::kDefaultTimeline,
-                                                 remover, &CCBAnimationAutoRemove::animationCompleteCallback);
-  if (!effect) return;
-  remover->init(effect);
-  bar->addChild(effect);
+  if (engine::Node* effect = EffectPool::takeRemovedAtEnd(layer->getEffectPool(), kBarAttackFile,
+                                                          AnimationHelper::kDefaultTimeline)) {
+    bar->addChild(effect);
+  }
 }
 
 void BaseWorldBattleComponent::runningEffectsCleanup() {

@@ -21,6 +21,8 @@ class BaseWorldBattleComponent : public Component {
   static constexpr float kCellSize = 75.0f;
   static constexpr int kColumns = 7;
   static constexpr int kTopRow = 7;
+  // The jolt of the player's soil bar when an attack brings the soil sooner.
+  static constexpr const char* kBarAttackFile = "3_a.ccbi";
 
   ~BaseWorldBattleComponent() override;
   bool init() override;

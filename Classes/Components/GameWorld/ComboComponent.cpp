@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Config/KZConfig.h"
@@ -68,7 +69,6 @@ bool ComboComponent::init() {
 void ComboComponent::cleanup() {
   Component::cleanup();
   getScheduler()->unscheduleAllForTarget(this);
-  effects_.clear();
 }
 
 bool ComboComponent::registerMessages() {
@@ -179,7 +179,8 @@ void ComboComponent::updateAttack(float) {
 void ComboComponent::showAttackWithInfo(engine::Dictionary* info) {
   engine::Node* screen = battleScreen();
   if (!screen) return;
-  engine::Node* node = effects_.take(kProjectileFile, AnimationHelper::kDefaultTimeline);
+  engine::Node* node = EffectPool::takeFrom(GameWorld::effectPoolOf(layer_), kProjectileFile,
+                                            AnimationHelper::kDefaultTimeline);
   if (!node) return;
   DictionaryUtil data(info);
   const engine::Color3B colour{static_cast<uint8_t>(data.getInt("R")), static_cast<uint8_t>(data.getInt("G")),
@@ -216,13 +217,14 @@ void ComboComponent::onComboMoveCallback(engine::Node* node, engine::Object* fru
   engine::Ref<engine::Node> keep(node);
   node->unscheduleAllSelectors();
   node->removeFromParentAndCleanup(true);
-  effects_.give(node);
+  EffectPool::giveTo(GameWorld::effectPoolOf(layer_), node);
   engine::Node* screen = battleScreen();
   auto* fruitId = dynamic_cast<engine::Integer*>(fruit);
   if (!screen || !fruitId) return;
   engine::log("crashFile:%s", "pkz_crash_X.ccbi");
   engine::CallFuncN* crash = engine::CallFuncN::create(this, &ComboComponent::onComboCrashCallback);
-  engine::Node* hit = effects_.take(kHitFile, kHitTimeline, crash, &engine::CallFunc::execute);
+  engine::Node* hit = EffectPool::takeFrom(GameWorld::effectPoolOf(layer_), kHitFile, kHitTimeline, crash,
+                                           &engine::CallFunc::execute);
   if (!hit) return;
   crash->setTarget(hit);
   if (engine::Node* tint = hit->getChildByTag(kHitTintTag)) {
@@ -243,7 +245,7 @@ void ComboComponent::onComboCrashCallback(engine::Node* node) {
   engine::Ref<engine::Node> keep(node);
   node->unscheduleAllSelectors();
   node->removeFromParentAndCleanup(true);
-  effects_.give(node);
+  EffectPool::giveTo(GameWorld::effectPoolOf(layer_), node);
 }
 
 }  // namespace kz

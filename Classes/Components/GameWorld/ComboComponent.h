@@ -2,12 +2,12 @@
 // Attacks as projectiles between the player's board and the opponent's mirror board: the player's own
 // attacks leave from the cleared cells through a queue drained one per tick, and every fruit an opponent's
 // attack drops gets its projectile from the mirror at once; a hit tinted in the fruit's colour plays where a
-// projectile lands. A board-wide component of the player's board layer, which owns it and cleans it up.
+// projectile lands. A board-wide component of the player's board layer, which owns it and cleans it up. The
+// projectiles and hits come from the board's effect pool and go back to it when they end.
 
 #include <string>
 
 #include "Classes/Components/Component.h"
-#include "Classes/Components/Effects/EffectPool.h"
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Geometry.h"
@@ -63,8 +63,6 @@ class ComboComponent : public Component {
   GameWorld* layer_ = nullptr;
   engine::Ref<engine::Array> ownQueue_;
   engine::Ref<engine::Array> oppQueue_;
-  // Finished projectiles and hits, shown again: a big clear sends one of each per cleared fruit.
-  EffectPool effects_;
 };
 
 }  // namespace kz

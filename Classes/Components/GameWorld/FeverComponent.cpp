@@ -1,6 +1,7 @@
 #include "Classes/Components/GameWorld/FeverComponent.h"
 
 #include "Classes/Components/BoardModles.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/BattleTalent.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
@@ -24,7 +25,6 @@ constexpr int kChainSoundBase = 41;
 constexpr int kLastChainSound = 10;
 constexpr int kFeverStartSound = 52;
 constexpr int kFeverSound = 53;
-constexpr const char* kFeverFile = "pkz_effect_FEVER.ccbi";
 
 SoundModle* sound() { return board::modle<SoundModle>(); }
 
@@ -124,7 +124,7 @@ void FeverComponent::doFever() {
   engine::Node* host = layer_ ? layer_->battlePart(kFeverNodeTag) : nullptr;
   if (!host) return;
   engine::Node* effect =
-      AnimationHelper::createEffectNodeFromCCBI2(kFeverFile, nullptr, AnimationHelper::kDefaultTimeline);
+      EffectPool::takeFrom(GameWorld::effectPoolOf(layer_), kFeverFile, AnimationHelper::kDefaultTimeline);
   if (!effect) return;
   effect->setPosition({0, 0});
   host->addChild(effect, 0, kFeverEffectTag);
@@ -133,7 +133,11 @@ void FeverComponent::doFever() {
 void FeverComponent::doEndFever() {
   if (SoundModle* player = sound()) player->stopMusic(feverSound_);
   if (engine::Node* host = layer_ ? layer_->battlePart(kFeverNodeTag) : nullptr) {
-    if (engine::Node* effect = host->getChildByTag(kFeverEffectTag)) effect->removeFromParentAndCleanup(true);
+    if (engine::Node* effect = host->getChildByTag(kFeverEffectTag)) {
+      const engine::Ref<engine::Node> keep(effect);
+      effect->removeFromParentAndCleanup(true);
+      EffectPool::giveTo(GameWorld::effectPoolOf(layer_), effect);
+    }
   }
   GameWorld::battleLinkOf(layer_).sendFeverEnd();
 }

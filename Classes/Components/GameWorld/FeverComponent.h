@@ -18,6 +18,7 @@ class FeverComponent : public Component {
   enum State { kIdle = 0, kChaining = 1, kInFever = 2 };
   static constexpr int kFeverEffectTag = 1786;
   static constexpr int kFeverNodeTag = 203;
+  static constexpr const char* kFeverFile = "pkz_effect_FEVER.ccbi";
 
   static FeverComponent* create();
   FeverComponent();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/BattleScreen.h"
@@ -31,7 +32,7 @@ constexpr float kSoilSlack = 1e-4f;
 
 }  // namespace
 
-GameWorld::GameWorld() = default;
+GameWorld::GameWorld() : effectPool_(engine::Ref<EffectPool>::adopt(new EffectPool())) {}
 
 GameWorld::~GameWorld() {
   // The board points at pieces that the layer's children hold: it is done with them before they go.
@@ -39,12 +40,25 @@ GameWorld::~GameWorld() {
   if (tileFactory_) tileFactory_->cleanup();
   board_.reset();
   tileFactory_.reset();
+  // Its effects are over: the roots they came from go now, also those of a pool shared with the battle.
+  effectPool_->clear();
 }
 
 BattleLink& GameWorld::getBattleLink() const { return link_ ? *link_ : BattleLink::none(); }
 
 BattleLink& GameWorld::battleLinkOf(const GameWorld* layer) {
   return layer ? layer->getBattleLink() : BattleLink::none();
+}
+
+EffectPool* GameWorld::getEffectPool() const { return effectPool_.get(); }
+
+void GameWorld::setEffectPool(EffectPool* pool) {
+  if (pool) effectPool_ = pool;
+}
+
+EffectPool* GameWorld::effectPoolOf(const engine::Object* layer) {
+  auto* world = dynamic_cast<const GameWorld*>(layer);
+  return world ? world->getEffectPool() : nullptr;
 }
 
 engine::Node* GameWorld::battleNode() const { return screen_ ? screen_->battleNode() : nullptr; }

@@ -5,9 +5,9 @@
 // drop and the steps that deal and drop them, the start countdown, the soil timer and the battle items. The
 // layers fill it in during their set-up and override what differs.
 //
-// Ownership: the layer owns its board and its tile factory, and holds its two pets, the waiting fruits and
-// its items. Its destruction cleans the board and the factory up before it lets go of its children, since
-// the board only points at the pieces.
+// Ownership: the layer owns its board and its tile factory, and holds its two pets, the waiting fruits, its
+// items and its effect pool. Its destruction cleans the board and the factory up before it lets go of its
+// children, since the board only points at the pieces.
 
 #include <functional>
 
@@ -21,6 +21,7 @@ namespace kz {
 class BattleLink;
 class BattleScreen;
 class ComboComponent;
+class EffectPool;
 class GameEntity;
 class GameWorldContentComponent;
 class Pet;
@@ -68,6 +69,13 @@ class GameWorld : public engine::Layer {
   void setBattleLink(BattleLink* link) { link_ = link; }
   // The link of the layer, or the one that reports nothing when there is no layer.
   static BattleLink& battleLinkOf(const GameWorld* layer);
+  // The finished effect roots that the board's effects are shown from and go back to: the layer's own, or
+  // the one the battle screen hands down to the boards it builds, read ahead for the battle (a null pool
+  // leaves the one there is). Emptied when the layer goes.
+  EffectPool* getEffectPool() const;
+  void setEffectPool(EffectPool* pool);
+  // The pool of a board layer, or null for anything else.
+  static EffectPool* effectPoolOf(const engine::Object* layer);
   // The screen's node on which projectiles fly, its part of the tag (BattleScreen::kSoilBarTag, kFeverTag)
   // and the opponent's mirror board, asked of the screen handed down; null without one.
   engine::Node* battleNode() const;
@@ -198,6 +206,7 @@ class GameWorld : public engine::Layer {
  private:
   BattleScreen* screen_ = nullptr;
   BattleLink* link_ = nullptr;
+  engine::Ref<EffectPool> effectPool_;
   engine::Ref<GameWorldContentComponent> board_;
   engine::Ref<TileFactoryComponent> tileFactory_;
   engine::Point worldOrigin_;

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "Classes/Components/Effects/EffectPool.h"
+#include "Classes/Components/Effects/SkillEffectComponent.h"
+#include "Classes/Components/GameWorld/BaseWorldBattleComponent.h"
 #include "Classes/Components/GameWorld/BattleLinkChoice.h"
+#include "Classes/Components/GameWorld/ComboComponent.h"
+#include "Classes/Components/GameWorld/FeverComponent.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
 #include "Classes/Layers/Battle/GameWorldLayer.h"
 #include "Classes/Layers/Battle/PopWindows.h"
@@ -48,6 +53,37 @@ constexpr float kHiddenBoardBelowTop = 400;
 
 BattleModle& battleModle() { return *ModleFactory::shardModleFactory()->modle<BattleModle>(); }
 
+// The effects a battle shows by the dozen, each with as many roots as the busiest moment of the benchmark's
+// battles showed at once on the player's board and the mirror together: read ahead while the screen is
+// built, so that a big clear, a burst of attacks or a board of special tiles reads none.
+struct ShownAtOnce {
+  const char* file;
+  size_t count;
+};
+constexpr ShownAtOnce kShownAtOnce[] = {
+    {"fruit_burst_1.ccbi", 33},
+    {"fruit_burst_2.ccbi", 34},
+    {"fruit_burst_3.ccbi", 29},
+    {"fruit_burst_4.ccbi", 30},
+    {ComboComponent::kProjectileFile, 23},
+    {ComboComponent::kHitFile, 23},
+    {"pkz_laser_cross_effect.ccbi", 23},
+    {BaseWorldBattleComponent::kBarAttackFile, 10},
+    {"pkz_star_effect_a.ccbi", 8},
+    {"pkz_fire_effect.ccbi", 7},
+    {"pkz_fire_ball_effect.ccbi", 7},
+    {"pkz_eddy_effect.ccbi", 6},
+    {"pkz_laser_cross_effect_hard.ccbi", 6},
+    {"pkz_laser_effect.ccbi", 5},
+    {"wrap_burst_100.ccbi", 5},
+    {"pkz_eddy_3cross_effect.ccbi", 4},
+    {"pkz_star_twinkle_effect.ccbi", 3},
+    {"pkz_fire_boom_effect.ccbi", 3},
+    {"wrap_burst_101.ccbi", 3},
+    {SkillEffectComponent::kCreateLayout, 3},
+    {FeverComponent::kFeverFile, 1},
+};
+
 uint32_t drawSeed(RandomMT& stream) {
   return static_cast<uint32_t>(stream.generateUInt() / kWordRange * kSeedRange);
 }
@@ -76,6 +112,7 @@ BattleMain::~BattleMain() {
     handedBoard_->setBattleLink(nullptr);
   }
   if (mirror_) mirror_->cleanupMessages();
+  if (effects_) effects_->clear();
 }
 
 void BattleMain::bind(ScreenBindings& bindings) {
@@ -123,6 +160,8 @@ void BattleMain::loadUI() {
   }
   pauseButton_ = childByTag<engine::ControlButton>(this, kPauseButtonTag);
   background_ = childByTag<engine::Sprite>(this, kBackgroundTag);
+  effects_ = EffectPool::create();
+  for (const ShownAtOnce& shown : kShownAtOnce) effects_->fill(shown.file, shown.count);
   createSmallGameWorld();
   raiseControls({pauseButton_});
   if (playsLesson()) {
@@ -140,6 +179,7 @@ void BattleMain::createSmallGameWorld() {
   if (!mirrorContainer_) return;
   mirror_ = SmallGameWorldLayer::create();
   if (!mirror_) return;
+  mirror_->setEffectPool(effects_.get());
   mirror_->setPosition({0, 0});
   mirror_->setAnchorPoint({0, 0});
   mirrorContainer_->addChild(mirror_, 0, kMirrorChildTag);
@@ -184,6 +224,7 @@ void BattleMain::setUpPlayerBoard(GameWorldLayer* board) {
   playerBoard_->setAnchorPoint({0.5f, 0.5f});
   playerBoard_->setScreen(this);
   playerBoard_->setBattleLink(link_);
+  playerBoard_->setEffectPool(effects_.get());
   handedBoard_ = playerBoard_;
   auto place = [this](int tag) {
     engine::Node* node = playerBoardContainer_->getChildByTag(tag);

@@ -5,15 +5,18 @@
 // about the skill slots, the bars and the mirror: it is the player's board's `BattleScreen`. It chooses once,
 // from the battle model, where the player's board reports (the server, the robot's mix or the local relay),
 // and hands the screen and that link to the board when it is built, taking both back when the screen goes
-// (the hidden boards and the mirror have neither). Its pause button opens the pause popup, whose exit ends
-// the battle as a loss.
+// (the hidden boards and the mirror have neither). Before it builds the boards it reads the effects that a
+// battle shows by the dozen ahead, into one effect pool that it hands to the player's board and the mirror.
+// Its pause button opens the pause popup, whose exit ends the battle as a loss.
 //
 // Owned by the battle scene's content layer. Its node pointers point into its own tree; the boards it
 // builds are its tree's children too. It owns the links and takes its link back from the player's board
-// when it goes, so that a board that outlives it reports nowhere.
+// when it goes, so that a board that outlives it reports nowhere; it holds the effect pool with the boards
+// and empties it when it goes.
 
 #include <array>
 
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/GameWorld/BattleScreen.h"
 #include "Classes/Components/GameWorld/GameWorld.h"
 #include "Classes/Components/GameWorld/RelayBattleLink.h"
@@ -135,6 +138,8 @@ class BattleMain : public ScreenLayer, public BattleScreen {
   BattleLink* link_ = &BattleLink::none();
   // The board handed the screen and the link, kept so that both can be taken back from it.
   engine::Ref<GameWorld> handedBoard_;
+  // The effects of the battle's player board and mirror, read ahead as the screen is built.
+  engine::Ref<EffectPool> effects_;
 };
 
 class BattleMainLoader : public engine::LoaderOf<BattleMain, engine::LayerLoader> {};

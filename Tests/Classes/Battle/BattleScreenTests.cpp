@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/Components/Effects/EffectPool.h"
+#include "Classes/Components/Effects/SkillEffectComponent.h"
+#include "Classes/Components/GameWorld/BaseWorldBattleComponent.h"
 #include "Classes/Components/GameWorld/BattleLink.h"
 #include "Classes/Components/GameWorld/BattleScreen.h"
+#include "Classes/Components/GameWorld/ComboComponent.h"
+#include "Classes/Components/GameWorld/FeverComponent.h"
 #include "Classes/Config/DataTable.h"
 #include "Classes/Config/KZConfig.h"
 #include "Classes/Layers/Battle/AIGameWorldLayer.h"
@@ -41,7 +46,7 @@ class BattleScreenTest : public test::ModleTest {
     const std::filesystem::path built = POMUPIKU_RESOURCE_DIR;
     ModleTest::SetUp();
     const std::filesystem::path root = engine::FileUtils::shared().getResourceRoot();
-    for (const char* folder : {"ccb", "Picture"}) {
+    for (const char* folder : {"ccb", "Picture", "Particles"}) {
       std::filesystem::copy(built / folder, root / folder, std::filesystem::copy_options::recursive);
     }
     writeFruitTables();
@@ -141,6 +146,26 @@ TEST_F(BattleScreenTest, ThePlayersBoardAsksItsScreenUntilTheScreenGoes) {
   EXPECT_EQ(kept->battleNode(), nullptr);
   EXPECT_EQ(kept->mirrorBoard(), nullptr);
   kept->cleanupGameWorld();
+}
+
+// The effects a battle shows by the dozen are read ahead as the screen is built, particles and standing looks
+// too, into one pool that the player's board and the mirror share; the pool is emptied when the screen goes.
+TEST_F(BattleScreenTest, TheScreenReadsTheBattlesEffectsAheadForTheBoardAndTheMirror) {
+  GameWorldLayer* board = screen->getGameWorldLayer();
+  ASSERT_NE(board, nullptr);
+  engine::Ref<EffectPool> pool(board->getEffectPool());
+  EXPECT_EQ(screen->getSmallGameWorldLayer()->getEffectPool(), pool.get());
+  EXPECT_NE(screen->getAIGameWorldLayer()->getEffectPool(), pool.get());
+  for (const char* file :
+       {"fruit_burst_1.ccbi", "wrap_burst_100.ccbi", "pkz_eddy_effect.ccbi", "pkz_laser_cross_effect.ccbi",
+        ComboComponent::kProjectileFile, ComboComponent::kHitFile, BaseWorldBattleComponent::kBarAttackFile,
+        FeverComponent::kFeverFile, SkillEffectComponent::kCreateLayout}) {
+    EXPECT_GT(pool->keptCount(file), 0u) << file;
+  }
+  director().replaceScene(engine::Scene::create());
+  step(2);
+  screen = nullptr;
+  EXPECT_EQ(pool->keptCount("fruit_burst_1.ccbi"), 0u);
 }
 
 TEST_F(BattleScreenTest, PauseOpensThePopupWhoseContinueClosesItAndWhoseExitEndsTheBattleAsALoss) {

@@ -251,8 +251,8 @@ engine::Node* effectRootAt(engine::Node* node, const engine::Point& at) {
 
 class BurstShownAgain : public EffectPictures {};
 
-// A cleared fruit's burst shown again from a finished one draws as the first did at the same moment, pixel
-// for pixel (the burst drawn alone: the battle goes on around it).
+// A cleared fruit's burst (and a special tile's one-off effect) shown again from a finished one draws as the
+// first did at the same moment, pixel for pixel (the effect drawn alone: the battle goes on around it).
 TEST_P(BurstShownAgain, DrawsAsTheFirstBurstDid) {
   const Shown& burst = GetParam();
   const engine::Point at{(burst.column + 0.5f) * 75, (burst.row + 0.5f) * 75};
@@ -270,8 +270,8 @@ TEST_P(BurstShownAgain, DrawsAsTheFirstBurstDid) {
   runFor(burst.seconds);
   const engine::test::Pixels again = offscreen.draw(root.get());
   const std::filesystem::path folder = engine::test::pictureFolder("pomupiku-effect-pictures");
-  engine::test::writePicture((folder / "fruit_burst_first.png").string(), first.image());
-  engine::test::writePicture((folder / "fruit_burst_again.png").string(), again.image());
+  engine::test::writePicture((folder / (std::string(burst.name) + "_first.png")).string(), first.image());
+  engine::test::writePicture((folder / (std::string(burst.name) + "_again.png")).string(), again.image());
   int differing = 0, lit = 0;
   for (int y = 0; y < again.height(); ++y) {
     for (int x = 0; x < again.width(); ++x) {
@@ -284,6 +284,11 @@ TEST_P(BurstShownAgain, DrawsAsTheFirstBurstDid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Burst, BurstShownAgain, testing::Values(kShown[8]));
+// The explosion's twinkle, the three-wide cross's whirl and the fire step's boom, each at its cell.
+INSTANTIATE_TEST_SUITE_P(Special, BurstShownAgain, testing::Values(kShown[0], kShown[5], kShown[6]),
+                         [](const testing::TestParamInfo<Shown>& info) {
+                           return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectPictures, testing::ValuesIn(kShown),
                          [](const testing::TestParamInfo<Shown>& info) {

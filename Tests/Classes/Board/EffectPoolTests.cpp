@@ -1,7 +1,8 @@
 // Finished effect roots shown again: a root handed out a second time looks and behaves as a fresh read of its
-// layout (whatever the game and the timeline did to it), calls only its new completion, and is never handed
-// out while it is still shown or in the frame it came back in. Layouts with nodes that cannot be made as read
-// again are read afresh every time.
+// layout (whatever the game and the timeline did to it; its particle systems start again), calls only its new
+// completion, and is never handed out while it is still shown or in the frame it came back in. Roots read
+// ahead are handed out at once, and a root that ends by itself comes back by itself. Layouts with nodes that
+// cannot be made as read again are read afresh every time.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Classes/Components/Effects/EffectPool.h"
 #include "Engine/Actions/MoveActions.h"
 #include "Engine/Layout/AnimationManager.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Sprite.h"
 #include "Tests/Classes/Board/BoardTest.h"
 
@@ -38,6 +40,25 @@ constexpr const char* kBurst = R"(<layout>
     </Sprite>
   </Node>
 </layout>)";
+
+constexpr const char* kDust = R"(<layout>
+  <timeline name="mainAnimate" length="0.3"/>
+  <Node>
+    <Sprite tag="1" scale="0.5"/>
+    <ParticleSystemQuad tag="3" particle="Particles/Dust.plist" position="5,6" blend="additive"/>
+  </Node>
+</layout>)";
+
+// 250 a second up to 30, for an eighth of a second; every particle lives a second.
+constexpr const char* kDustParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>maxParticles</key><real>30</real>
+  <key>duration</key><real>0.12</real>
+  <key>emissionRate</key><real>250</real>
+  <key>particleLifespan</key><real>1</real>
+  <key>speed</key><real>40</real>
+  <key>angleVariance</key><real>180</real>
+</dict></plist>)";
 
 constexpr const char* kWithLabel = R"(<layout>
   <timeline name="mainAnimate" length="0.2"/>
@@ -76,6 +97,8 @@ class EffectPoolTest : public test::BoardTest {
     makeBoard();
     files.writePackaged("ccb/Effects/burst.ccbi", kBurst);
     files.writePackaged("ccb/Effects/label.ccbi", kWithLabel);
+    files.writePackaged("ccb/Effects/dust.ccbi", kDust);
+    files.writePackaged("Particles/Dust.plist", kDustParticles);
   }
   void TearDown() override {
     pool.clear();
@@ -165,6 +188,101 @@ TEST_F(EffectPoolTest, RootsThatCannotBeMadeAsReadAreReadAfresh) {
   ASSERT_NE(label.get(), nullptr);
   pool.give(label.get());
   EXPECT_EQ(pool.keptCount("label.ccbi"), 0u);
+}
+
+engine::ParticleSystem* dustOf(engine::Node* root) {
+  return dynamic_cast<engine::ParticleSystem*>(root->getChildByTag(3));
+}
+
+TEST_F(EffectPoolTest, AParticleSystemShownAgainEmitsAgainFromItsFilesSettings) {
+  engine::Ref<engine::Node> shown(pool.take("dust.ccbi", "mainAnimate"));
+  ASSERT_NE(dustOf(shown.get()), nullptr);
+  world->addChild(shown);
+  wait(0.6f);
+  engine::ParticleSystem* spoilt = dustOf(shown.get());
+  EXPECT_FALSE(spoilt->isActive());  // its duration is over
+  EXPECT_GT(spoilt->getParticleCount(), 0u);
+  spoilt->setDuration(5);
+  spoilt->setEmissionRate(1);
+  spoilt->setTotalParticles(3);
+  spoilt->setPositionType(engine::ParticlePositionType::kGrouped);
+  spoilt->setBlendFunc(engine::kBlendAlpha);
+  shown->removeFromParentAndCleanup(true);
+  pool.give(shown.get());
+  step();
+
+  engine::Node* again = pool.take("dust.ccbi", "mainAnimate");
+  ASSERT_EQ(again, shown.get());
+  engine::Node* read = pool.take("dust.ccbi", "mainAnimate");
+  ASSERT_NE(read, again);
+  for (engine::Node* root : {again, read}) {
+    const engine::ParticleSystem* dust = dustOf(root);
+    EXPECT_TRUE(dust->isActive());
+    EXPECT_EQ(dust->getParticleCount(), 0u);
+    EXPECT_EQ(dust->getDuration(), 0.12f);
+    EXPECT_EQ(dust->getEmissionRate(), 250.0f);
+    EXPECT_EQ(dust->getTotalParticles(), 30u);
+    EXPECT_EQ(dust->getPositionType(), engine::ParticlePositionType::kFree);
+    EXPECT_EQ(dust->getBlendFunc().dst, engine::kBlendAdditive.dst);
+    EXPECT_EQ(dust->getPosition(), engine::Point(5, 6));
+  }
+  world->addChild(again);
+  world->addChild(read);
+  wait(0.05f);
+  EXPECT_GT(dustOf(again)->getParticleCount(), 0u);
+  EXPECT_EQ(dustOf(again)->getParticleCount(), dustOf(read)->getParticleCount());
+  wait(0.2f);
+  EXPECT_EQ(dustOf(again)->getParticleCount(), 30u);
+  EXPECT_EQ(dustOf(read)->getParticleCount(), 30u);
+}
+
+TEST_F(EffectPoolTest, RootsReadAheadAreHandedOutAtOnceAndAllAreKept) {
+  pool.fill("burst.ccbi", 2);
+  pool.fill("burst.ccbi", 2);  // two are there already
+  EXPECT_EQ(pool.keptCount("burst.ccbi"), 2u);
+  // In the frame they were read in.
+  engine::Ref<engine::Node> first(pool.take("burst.ccbi", "mainAnimate"));
+  EXPECT_EQ(pool.keptCount("burst.ccbi"), 1u);
+  engine::Ref<Ends> ends = engine::Ref<Ends>::adopt(new Ends());
+  pool.give(first.get());
+  // The one back in this frame waits; the other one read ahead is handed out, as a fresh read.
+  engine::Ref<engine::Node> second(pool.take("burst.ccbi", "mainAnimate", ends.get(), &Ends::ended));
+  EXPECT_NE(second.get(), first.get());
+  EXPECT_EQ(pool.keptCount("burst.ccbi"), 1u);
+  engine::Ref<engine::Node> fresh(pool.take("burst.ccbi", "mainAnimate"));
+  EXPECT_EQ(looks(second.get()), looks(fresh.get()));
+  world->addChild(second);
+  wait(0.5f);
+  EXPECT_EQ(ends->count, 1);
+
+  // As many as were read ahead are kept, past the usual count.
+  constexpr size_t kMany = EffectPool::kKeptPerFile + 5;
+  pool.clear();
+  pool.fill("burst.ccbi", kMany);
+  std::vector<engine::Ref<engine::Node>> shown;
+  for (size_t i = 0; i < kMany; ++i) shown.emplace_back(pool.take("burst.ccbi", "mainAnimate"));
+  EXPECT_EQ(pool.keptCount("burst.ccbi"), 0u);
+  for (const engine::Ref<engine::Node>& root : shown) pool.give(root.get());
+  EXPECT_EQ(pool.keptCount("burst.ccbi"), kMany);
+}
+
+TEST_F(EffectPoolTest, ARootThatEndsByItselfLeavesItsParentAndComesBack) {
+  engine::Ref<engine::Node> root(EffectPool::takeRemovedAtEnd(&pool, "burst.ccbi", "mainAnimate"));
+  ASSERT_NE(root.get(), nullptr);
+  world->addChild(root);
+  wait(0.2f);
+  EXPECT_EQ(root->getParent(), world.get());
+  wait(0.3f);
+  EXPECT_EQ(root->getParent(), nullptr);
+  EXPECT_EQ(pool.keptCount("burst.ccbi"), 1u);
+  step();
+  EXPECT_EQ(pool.take("burst.ccbi", "mainAnimate"), root.get());
+
+  // Without a pool it only goes.
+  engine::Ref<engine::Node> alone(EffectPool::takeRemovedAtEnd(nullptr, "burst.ccbi", "mainAnimate"));
+  world->addChild(alone);
+  wait(0.5f);
+  EXPECT_EQ(alone->getParent(), nullptr);
 }
 
 }  // namespace

@@ -155,7 +155,9 @@ void useRealFunctionals() {
 
 void installStandIns() {
   PieceKit& makers = pieceKit();
-  makers.tileEffect = [](GameEntity* entity) { GameObjectFactory::attach<StandInTileEffect>(entity); };
+  makers.tileEffect = [](GameEntity* entity, GameWorldContentComponent*) {
+    GameObjectFactory::attach<StandInTileEffect>(entity);
+  };
   makers.aiTileEffect = [](GameEntity* entity) { GameObjectFactory::attach<StandInAITileEffect>(entity); };
   makers.transferEffect = [](GameEntity* entity) { named(entity, "TransferEffectComponent"); };
   makers.wrap = [](GameEntity* wrap, GameEntity* inner, GameWorldContentComponent* board) {

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "Classes/Components/Effects/AITileEffectComponent.h"
+#include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Effects/SkillEffectComponent.h"
 #include "Classes/Components/Effects/TileEffectComponent.h"
 #include "Classes/Entities/GameObjectFactory.h"
+#include "Classes/Entities/PieceKit.h"
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Systems/DelayMessageManager.h"
@@ -19,6 +21,7 @@
 #include "Classes/Utils/DictionaryUtil.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Files/FileUtils.h"
+#include "Engine/Layout/AnimationManager.h"
 #include "Engine/Render/Backend/ImageFile.h"
 #include "Engine/Render/ProgressTimer.h"
 #include "Engine/Render/Sprite.h"
@@ -52,6 +55,14 @@ class TileEffect : public test::BoardTest {
                         R"(<layout><timeline name="Default Timeline" length="0.5"/><Node/></layout>)");
     files.writePackaged("ccb/Effects/PKZ_Effect_17_3.ccbi",
                         R"(<layout><timeline name="Default Timeline" length="0.5"/><Node/></layout>)");
+    files.writePackaged("ccb/Effects/pkz_eddy_effect.ccbi", R"(<layout>
+  <timeline name="Default Timeline" length="1" next="Default Timeline"/>
+  <Node><Sprite scale="0.8" opacity="170">
+    <animate timeline="Default Timeline" property="rotation">
+      <key time="0" value="0"/><key time="1" value="-360"/>
+    </animate>
+  </Sprite></Node>
+</layout>)");
   }
 
   void SetUp() override {
@@ -192,6 +203,61 @@ TEST_F(TileEffect, ALandingTakesTheSlowFallMarkOffEveryPiece) {
   }
   other->cleanupComponents();
   other->removeFromParent();
+}
+
+// A special fruit's look comes from its board layer's pool and goes back to it with the fruit, or when it is
+// taken off: the next special fruit of that look shows the same nodes again, standing as a fresh look does.
+TEST_F(TileEffect, ASpecialFruitsLookGoesBackToItsBoardsPoolWithTheFruit) {
+  constexpr int kWhirl = 5;
+  constexpr const char* kWhirlFile = "pkz_eddy_effect.ccbi";
+  const PieceKit kit = standardPieceKit();
+  auto special = [&](int column) {
+    engine::Ref<GameEntity> fruit = GameObjectFactory::sharedGameObjectFactory()->createFruit(1);
+    fruit->effectId = kWhirl;
+    kit.tileEffect(fruit.get(), board.get());
+    fruit->setPosition({column * 75.0f, 0});
+    world->addChild(fruit);
+    return fruit;
+  };
+  auto lookOf = [](GameEntity* fruit) {
+    for (engine::Node* child : fruit->getChildren()) {
+      if (dynamic_cast<engine::AnimationManager*>(child->getUserObject())) return child;
+    }
+    return static_cast<engine::Node*>(nullptr);
+  };
+  auto stance = [](const engine::Node* look) {
+    return std::to_string(look->getPositionX()) + "," + std::to_string(look->getPositionY()) + " s" +
+           std::to_string(look->getScaleX()) + " z" + std::to_string(look->getZOrder()) + " r" +
+           std::to_string(look->getChildren().front()->getRotation()) + " o" +
+           std::to_string(look->getChildren().front()->getOpacity());
+  };
+  EffectPool* pool = world->getEffectPool();
+  engine::Ref<GameEntity> first = special(0);
+  engine::Ref<engine::Node> look(lookOf(first.get()));
+  ASSERT_NE(look.get(), nullptr);
+  wait(0.5f);
+  first->removeFromParentAndCleanup(true);
+  first.reset();
+  step();  // the fruit is freed at the end of its frame
+  EXPECT_EQ(look->getParent(), nullptr);
+  EXPECT_EQ(pool->keptCount(kWhirlFile), 1u);
+
+  engine::Ref<GameEntity> second = special(1);
+  ASSERT_EQ(lookOf(second.get()), look.get());
+  engine::Ref<GameEntity> fresh = special(2);
+  ASSERT_NE(lookOf(fresh.get()), look.get());
+  EXPECT_EQ(stance(look.get()), stance(lookOf(fresh.get())));
+  wait(0.3f);
+  EXPECT_EQ(stance(look.get()), stance(lookOf(fresh.get())));
+
+  // Taken off by the game, it goes back too.
+  bus()->dispatchMessageWithType(kMsgRemoveEffect, world.get(), second, engine::Integer::create(kWhirl));
+  EXPECT_EQ(look->getParent(), nullptr);
+  EXPECT_EQ(pool->keptCount(kWhirlFile), 1u);
+  for (GameEntity* fruit : {second.get(), fresh.get()}) {
+    fruit->cleanupComponents();
+    fruit->removeFromParent();
+  }
 }
 
 // The clock turns over the skill's own picture (its "Res"), not over a text of the string table.

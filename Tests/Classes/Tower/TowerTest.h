@@ -41,7 +41,7 @@ class TowerTest : public SceneTest {
   void SetUp() override {
     built_ = engine::FileUtils::shared().getResourceRoot();
     SceneTest::SetUp();
-    for (const char* folder : {"ccb", "Picture", "Document", "AudioRes"}) copyFolder(folder);
+    for (const char* folder : {"ccb", "Picture", "Document", "AudioRes", "Particles"}) copyFolder(folder);
     UserRequest::sharedUserRequest()->setClient(&clientData);
     writeTables();
     makeModles();
