@@ -76,7 +76,8 @@ class TimelineDriver : public Action {
   Node* root() const { return root_; }
 
   void step(float dt) override {
-    Ref<TimelineDriver> keep(this);  // the callback may remove the root and with it this action
+    // The callback may remove the root and with it this action, which holds the manager.
+    Ref<TimelineDriver> keep(this);
     done_ = !manager_->tick(this, dt);
   }
   bool isDone() const override { return done_ || manager_->driver_ != this; }
@@ -198,11 +199,36 @@ void AnimationManager::start(int id, float tween) {
   for (size_t i = 0; i < channels_.size(); ++i) {
     const Channel& channel = channels_[i];
     const Track* track = findTrack(timeline, i);
-    live_.push_back({channel.node, channel.property, track ? track->keys.get() : nullptr, i,
-                     track ? track->firstTime : 0, track ? track->lastTime : 0, 0, false});
+    const TimelineTrack::Key* first = track ? track->keys->firstKey() : nullptr;
+    live_.push_back({channel.node, first, first, 0, track ? track->lastTime : 0, channel.property,
+                     uint32_t(i), channel.property->kind});
   }
+  firstWrite_ = true;
   applyAt(0);
   ensureDriver();
+}
+
+// Tested in the order of how often effects animate each property.
+[[gnu::always_inline]] inline void AnimationManager::write(Live& live, float time) {
+  const TimelineTrack::Place place = TimelineTrack::locate(live.first, time, live.cursor);
+  Node& node = *live.node;
+  const TrackKind kind = live.kind;
+  if (kind == TrackKind::kOpacity) {
+    node.setOpacity(roundedByte(place.x()));
+  } else if (kind == TrackKind::kScale) {
+    node.setScaleX(place.x());
+    node.setScaleY(place.y());
+  } else if (kind == TrackKind::kPosition) {
+    node.setPosition(place.x(), place.y());
+  } else if (kind == TrackKind::kRotation) {
+    node.setRotation(place.x());
+  } else if (kind == TrackKind::kVisible) {
+    node.setVisible(place.held().flag);
+  } else if (kind == TrackKind::kColor) {
+    node.setColor(place.color());
+  } else {
+    live.property->write(node, place.held());
+  }
 }
 
 void AnimationManager::applyAt(float time) {
@@ -220,31 +246,43 @@ void AnimationManager::applyAt(float time) {
     }
     return;
   }
+  if (firstWrite_) {
+    firstWrite_ = false;
+    play<true>(local);
+  } else {
+    play<false>(local);
+  }
+}
+
+// The first frame writes every channel, and lets go of those without a track; later ones write only the
+// tracks past their first key.
+template <bool kFirst>
+void AnimationManager::play(float local) {
   size_t kept = 0;
-  for (size_t i = 0; i < live_.size(); ++i) {
+  const size_t count = live_.size();
+  for (size_t i = 0; i < count; ++i) {
     Live& live = live_[i];
-    bool settled = true;
-    if (!live.keys) {
+    if (kFirst && !live.first) {
       // Animated only by other timelines: back to the value the layout gave it.
       live.property->write(*live.node, channels_[live.channel].base.sample());
-    } else if (!live.following || local >= live.firstTime) {
+      continue;
+    }
+    if (kFirst || local >= live.from) {
       // The start value is set at once; before the first key the node then keeps it, and past the last
       // key the track lets go, so that code may change the property afterwards.
-      live.keys->sample(local, live.cursor, sampled_);
-      live.property->write(*live.node, sampled_);
-      live.following = true;
-      settled = local >= live.lastTime;
-    } else {
-      settled = false;
+      write(live, local);
+      if (local >= live.lastTime) continue;
+      if (kFirst) live.from = live.first->time;
     }
-    if (!settled) live_[kept++] = live;
+    if (kept != i) live_[kept] = live;
+    ++kept;
   }
-  live_.resize(kept);
+  if (kept != count) live_.resize(kept);
 }
 
 bool AnimationManager::tick(TimelineDriver* driver, float dt) {
+  // The callback may free the root, which owns this manager: the driver, held for its step, holds it.
   if (driver != driver_) return false;
-  Ref<AnimationManager> keep(this);  // the callback may free the root, which owns this manager
   if (running_ != kNoSequence) {
     if (firstTick_) {
       firstTick_ = false;
