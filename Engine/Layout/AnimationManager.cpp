@@ -258,26 +258,27 @@ void AnimationManager::applyAt(float time) {
 // tracks past their first key.
 template <bool kFirst>
 void AnimationManager::play(float local) {
-  size_t kept = 0;
-  const size_t count = live_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Live& live = live_[i];
-    if (kFirst && !live.first) {
+  // Writing to a node changes no channel: the list stays where it is while the loop walks it.
+  Live* const begin = live_.data();
+  Live* const end = begin + live_.size();
+  Live* kept = begin;
+  for (Live* live = begin; live != end; ++live) {
+    if (kFirst && !live->first) {
       // Animated only by other timelines: back to the value the layout gave it.
-      live.property->write(*live.node, channels_[live.channel].base.sample());
+      live->property->write(*live->node, channels_[live->channel].base.sample());
       continue;
     }
-    if (kFirst || local >= live.from) {
+    if (kFirst || local >= live->from) {
       // The start value is set at once; before the first key the node then keeps it, and past the last
       // key the track lets go, so that code may change the property afterwards.
-      write(live, local);
-      if (local >= live.lastTime) continue;
-      if (kFirst) live.from = live.first->time;
+      write(*live, local);
+      if (local >= live->lastTime) continue;
+      if (kFirst) live->from = live->first->time;
     }
-    if (kept != i) live_[kept] = live;
+    if (kept != live) *kept = *live;
     ++kept;
   }
-  if (kept != count) live_.resize(kept);
+  if (kept != end) live_.resize(size_t(kept - begin));
 }
 
 bool AnimationManager::tick(TimelineDriver* driver, float dt) {
