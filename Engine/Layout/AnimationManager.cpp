@@ -135,15 +135,16 @@ void AnimationManager::setChainedSequenceId(int id, int next) {
 void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property, SharedTrack keys) {
   if (sequenceId < 0 || size_t(sequenceId) >= timelines_.size() || !node || !keys) return;
   if (channels_.empty()) channels_.reserve(kChannelsReserved);
-  auto channel = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& existing) {
+  // A node's tracks come together, so its channels are the last ones made: looked for from the end.
+  const auto found = std::find_if(channels_.rbegin(), channels_.rend(), [&](const Channel& existing) {
     return existing.node == node && existing.property == &property;
   });
-  if (channel == channels_.end()) {
+  size_t index = size_t(channels_.rend() - found) - 1;
+  if (found == channels_.rend()) {
     channels_.push_back({node == root_ ? nullptr : Ref<Node>(node), node, &property, property.read(*node)});
-    channel = channels_.end() - 1;
+    index = channels_.size() - 1;
   }
   Timeline& timeline = timelines_[sequenceId];
-  const auto index = size_t(channel - channels_.begin());
   const float first = keys->firstTime(), last = keys->lastTime();
   if (timeline.tracks.empty()) timeline.tracks.reserve(kChannelsReserved);
   timeline.tracks.push_back({index, std::move(keys), first, last});
