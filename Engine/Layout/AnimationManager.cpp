@@ -75,11 +75,9 @@ class TimelineDriver : public Action {
   }
   Node* root() const { return root_; }
 
-  void step(float dt) override {
-    // The callback may remove the root and with it this action, which holds the manager.
-    Ref<TimelineDriver> keep(this);
-    done_ = !manager_->tick(this, dt);
-  }
+  // The callback may remove the root and with it this action, which holds the manager: the action manager
+  // holds the action for its step.
+  void step(float dt) override { done_ = !manager_->tick(this, dt); }
   bool isDone() const override { return done_ || manager_->driver_ != this; }
   void update(float) override {}
 
@@ -232,33 +230,10 @@ void AnimationManager::start(int id, float tween) {
   }
 }
 
-void AnimationManager::applyAt(float time) {
-  const float local = time - tween_;
-  if (local < 0) {
-    // Tweening from where each node stands to where this timeline begins; nothing has settled yet. The
-    // channels are those there were when it started, as in the live list.
-    const Timeline& timeline = timelines_[running_];
-    for (size_t i = 0; i < tweenFrom_.size(); ++i) {
-      const Channel& channel = channels_[i];
-      const TrackProperty& property = *channel.property;
-      const Track* track = findTrack(timeline, i);
-      const TrackSample to = track ? track->keys->firstValue() : channel.base.sample();
-      property.write(*channel.node, mixTrackValues(property, tweenFrom_[i].sample(), to, time / tween_));
-    }
-    return;
-  }
-  if (firstWrite_) {
-    firstWrite_ = false;
-    play<true>(local);
-  } else {
-    play<false>(local);
-  }
-}
-
 // The first frame writes every channel, and lets go of those without a track; later ones write only the
 // tracks past their first key.
 template <bool kFirst>
-void AnimationManager::play(float local) {
+[[gnu::always_inline]] inline void AnimationManager::play(float local) {
   // Writing to a node changes no channel: the list stays where it is while the loop walks it.
   Live* const begin = live_.data();
   Live* const end = begin + live_.size();
@@ -280,6 +255,29 @@ void AnimationManager::play(float local) {
     ++kept;
   }
   if (kept != end) live_.resize(size_t(kept - begin));
+}
+
+void AnimationManager::applyAt(float time) {
+  const float local = time - tween_;
+  if (local < 0) {
+    // Tweening from where each node stands to where this timeline begins; nothing has settled yet. The
+    // channels are those there were when it started, as in the live list.
+    const Timeline& timeline = timelines_[running_];
+    for (size_t i = 0; i < tweenFrom_.size(); ++i) {
+      const Channel& channel = channels_[i];
+      const TrackProperty& property = *channel.property;
+      const Track* track = findTrack(timeline, i);
+      const TrackSample to = track ? track->keys->firstValue() : channel.base.sample();
+      property.write(*channel.node, mixTrackValues(property, tweenFrom_[i].sample(), to, time / tween_));
+    }
+    return;
+  }
+  if (firstWrite_) {
+    firstWrite_ = false;
+    play<true>(local);
+  } else {
+    play<false>(local);
+  }
 }
 
 bool AnimationManager::tick(TimelineDriver* driver, float dt) {
