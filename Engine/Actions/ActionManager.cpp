@@ -12,8 +12,8 @@ namespace engine {
 
 namespace {
 
-// The actions of one node. The entry holds the node; an entry removed while the manager steps stays alive
-// (and so keeps its node) until the step lets go of its snapshot.
+// The actions of one node. The entry holds the node; an entry removed while a step walks past it stays, dead,
+// (and so keeps its node) until that step is over.
 struct Target {
   Ref<Node> node;
   bool paused = false;
@@ -25,27 +25,32 @@ struct Target {
   }
 };
 
-using TargetPtr = std::shared_ptr<Target>;
-
 }  // namespace
 
 struct ActionManager::State {
-  std::vector<TargetPtr> targets;  // in the order they got their first action, so runs repeat
-  std::unordered_map<const Node*, TargetPtr> byNode;
-  // The step's snapshots, kept between frames for their memory (a step inside a step makes its own).
-  std::vector<TargetPtr> spareTargets;
+  // In the order they got their first action, so runs repeat. A step walks the entries there were when it
+  // began by index: entries that go meanwhile stay dead in their place until it ends, and new ones come
+  // after.
+  std::vector<std::unique_ptr<Target>> targets;
+  std::unordered_map<const Node*, Target*> byNode;
+  // How many entries the innermost running step walks (0: none runs); a step inside a step walks its own.
+  size_t walked = 0;
+  size_t dead = 0;  // entries left dead in their place
+  // The multi-action nodes' copies of their actions and the swept entries, kept between frames for their
+  // memory.
   std::vector<Ref<Action>> spareActions;
+  std::vector<std::unique_ptr<Target>> spareDead;
 
   Target* find(const Node* node) const {
     const auto found = byNode.find(node);
-    return found == byNode.end() ? nullptr : found->second.get();
+    return found == byNode.end() ? nullptr : found->second;
   }
 
   // Takes the action out and stops it. Letting go of the returned handles may free the action and the node,
   // so the caller keeps them until the tables are consistent again.
   struct Removed {
     Ref<Action> action;
-    TargetPtr target;
+    std::unique_ptr<Target> target;
   };
 
   Removed remove(Target& target, Action* action) {
@@ -56,12 +61,38 @@ struct ActionManager::State {
     return removed;
   }
 
-  TargetPtr drop(Target& target) {
+  // Out of the tables: handed back at once where no running step walks it, else left dead in its place.
+  std::unique_ptr<Target> drop(Target& target) {
     target.alive = false;
-    TargetPtr handle = byNode.at(target.node.get());
     byNode.erase(target.node.get());
-    std::erase(targets, handle);
+    size_t index = targets.size();
+    while (targets[--index].get() != &target) {
+    }
+    if (index < walked) {
+      ++dead;
+      return nullptr;
+    }
+    std::unique_ptr<Target> handle = std::move(targets[index]);
+    targets.erase(targets.begin() + ptrdiff_t(index));
     return handle;
+  }
+
+  // The dead entries from `from` on, taken out in order and let go of in order once the table is whole.
+  void sweep(size_t from) {
+    if (dead == 0) return;
+    std::vector<std::unique_ptr<Target>> swept = std::move(spareDead);
+    size_t kept = from;
+    for (size_t index = from; index < targets.size(); ++index) {
+      if (!targets[index]->alive) {
+        swept.push_back(std::move(targets[index]));
+      } else if (kept++ != index) {
+        targets[kept - 1] = std::move(targets[index]);
+      }
+    }
+    targets.resize(kept);
+    dead -= swept.size();
+    swept.clear();
+    spareDead = std::move(swept);
   }
 };
 
@@ -73,12 +104,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!ENGINE_ASSERT(action && target, "ActionManager::addAction needs an action and a node")) return;
   Target* entry = state_->find(target);
   if (!entry) {
-    auto created = std::make_shared<Target>();
+    auto created = std::make_unique<Target>();
     created->node = target;
     created->paused = paused;
-    state_->targets.push_back(created);
-    state_->byNode.emplace(target, created);
     entry = created.get();
+    state_->targets.push_back(std::move(created));
+    state_->byNode.emplace(target, entry);
   }
   if (!ENGINE_ASSERT(!entry->holds(action), "ActionManager::addAction: the action already runs")) return;
   entry->actions.emplace_back(action);
@@ -100,14 +131,16 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   Target* entry = state_->find(target);
   if (!entry) return;
   const std::vector<Ref<Action>> actions = std::move(entry->actions);
-  const TargetPtr dropped = state_->drop(*entry);
+  const std::unique_ptr<Target> dropped = state_->drop(*entry);
   for (const Ref<Action>& action : actions) action->stop();
 }
 
 void ActionManager::removeAllActions() {
-  for (const TargetPtr& target : std::vector<TargetPtr>(state_->targets)) {
-    removeAllActionsFromTarget(target->node);
+  std::vector<Ref<Node>> nodes;
+  for (const std::unique_ptr<Target>& target : state_->targets) {
+    if (target->alive) nodes.push_back(target->node);
   }
+  for (const Ref<Node>& node : nodes) removeAllActionsFromTarget(node);
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
@@ -131,34 +164,42 @@ void ActionManager::resumeTarget(Node* target) {
   if (Target* entry = state_->find(target)) entry->paused = false;
 }
 
-// Steps over snapshots: an action may stop, add or remove any action and node, its own included. Actions
-// added during the step wait for the next frame.
+// Walks the nodes there were when it began: an action may stop, add or remove any action and node, its own
+// included. Actions added during the step wait for the next frame.
 void ActionManager::update(float dt) {
-  std::vector<TargetPtr> targets = std::move(state_->spareTargets);
-  std::vector<Ref<Action>> actions = std::move(state_->spareActions);
-  targets.assign(state_->targets.begin(), state_->targets.end());
+  State& state = *state_;
+  const size_t outer = state.walked;
+  const size_t count = state.targets.size();
+  state.walked = count;
+  std::vector<Ref<Action>> actions = std::move(state.spareActions);
   const auto stepAction = [&](Target& target, Action* action) {
     if (!target.alive || target.paused || !target.holds(action)) return;
     action->step(dt);
     if (target.alive && target.holds(action) && action->isDone()) {
-      const State::Removed removed = state_->remove(target, action);
+      const State::Removed removed = state.remove(target, action);
     }
   };
-  for (const TargetPtr& target : targets) {
-    if (target->actions.size() == 1) {
+  for (size_t index = 0; index < count; ++index) {
+    Target& target = *state.targets[index];
+    if (!target.alive || target.paused) continue;
+    if (target.actions.size() == 1) {
       // Most nodes run one action: held for its step as the copy below holds each, without the copy.
-      const Ref<Action> action = target->actions.front();
-      stepAction(*target, action);
+      const Ref<Action> action = target.actions.front();
+      action->step(dt);
+      if (target.alive && target.holds(action) && action->isDone()) {
+        const State::Removed removed = state.remove(target, action);
+      }
       continue;
     }
-    actions.assign(target->actions.begin(), target->actions.end());
-    for (const Ref<Action>& action : actions) stepAction(*target, action);
+    actions.assign(target.actions.begin(), target.actions.end());
+    for (const Ref<Action>& action : actions) stepAction(target, action);
     // Let go at once, as the copy made for each node did: the last hold on a stopped action goes here.
     actions.clear();
   }
-  targets.clear();
-  state_->spareTargets = std::move(targets);
-  state_->spareActions = std::move(actions);
+  state.spareActions = std::move(actions);
+  state.walked = outer;
+  // The entries that went during the step and that no step still walks.
+  state.sweep(outer);
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ void ChainedAction::update(float t) {
   const Ref<Action> hold(this);
   const unsigned run = currentRun();
   const float now = t * duration_;
-  while (current_ < segmentCount()) {
+  const size_t count = segmentCount();  // fixed once made
+  while (current_ < count) {
     FiniteTimeAction* action = segment(current_);
     if (!currentStarted_) {
       action->startWithTarget(target_);
@@ -46,7 +47,7 @@ void ChainedAction::update(float t) {
     }
     const float start = segmentStart(current_);
     const float length = action->getDuration();
-    const bool last = current_ + 1 == segmentCount();
+    const bool last = current_ + 1 == count;
     if (t < 1 && (last || now < start + length)) {
       // A segment of length 0 (a call, say) happens only once the progress has reached it.
       if (length > 0) action->update(localProgress(now, start, length));

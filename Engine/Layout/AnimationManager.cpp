@@ -75,10 +75,9 @@ class TimelineDriver : public Action {
   }
   Node* root() const { return root_; }
 
-  void step(float dt) override {
-    Ref<TimelineDriver> keep(this);  // the callback may remove the root and with it this action
-    done_ = !manager_->tick(this, dt);
-  }
+  // The callback may remove the root and with it this action, which holds the manager: the action manager
+  // holds the action for its step.
+  void step(float dt) override { done_ = !manager_->tick(this, dt); }
   bool isDone() const override { return done_ || manager_->driver_ != this; }
   void update(float) override {}
 
@@ -134,15 +133,16 @@ void AnimationManager::setChainedSequenceId(int id, int next) {
 void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty& property, SharedTrack keys) {
   if (sequenceId < 0 || size_t(sequenceId) >= timelines_.size() || !node || !keys) return;
   if (channels_.empty()) channels_.reserve(kChannelsReserved);
-  auto channel = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& existing) {
+  // A node's tracks come together, so its channels are the last ones made: looked for from the end.
+  const auto found = std::find_if(channels_.rbegin(), channels_.rend(), [&](const Channel& existing) {
     return existing.node == node && existing.property == &property;
   });
-  if (channel == channels_.end()) {
+  size_t index = size_t(channels_.rend() - found) - 1;
+  if (found == channels_.rend()) {
     channels_.push_back({node == root_ ? nullptr : Ref<Node>(node), node, &property, property.read(*node)});
-    channel = channels_.end() - 1;
+    index = channels_.size() - 1;
   }
   Timeline& timeline = timelines_[sequenceId];
-  const auto index = size_t(channel - channels_.begin());
   const float first = keys->firstTime(), last = keys->lastTime();
   if (timeline.tracks.empty()) timeline.tracks.reserve(kChannelsReserved);
   timeline.tracks.push_back({index, std::move(keys), first, last});
@@ -198,11 +198,63 @@ void AnimationManager::start(int id, float tween) {
   for (size_t i = 0; i < channels_.size(); ++i) {
     const Channel& channel = channels_[i];
     const Track* track = findTrack(timeline, i);
-    live_.push_back({channel.node, channel.property, track ? track->keys.get() : nullptr, i,
-                     track ? track->firstTime : 0, track ? track->lastTime : 0, 0, false});
+    const TimelineTrack::Key* first = track ? track->keys->firstKey() : nullptr;
+    live_.push_back({channel.node, first, first, 0, track ? track->lastTime : 0, channel.property,
+                     uint32_t(i), channel.property->kind});
   }
+  firstWrite_ = true;
   applyAt(0);
   ensureDriver();
+}
+
+// Tested in the order of how often effects animate each property.
+[[gnu::always_inline]] inline void AnimationManager::write(Live& live, float time) {
+  const TimelineTrack::Place place = TimelineTrack::locate(live.first, time, live.cursor);
+  Node& node = *live.node;
+  const TrackKind kind = live.kind;
+  if (kind == TrackKind::kOpacity) {
+    node.setOpacity(roundedByte(place.x()));
+  } else if (kind == TrackKind::kScale) {
+    node.setScaleX(place.x());
+    node.setScaleY(place.y());
+  } else if (kind == TrackKind::kPosition) {
+    node.setPosition(place.x(), place.y());
+  } else if (kind == TrackKind::kRotation) {
+    node.setRotation(place.x());
+  } else if (kind == TrackKind::kVisible) {
+    node.setVisible(place.held().flag);
+  } else if (kind == TrackKind::kColor) {
+    node.setColor(place.color());
+  } else {
+    live.property->write(node, place.held());
+  }
+}
+
+// The first frame writes every channel, and lets go of those without a track; later ones write only the
+// tracks past their first key.
+template <bool kFirst>
+[[gnu::always_inline]] inline void AnimationManager::play(float local) {
+  // Writing to a node changes no channel: the list stays where it is while the loop walks it.
+  Live* const begin = live_.data();
+  Live* const end = begin + live_.size();
+  Live* kept = begin;
+  for (Live* live = begin; live != end; ++live) {
+    if (kFirst && !live->first) {
+      // Animated only by other timelines: back to the value the layout gave it.
+      live->property->write(*live->node, channels_[live->channel].base.sample());
+      continue;
+    }
+    if (kFirst || local >= live->from) {
+      // The start value is set at once; before the first key the node then keeps it, and past the last
+      // key the track lets go, so that code may change the property afterwards.
+      write(*live, local);
+      if (local >= live->lastTime) continue;
+      if (kFirst) live->from = live->first->time;
+    }
+    if (kept != live) *kept = *live;
+    ++kept;
+  }
+  if (kept != end) live_.resize(size_t(kept - begin));
 }
 
 void AnimationManager::applyAt(float time) {
@@ -220,31 +272,17 @@ void AnimationManager::applyAt(float time) {
     }
     return;
   }
-  size_t kept = 0;
-  for (size_t i = 0; i < live_.size(); ++i) {
-    Live& live = live_[i];
-    bool settled = true;
-    if (!live.keys) {
-      // Animated only by other timelines: back to the value the layout gave it.
-      live.property->write(*live.node, channels_[live.channel].base.sample());
-    } else if (!live.following || local >= live.firstTime) {
-      // The start value is set at once; before the first key the node then keeps it, and past the last
-      // key the track lets go, so that code may change the property afterwards.
-      live.keys->sample(local, live.cursor, sampled_);
-      live.property->write(*live.node, sampled_);
-      live.following = true;
-      settled = local >= live.lastTime;
-    } else {
-      settled = false;
-    }
-    if (!settled) live_[kept++] = live;
+  if (firstWrite_) {
+    firstWrite_ = false;
+    play<true>(local);
+  } else {
+    play<false>(local);
   }
-  live_.resize(kept);
 }
 
 bool AnimationManager::tick(TimelineDriver* driver, float dt) {
+  // The callback may free the root, which owns this manager: the driver, held for its step, holds it.
   if (driver != driver_) return false;
-  Ref<AnimationManager> keep(this);  // the callback may free the root, which owns this manager
   if (running_ != kNoSequence) {
     if (firstTick_) {
       firstTick_ = false;

@@ -118,15 +118,22 @@ class AnimationManager : public Object {
   // that a frame touches only what moves.
   struct Live {
     Node* node;
+    const TimelineTrack::Key* first;   // the track's first key; null: the channel takes its base value back
+    const TimelineTrack::Key* cursor;  // the key its last sample found
+    // The time from which it writes after the first frame: its first key's, so that before it the node
+    // keeps the value written then.
+    float from;
+    float lastTime;
     const TrackProperty* property;
-    const TimelineTrack* keys;  // null: the channel takes its base value back
-    size_t channel;
-    float firstTime, lastTime;
-    uint32_t cursor;  // the key its last sample found
-    bool following;   // written once already: before the first key the node now keeps its value
+    uint32_t channel;
+    TrackKind kind;
   };
+  // Writes the track's value at a time to the node, as its property's write would.
+  static void write(Live& live, float time);
+  template <bool kFirst>
+  void play(float local);
   std::vector<Live> live_;
-  TrackSample sampled_;  // the value being written, kept so that a sample copies nothing it need not
+  bool firstWrite_ = false;           // the live channels have not been written since the timeline started
   TimelineDriver* driver_ = nullptr;  // the action on the root while one is needed
 
   Ref<Object> callbackTarget_;      // a target other than the root

@@ -1,9 +1,6 @@
 #include "Engine/Layout/TimelineEasing.h"
 
-#include <bit>
-#include <cfloat>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 #include "Engine/Layout/LayoutParse.h"
@@ -41,23 +38,6 @@ constexpr NamedKind kKinds[] = {
     {"elasticinout", Kind::kElasticInOut, kDefaultPeriod},
 };
 
-// x to a rate, for the easings, with std::pow's float to the bit: the rules wait on timelines, so a
-// value must not move by a rounding. Between 0 and 1, x * x in double is exact and a double square root
-// nearly so; rounded to float they give pow's result unless they lie within a hair of the midpoint
-// between two floats, where pow's own rounding may fall either way. Those few, and every other rate, go
-// to pow. The tests compare every float between 0 and 1 with pow.
-float power(float x, float rate) {
-  if (!(x > 0 && x < 1) || (rate != 2 && rate != 0.5f)) return std::pow(x, rate);
-  const double exact = rate == 2 ? double(x) * double(x) : std::sqrt(double(x));
-  if (!(exact >= FLT_MIN)) return std::pow(x, rate);
-  // The 29 bits of the double that rounding to float drops, against half a float's step: 1/256 of a step
-  // from the midpoint is far more than pow's error.
-  constexpr uint64_t kDropped = (uint64_t(1) << 29) - 1, kHalf = uint64_t(1) << 28, kMargin = kHalf >> 7;
-  const uint64_t dropped = std::bit_cast<uint64_t>(exact) & kDropped;
-  const uint64_t fromMidpoint = dropped > kHalf ? dropped - kHalf : kHalf - dropped;
-  return fromMidpoint > kMargin ? float(exact) : std::pow(x, rate);
-}
-
 float bounceOut(float t) {
   constexpr float kScale = 7.5625f;
   constexpr float kSpan = 2.75f;
@@ -93,15 +73,25 @@ std::optional<TimelineEasing> TimelineEasing::parse(std::string_view text) {
       if (!parameter || *parameter <= 0) return std::nullopt;
       easing.parameter = *parameter;
     }
+    if (easing.parameter == kDefaultRate) {
+      if (easing.kind == Kind::kIn) easing.kind = Kind::kSquareIn;
+      if (easing.kind == Kind::kOut) easing.kind = Kind::kRootOut;
+      if (easing.kind == Kind::kInOut) easing.kind = Kind::kSquareInOut;
+    }
     return easing;
   }
   return std::nullopt;
 }
 
-float TimelineEasing::apply(float t) const {
+float TimelineEasing::libmPower(float x, float rate) { return std::pow(x, rate); }
+
+float TimelineEasing::applyOther(float t) const {
   switch (kind) {
     case Kind::kLinear:
-      return t;
+    case Kind::kSquareIn:
+    case Kind::kRootOut:
+    case Kind::kSquareInOut:
+      return apply(t);  // worked out inline
     case Kind::kInstant:
       return t < 1 ? 0 : 1;
     case Kind::kIn:
@@ -109,8 +99,7 @@ float TimelineEasing::apply(float t) const {
     case Kind::kOut:
       return power(t, 1 / parameter);
     case Kind::kInOut:
-      t *= 2;
-      return t < 1 ? 0.5f * power(t, parameter) : 1 - 0.5f * power(2 - t, parameter);
+      return inOut(t, parameter);
     case Kind::kBackIn:
       return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
     case Kind::kBackOut:

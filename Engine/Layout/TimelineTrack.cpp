@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Layout/LayoutParse.h"
@@ -79,26 +80,29 @@ void writeFrame(Node& node, const TrackSample& value) {
 }
 
 const TrackProperty kProperties[] = {
-    {"position", false, parsePosition,
+    {"position", TrackKind::kPosition, false, parsePosition,
      [](const Node& node) { return TrackValue::numbers(node.getPositionX(), node.getPositionY()); },
      [](Node& node, const TrackSample& value) { node.setPosition(value.x, value.y); }},
-    {"scale", false, parsePair,
+    {"scale", TrackKind::kScale, false, parsePair,
      [](const Node& node) { return TrackValue::numbers(node.getScaleX(), node.getScaleY()); },
      [](Node& node, const TrackSample& value) {
        node.setScaleX(value.x);
        node.setScaleY(value.y);
      }},
-    {"rotation", false, parseNumber, [](const Node& node) { return TrackValue::numbers(node.getRotation()); },
+    {"rotation", TrackKind::kRotation, false, parseNumber,
+     [](const Node& node) { return TrackValue::numbers(node.getRotation()); },
      [](Node& node, const TrackSample& value) { node.setRotation(value.x); }},
-    {"opacity", false, parseOpacity,
+    {"opacity", TrackKind::kOpacity, false, parseOpacity,
      [](const Node& node) { return TrackValue::numbers(float(node.getOpacity())); },
      [](Node& node, const TrackSample& value) { node.setOpacity(roundedByte(value.x)); }},
-    {"color", false, parseColor, [](const Node& node) { return TrackValue::ofColor(node.getColor()); },
+    {"color", TrackKind::kColor, false, parseColor,
+     [](const Node& node) { return TrackValue::ofColor(node.getColor()); },
      [](Node& node, const TrackSample& value) { node.setColor(value.color); }},
-    {"visible", true, parseFlag, [](const Node& node) { return TrackValue::ofFlag(node.isVisible()); },
+    {"visible", TrackKind::kVisible, true, parseFlag,
+     [](const Node& node) { return TrackValue::ofFlag(node.isVisible()); },
      [](Node& node, const TrackSample& value) { node.setVisible(value.flag); }},
-    {"frame", true, parseFrameName, readFrame, writeFrame},
-    {"picture", true, parsePicture, readFrame, writeFrame},
+    {"frame", TrackKind::kFrame, true, parseFrameName, readFrame, writeFrame},
+    {"picture", TrackKind::kFrame, true, parsePicture, readFrame, writeFrame},
 };
 
 float mix(float a, float b, float t) { return a + (b - a) * t; }
@@ -159,18 +163,25 @@ TimelineTrack::TimelineTrack(const TrackProperty& property, const std::vector<Ke
   keys_.reserve(keys.size());
   for (const Keyframe& key : keys) {
     if (key.value.frame) frames_.push_back(key.value.frame);
-    keys_.push_back({key.time, key.value.sample(), key.easing});
+    Key& compiled = keys_.emplace_back();
+    compiled.time = key.time;
+    compiled.value = key.value.sample();
+    compiled.easing = key.easing;
   }
   for (size_t i = 0; i + 1 < keys_.size(); ++i) {
     Key& key = keys_[i];
-    const TrackSample& next = keys_[i + 1].value;
-    key.span = keys_[i + 1].time - key.time;
-    key.dx = next.x - key.value.x;
-    key.dy = next.y - key.value.y;
+    const Key& next = keys_[i + 1];
+    key.next = next.time;
+    key.span = next.time - key.time;
+    key.dx = next.value.x - key.value.x;
+    key.dy = next.value.y - key.value.y;
+    key.colorMoves = key.value.color != next.value.color;
     // A continuous value that holds between two keys needs no easing: the mix would give it back unchanged.
     key.holds =
-        !property.discrete && key.value.x == next.x && key.value.y == next.y && key.value.color == next.color;
+        !property.discrete && key.value.x == next.value.x && key.value.y == next.value.y && !key.colorMoves;
   }
+  keys_.back().next = std::numeric_limits<float>::infinity();
+  keys_.back().holds = true;
   last_ = uint32_t(keys_.size() - 1);
 }
 

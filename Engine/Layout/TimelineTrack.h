@@ -49,8 +49,12 @@ struct TrackParseContext {
   std::function<std::string(const std::string&)> path;  // joins a picture to the root path
 };
 
+// What a property sets on a node, so that a playing track writes it without a call through the table.
+enum class TrackKind : uint8_t { kPosition, kScale, kRotation, kOpacity, kColor, kVisible, kFrame };
+
 struct TrackProperty {
   std::string_view name;
+  TrackKind kind;
   bool discrete;
   std::optional<TrackValue> (*parse)(std::string_view text, const TrackParseContext& context);
   TrackValue (*read)(const Node& node);
@@ -70,10 +74,8 @@ struct Keyframe {
 // for values outside 0 to 255 (an easing that overshoots). Beyond 2^23, and for NaN, lround itself.
 inline uint8_t roundedByte(float value) {
   if (!(std::fabs(value) < 8388608.0f)) return uint8_t(std::lround(value));
-  // Below 2^23 the whole part is exact as an int, and the rest exact as a float.
-  const int whole = int(value);
-  const float rest = value - float(whole);
-  return uint8_t(whole + int(rest >= 0.5f) - int(rest <= -0.5f));
+  // Below 2^23 the value and a half add exactly in double, and truncating the sum rounds halves away from 0.
+  return uint8_t(int(double(value) + std::copysign(0.5, double(value))));
 }
 
 // Each channel between a and b at progress t, rounded as the opacity is.
@@ -88,6 +90,36 @@ TrackSample mixTrackValues(const TrackProperty& property, const TrackSample& a, 
 // next key need (the span, the steps to the next value), so a sample neither searches nor copies a key.
 class TimelineTrack {
  public:
+  struct Key {
+    float time = 0;
+    // The next key's time (infinite for the last key): the segment that starts here ends there.
+    float next = 0;
+    TrackSample value;
+    TimelineEasing easing;
+    // Towards the next key: its time less this one's and its numbers less this one's.
+    float span = 0;
+    float dx = 0, dy = 0;
+    bool holds = false;       // the value holds until the next key (no easing needed), or this is the last
+    bool colorMoves = false;  // the colour differs from the next key's
+  };
+
+  // Where a time falls: on a key's own value (`to` null), or between `from` and `to` at an eased progress.
+  struct Place {
+    const Key* from;
+    const Key* to;
+    float eased;
+
+    // The numbers of a continuous property there, and its colour.
+    float x() const { return to ? from->value.x + from->dx * eased : from->value.x; }
+    float y() const { return to ? from->value.y + from->dy * eased : from->value.y; }
+    Color3B color() const {
+      return to && from->colorMoves ? mixColors(from->value.color, to->value.color, eased)
+                                    : from->value.color;
+    }
+    // The key whose value a discrete property shows there.
+    const TrackSample& held() const { return to && !(eased < 1) ? to->value : from->value; }
+  };
+
   // Keys sorted by time, at least one.
   TimelineTrack(const TrackProperty& property, const std::vector<Keyframe>& keys);
 
@@ -96,51 +128,45 @@ class TimelineTrack {
   float lastTime() const { return keys_.back().time; }
   const TrackSample& firstValue() const { return keys_.front().value; }
 
-  // The value at a time: the first key's before it, the last key's after it, eased between two keys.
-  // `cursor` is the caller's, kept from one sample to the next: it starts the search for the key. Inline:
-  // every playing channel samples once a frame.
-  [[gnu::always_inline]] void sample(float time, uint32_t& cursor, TrackSample& value) const {
-    const Key* keys = keys_.data();
-    if (time <= keys[0].time) {
-      value = keys[0].value;
-      return;
-    }
+  const Key* firstKey() const { return keys_.data(); }
+
+  // The place of a time: the first key's before it, the last key's after it, eased between two keys.
+  // `cursor` is the caller's, one of this track's keys (the first to begin with), kept from one sample to the
+  // next: it starts the search for the key. Inline: every playing channel samples once a frame.
+  [[gnu::always_inline]] Place locate(float time, const Key*& cursor) const {
+    return locate(keys_.data(), time, cursor);
+  }
+  // The same for the track whose first key is `first`.
+  [[gnu::always_inline]] static Place locate(const Key* first, float time, const Key*& cursor) {
     // Frames move forwards: the segment of the last sample, or one of the next few, nearly always holds.
-    uint32_t at = cursor;
-    if (at > last_ || keys[at].time > time) at = 0;
-    while (at < last_ && keys[at + 1].time <= time) ++at;
-    cursor = at;
-    const Key& from = keys[at];
-    if (at == last_ || from.holds) {
-      value = from.value;
-      return;
+    const Key* from = cursor;
+    if (!(time > from->time && time < from->next)) {
+      if (time <= first->time) return {first, nullptr, 0};
+      if (from->time > time) from = first;
+      while (time >= from->next) ++from;
+      cursor = from;
     }
-    const Key& to = keys[at + 1];
-    const float progress = (time - from.time) / from.span;
-    const float eased =
-        from.easing.kind == TimelineEasing::Kind::kLinear ? progress : from.easing.apply(progress);
+    if (from->holds) return {from, nullptr, 0};
+    return {from, from + 1, from->easing.apply((time - from->time) / from->span)};
+  }
+
+  // The whole value at a time, with the cursor as the index of a key (any other number starts the search
+  // from the first key).
+  void sample(float time, uint32_t& cursor, TrackSample& value) const {
+    const Key* at = cursor <= last_ ? &keys_[cursor] : keys_.data();
+    const Place place = locate(time, at);
+    cursor = uint32_t(at - keys_.data());
     if (discrete_) {
-      value = eased < 1 ? from.value : to.value;
+      value = place.held();
       return;
     }
-    value = from.value;
-    value.x = from.value.x + from.dx * eased;
-    value.y = from.value.y + from.dy * eased;
-    if (from.value.color != to.value.color) value.color = mixColors(from.value.color, to.value.color, eased);
+    value = place.from->value;
+    value.x = place.x();
+    value.y = place.y();
+    value.color = place.color();
   }
 
  private:
-  struct Key {
-    float time = 0;
-    TrackSample value;
-    TimelineEasing easing;
-    // Towards the next key: its time less this one's, its numbers less this one's, and whether the value
-    // holds until then (no easing needed).
-    float span = 0;
-    float dx = 0, dy = 0;
-    bool holds = false;
-  };
-
   const TrackProperty* property_;
   bool discrete_;
   std::vector<Key> keys_;

@@ -224,7 +224,6 @@ void Node::cleanup() {
 
 // Geometry
 
-void Node::setPosition(const Point& position) { position_ = position; }
 void Node::setAnchorPoint(const Point& anchor) { anchor_ = anchor; }
 
 Point Node::getAnchorPointInPoints() const {
@@ -234,14 +233,6 @@ Point Node::getAnchorPointInPoints() const {
 void Node::ignoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
 void Node::setContentSize(const Size& size) { contentSize_ = size; }
 
-void Node::setScale(float scale) {
-  scaleX_ = scale;
-  scaleY_ = scale;
-}
-
-void Node::setScaleX(float scale) { scaleX_ = scale; }
-void Node::setScaleY(float scale) { scaleY_ = scale; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
 void Node::setSkewX(float degrees) { skewX_ = degrees; }
 void Node::setSkewY(float degrees) { skewY_ = degrees; }
 void Node::setVisible(bool visible) { visible_ = visible; }

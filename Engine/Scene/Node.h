@@ -64,8 +64,9 @@ class Node : public Object {
 
   // Geometry. The anchor is a fraction of the content size; it is the point placed at the position and the
   // pivot of scale and rotation. Nodes that ignore the anchor for position place their origin there and still
-  // scale about the anchor.
-  virtual void setPosition(const Point& position);
+  // scale about the anchor. Position, scale and rotation are plain values that no node kind reacts to: set
+  // inline, since timelines and actions set them every frame.
+  void setPosition(const Point& position) { position_ = position; }
   void setPosition(float x, float y) { setPosition(Point(x, y)); }
   const Point& getPosition() const { return position_; }
   float getPositionX() const { return position_.x; }
@@ -79,14 +80,14 @@ class Node : public Object {
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
   virtual void setContentSize(const Size& size);
   const Size& getContentSize() const { return contentSize_; }
-  virtual void setScale(float scale);
-  virtual void setScaleX(float scale);
-  virtual void setScaleY(float scale);
+  void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+  void setScaleX(float scale) { scaleX_ = scale; }
+  void setScaleY(float scale) { scaleY_ = scale; }
   float getScale() const { return scaleX_; }
   float getScaleX() const { return scaleX_; }
   float getScaleY() const { return scaleY_; }
   // Degrees, clockwise.
-  virtual void setRotation(float degrees);
+  void setRotation(float degrees) { rotation_ = degrees; }
   float getRotation() const { return rotation_; }
   virtual void setSkewX(float degrees);
   virtual void setSkewY(float degrees);

@@ -191,6 +191,39 @@ TEST_F(ActionManagerTest, NodeIsHeldWhileItHasActionsAndActionsWhileTheyRun) {
   EXPECT_EQ(journal->count("tile destroyed"), 1u);
 }
 
+// Nodes whose actions a step stops are let go of once the step is over, in the order they got their first
+// action; a node that got its first action during the step is let go of at once.
+TEST_F(ActionManagerTest, NodesStoppedDuringAStepGoWhenItEndsInTheOrderTheyCame) {
+  ProbeNode* first = probe("first");
+  ProbeNode* second = probe("second");
+  for (ProbeNode* node : {first, second}) {
+    node->runAction(Recorder::create(10));
+    node->removeFromParentAndCleanup(false);  // its actions, paused, hold it alone
+  }
+  Reentrant* stopper = Reentrant::create(journal);
+  scene()->addChild(stopper);
+  size_t destroyedInside = 99, lateInside = 99;
+  stopper->then = [&](Reentrant*) {
+    second->stopAllActions();
+    first->stopAllActions();
+    destroyedInside = journal->count("first destroyed") + journal->count("second destroyed");
+    auto* late = new ProbeNode();
+    late->init(journal, "late");
+    late->runAction(Recorder::create(10));
+    late->release();  // held by its action alone
+    Node::actionManager()->removeAllActionsFromTarget(late);
+    lateInside = journal->count("late destroyed");
+  };
+  step();  // the autorelease pool lets go of the nodes
+  stopper->runAction(CallFuncN::create(stopper, &Reentrant::done));
+  step();
+  EXPECT_EQ(destroyedInside, 0u);
+  EXPECT_EQ(lateInside, 1u);
+  ASSERT_EQ(journal->count("first destroyed"), 1u);
+  ASSERT_EQ(journal->count("second destroyed"), 1u);
+  EXPECT_LT(journal->indexOf("first destroyed"), journal->indexOf("second destroyed"));
+}
+
 TEST_F(ActionManagerTest, PausedNodeKeepsItsActionsWhereTheyAre) {
   ProbeNode* tile = probe("tile");
   tile->runAction(MoveBy::create(1, Point(60, 0)));
