@@ -19,25 +19,8 @@ intptr_t keyOf(const Object* object) { return object ? static_cast<intptr_t>(obj
 // a dozen types on it.
 constexpr size_t kPlacesAtFirst = 16;
 
-// A table's records are found by binary search on their sender key and list.
-struct ListKey {
-  intptr_t sender;
-  uint64_t list;
-};
-constexpr auto kRecordBefore = [](const auto& record, const ListKey& key) {
-  return record.sender < key.sender || (record.sender == key.sender && record.list < key.list);
-};
-constexpr auto kKeyBefore = [](const ListKey& key, const auto& record) {
-  return key.sender < record.sender || (key.sender == record.sender && key.list < record.list);
-};
-// The list's records, dead ones among them: a list is a few records long, so its end is walked to.
-template <typename Records>
-auto listRange(Records& records, intptr_t sender, uint64_t list) {
-  const auto first = std::lower_bound(records.begin(), records.end(), ListKey{sender, list}, kRecordBefore);
-  auto last = first;
-  while (last != records.end() && last->sender == sender && last->list == list) ++last;
-  return std::pair(first, last);
-}
+// The game's message types are small numbers: their tables are found by number.
+constexpr unsigned kTypesByNumber = 1024;
 
 // A receiver's places are sorted by type, then sender key.
 constexpr auto kPlacedBefore = [](const auto& place, const std::pair<unsigned, intptr_t>& key) {
@@ -109,13 +92,13 @@ CCMessageManager::CCMessageManager() {
 CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy begin");
   const size_t from = dropped_.size();
-  for (auto& [type, table] : tables_) {
-    for (const Record& record : table.records) {
-      if (record.live()) dropped_.push_back(record.handlerObject);
-    }
+  for (const List& list : listStore_) {
+    for (const Entry& entry : list.entries) dropped_.push_back(entry.handlerObject);
   }
-  tables_.clear();
   places_.clear();
+  tablesByType_.clear();
+  otherTables_.clear();
+  tableStore_.clear();
   releaseDropped(from);
   busObject_.reset();
   spareMessages_.clear();
@@ -125,11 +108,67 @@ CCMessageManager::~CCMessageManager() {
 
 const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, unsigned type,
                                                            intptr_t sender) const {
-  const auto noted = places_.find(receiver);
-  if (noted == places_.end()) return nullptr;
-  const auto& places = noted->second;
+  const auto* noted = places_.find(receiver);
+  if (!noted) return nullptr;
+  const auto& places = *noted;
   const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
   return at != places.end() && at->type == type && at->sender == sender ? &*at : nullptr;
+}
+
+CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
+  if (Table* table = findTable(type)) return *table;
+  Table& table = tableStore_.emplace_back(&chainPool_);
+  if (type < kTypesByNumber) {
+    if (tablesByType_.size() <= type) tablesByType_.resize(type + 1, nullptr);
+    tablesByType_[type] = &table;
+  } else {
+    otherTables_.emplace(type, &table);
+  }
+  return table;
+}
+
+CCMessageManager::Table* CCMessageManager::findTable(unsigned type) const {
+  if (type < kTypesByNumber) return type < tablesByType_.size() ? tablesByType_[type] : nullptr;
+  const auto found = otherTables_.find(type);
+  return found == otherTables_.end() ? nullptr : found->second;
+}
+
+CCMessageManager::List* CCMessageManager::makeList(unsigned type, intptr_t sender) {
+  List* list = nullptr;
+  if (spareLists_.empty()) {
+    list = &listStore_.emplace_back();
+  } else {
+    list = spareLists_.back();
+    spareLists_.pop_back();
+  }
+  Table& table = tableOf(type);
+  Chain& chain = sender == kAnySender ? table.anySender : table.senders[sender];
+  list->number = ++lists_;
+  list->table = &table;
+  list->sender = sender;
+  list->chain = &chain;
+  list->previous = chain.last;
+  list->next = nullptr;
+  list->walks = 0;
+  list->emptied = false;
+  (chain.last ? chain.last->next : chain.first) = list;
+  chain.last = list;
+  return list;
+}
+
+void CCMessageManager::unlink(List& list) {
+  Chain& chain = *list.chain;
+  (list.previous ? list.previous->next : chain.first) = list.next;
+  (list.next ? list.next->previous : chain.last) = list.previous;
+  if (!chain.first && list.sender != kAnySender) list.table->senders.erase(list.sender);
+  list.chain = nullptr;
+  list.previous = list.next = nullptr;
+  spareLists_.push_back(&list);
+}
+
+void CCMessageManager::retire(List& list) {
+  list.emptied = true;
+  if (list.walks == 0) unlink(list);
 }
 
 bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object* sender,
@@ -139,33 +178,24 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
 
   const intptr_t receiverKey = keyOf(receiver), senderKey = keyOf(sender);
-  uint64_t list = 0;
-  Table* table = nullptr;
-  std::vector<Record>::iterator at;
-  if (const Place* place = findPlace(receiverKey, type, senderKey)) {
-    list = place->list;
-    table = place->table;
-    // A dead record has no handler object, so it is never the same registration.
-    const auto [first, last] = listRange(table->records, senderKey, list);
-    for (auto existing = first; existing != last; ++existing) {
-      if (existing->handler == handler && existing->handlerObject == handlerObject) {
+  // One look-up for the receiver's places, found or made: every path below registers or finds the place.
+  auto& places = places_.findOrAdd(receiverKey);
+  if (places.empty()) places.reserve(kPlacesAtFirst);
+  const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, senderKey), kPlacedBefore);
+  List* list = nullptr;
+  if (at != places.end() && at->type == type && at->sender == senderKey) {
+    list = at->list;
+    for (const Entry& existing : list->entries) {
+      if (existing.handler == handler && existing.handlerObject == handlerObject) {
         ENGINE_ASSERT(false, "Handle has register");
         return false;
       }
     }
-    at = last;
   } else {
-    // A new list: the last of its sender's, since no list was made after it.
-    list = ++lists_;
-    table = &tableOf(type);
-    auto& places = places_[receiverKey];
-    if (places.empty()) places.reserve(kPlacesAtFirst);
-    places.insert(std::lower_bound(places.begin(), places.end(), std::pair(type, senderKey), kPlacedBefore),
-                  Place{type, senderKey, list, table});
-    at = std::lower_bound(table->records.begin(), table->records.end(), ListKey{senderKey, list},
-                          kRecordBefore);
+    list = makeList(type, senderKey);
+    places.insert(at, Place{type, senderKey, list});
   }
-  table->records.insert(at, Record{senderKey, list, handler, handlerObject});
+  list->entries.push_back(Entry{handler, handlerObject});
   handlerObject->retain();
   return true;
 }
@@ -182,9 +212,8 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
   const Place* place = findPlace(keyOf(receiver), type, keyOf(sender));
   if (!place) return false;
-  const auto [first, last] = listRange(place->table->records, place->sender, place->list);
-  return std::any_of(first, last, [&](const Record& record) {
-    return record.handler == handler && record.handlerObject == handlerObject;
+  return std::any_of(place->list->entries.begin(), place->list->entries.end(), [&](const Entry& entry) {
+    return entry.handler == handler && entry.handlerObject == handlerObject;
   });
 }
 
@@ -195,30 +224,16 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
 
 // Removal
 
-void CCMessageManager::drop(const Record& record) {
+void CCMessageManager::drop(const Entry& entry, uint64_t list) {
   // The outermost run that saw the registration ends last: it keeps the handler object.
   for (Held& held : running_) {
-    if (!held.owned && held.list == record.list && held.handlerObject == record.handlerObject &&
-        held.handler == record.handler) {
+    if (!held.owned && held.list == list && held.handlerObject == entry.handlerObject &&
+        held.handler == entry.handler) {
       held.owned = true;
       return;
     }
   }
-  dropped_.push_back(record.handlerObject);
-}
-
-void CCMessageManager::kill(Table& table, Record& record) {
-  drop(record);
-  record.handlerObject = nullptr;
-  ++table.dead;
-}
-
-void CCMessageManager::compactIfSparse(Table& table) {
-  // Half the table at least: each compaction moves no more records than removals have been made since the
-  // last one.
-  if (table.dead == 0 || table.dead * 2 < table.records.size()) return;
-  std::erase_if(table.records, [](const Record& record) { return !record.live(); });
-  table.dead = 0;
+  dropped_.push_back(entry.handlerObject);
 }
 
 void CCMessageManager::releaseDropped(size_t from) {
@@ -229,11 +244,23 @@ void CCMessageManager::releaseDropped(size_t from) {
   dropped_.resize(from);
 }
 
+bool CCMessageManager::takeFromList(List& list, MessageSelector handler) {
+  auto& entries = list.entries;
+  // From the last registration to the first, as they are let go of.
+  for (size_t at = entries.size(); at-- > 0;) {
+    if (handler && !(entries[at].handler == handler)) continue;
+    drop(entries[at], list.number);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return entries.empty();
+}
+
 void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, std::optional<intptr_t> sender,
                               MessageSelector handler, const Object* handlerObject) {
-  const auto noted = places_.find(keyOf(receiver));
-  if (noted == places_.end()) return;
-  auto& places = noted->second;
+  const intptr_t receiverKey = keyOf(receiver);
+  auto* noted = places_.find(receiverKey);
+  if (!noted) return;
+  auto& places = *noted;
   const size_t from = dropped_.size();
   // One type: its places looked up, not walked to (a piece's components register for dozens of types).
   size_t index = 0;
@@ -250,40 +277,62 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
       ++index;
       continue;
     }
-    Table& table = *place.table;
-    const auto [first, last] = listRange(table.records, place.sender, place.list);
-    size_t kept = 0;  // the list's live records that stay
+    List& list = *place.list;
+    auto& entries = list.entries;
     if (handlerObject) {
       // Exactly one registration, the first with both.
-      bool taken = false;
-      for (auto record = first; record != last; ++record) {
-        if (!record->live()) continue;
-        if (!taken && record->handler == handler && record->handlerObject == handlerObject) {
-          kill(table, *record);
-          taken = true;
-        } else {
-          ++kept;
-        }
+      const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
+        return entry.handler == handler && entry.handlerObject == handlerObject;
+      });
+      if (found != entries.end()) {
+        drop(*found, list.number);
+        entries.erase(found);
       }
     } else {
-      // From the last registration to the first, as they are let go of.
-      for (auto record = last; record-- != first;) {
-        if (!record->live()) continue;
-        if (handler && !(record->handler == handler)) {
-          ++kept;
-          continue;
-        }
-        kill(table, *record);
-      }
+      takeFromList(list, handler);
     }
-    compactIfSparse(table);
-    if (kept == 0) {
+    if (entries.empty()) {
+      retire(list);
       places.erase(places.begin() + static_cast<std::ptrdiff_t>(index));
     } else {
       ++index;
     }
   }
-  if (places.empty()) places_.erase(noted);
+  if (places.empty()) places_.erase(receiverKey);
+  releaseDropped(from);
+}
+
+void CCMessageManager::removeUnder(Object* receiver, std::span<const Registration> registrations) {
+  const intptr_t receiverKey = keyOf(receiver);
+  auto* noted = places_.find(receiverKey);
+  if (!noted) return;
+  auto& places = *noted;
+  // An emptied place loses its list at once and leaves the receiver's places in one sweep at the end.
+  bool emptied = false;
+  for (const Registration& registration : registrations) {
+    auto at =
+        std::lower_bound(places.begin(), places.end(),
+                         std::pair(registration.type, std::numeric_limits<intptr_t>::min()), kPlacedBefore);
+    for (; at != places.end() && at->type == registration.type; ++at) {
+      if (!at->list || !takeFromList(*at->list, registration.handler)) continue;
+      retire(*at->list);
+      at->list = nullptr;
+      emptied = true;
+    }
+  }
+  if (emptied) std::erase_if(places, [](const Place& place) { return !place.list; });
+  if (places.empty()) places_.erase(receiverKey);
+}
+
+void CCMessageManager::removeReceivers(std::span<const Registration> registrations) {
+  const size_t from = dropped_.size();
+  for (size_t first = 0; first < registrations.size();) {
+    Object* receiver = registrations[first].receiver;
+    size_t end = first + 1;
+    while (end < registrations.size() && registrations[end].receiver == receiver) ++end;
+    if (checkRemovalReceiver(receiver)) removeUnder(receiver, registrations.subspan(first, end - first));
+    first = end;
+  }
   releaseDropped(from);
 }
 
@@ -331,13 +380,14 @@ void CCMessageManager::removeReceiver(Object* receiver, Object* sender, MessageS
 
 void CCMessageManager::reset() {
   const size_t from = dropped_.size();
-  for (auto& [type, table] : tables_) {
-    for (const Record& record : table.records) {
-      if (record.live()) drop(record);
+  places_.forEach([this](std::vector<Place>& places) {
+    for (const Place& place : places) {
+      for (const Entry& entry : place.list->entries) drop(entry, place.list->number);
+      place.list->entries.clear();
+      retire(*place.list);
     }
-    table.records.clear();
-    table.dead = 0;
-  }
+    places.clear();
+  });
   places_.clear();
   releaseDropped(from);
 }
@@ -378,29 +428,36 @@ void CCMessageManager::dispatchMessage(CCMessage* message, Object* receiver) {
 }
 
 void CCMessageManager::deliver(unsigned type, CCMessage* message, Object* receiver, uint64_t newest) {
-  const auto found = tables_.find(type);
-  if (found == tables_.end()) return;
-  // The table stays where it is while handlers add types: only erasing would move it, and types stay.
-  Table& table = found->second;
+  // The table stays where it is while handlers add types.
+  Table* const found = findTable(type);
+  if (!found) return;
+  Table& table = *found;
   if (Object* sender = message->getSender()) runSender(table, type, keyOf(sender), message, receiver, newest);
   runSender(table, type, kAnySender, message, receiver, newest);
 }
 
 void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, CCMessage* message,
                                  Object* receiver, uint64_t newest) {
-  // Handlers add and remove registrations while this goes on, moving the records: each list is looked up
-  // again when its turn comes.
   if (receiver) {
     const Place* place = findPlace(keyOf(receiver), type, sender);
-    if (place && place->list <= newest) runList(table, sender, place->list, message);
+    if (place && place->list->number <= newest) runList(*place->list, message);
     return;
   }
-  const auto& records = table.records;
-  for (uint64_t done = 0;;) {
-    const auto next = std::upper_bound(records.begin(), records.end(), ListKey{sender, done}, kKeyBefore);
-    if (next == records.end() || next->sender != sender || next->list > newest) return;
-    done = next->list;
-    runList(table, sender, done, message);
+  Chain* chain = &table.anySender;
+  if (sender != kAnySender) {
+    const auto found = table.senders.find(sender);
+    if (found == table.senders.end()) return;
+    chain = &found->second;
+  }
+  // Handlers add and remove registrations while this goes on: the list that runs stays in the chain until
+  // the walk has moved on from it, and the lists after it are as the handlers left them.
+  List* list = chain->first;
+  while (list && list->number <= newest) {
+    ++list->walks;
+    if (!list->emptied) runList(*list, message);
+    List* next = list->next;
+    if (--list->walks == 0 && list->emptied) unlink(*list);
+    list = next;
   }
 }
 
@@ -408,11 +465,9 @@ void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, C
 // registration removed meanwhile still runs, and its handler object goes when the whole list has run.
 class CCMessageManager::ListRun {
  public:
-  ListRun(CCMessageManager& bus, Table& table, intptr_t sender, uint64_t list)
-      : bus_(bus), from_(bus.running_.size()) {
-    const auto [first, last] = listRange(table.records, sender, list);
-    for (auto record = first; record != last; ++record) {
-      if (record->live()) bus.running_.push_back(Held{record->handlerObject, record->handler, list, false});
+  ListRun(CCMessageManager& bus, const List& list) : bus_(bus), from_(bus.running_.size()) {
+    for (const Entry& entry : list.entries) {
+      bus.running_.push_back(Held{entry.handlerObject, entry.handler, list.number, false});
     }
     to_ = bus.running_.size();
   }
@@ -440,9 +495,7 @@ class CCMessageManager::ListRun {
   size_t to_;
 };
 
-void CCMessageManager::runList(Table& table, intptr_t sender, uint64_t list, CCMessage* message) {
-  ListRun(*this, table, sender, list).run(message);
-}
+void CCMessageManager::runList(const List& list, CCMessage* message) { ListRun(*this, list).run(message); }
 
 void CCMessageManager::addReceiverMap(Object* receiver, MessageSelector handler, unsigned, Object*,
                                       Object* handlerObject) {
