@@ -1,6 +1,7 @@
 #include "Classes/Components/Component.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <unordered_set>
 
@@ -46,12 +47,8 @@ void Component::cleanupMessages() {
   registrationCount_ = 0;
   auto* bus = CCMessageManager::defaultManager();
   bus->removeReceiver(this);
-  for (size_t at = 0; at < inPlace; ++at) {
-    bus->removeReceiver(registrations[at].receiver, registrations[at].type, registrations[at].handler);
-  }
-  for (const OwnerRegistration& registration : more) {
-    bus->removeReceiver(registration.receiver, registration.type, registration.handler);
-  }
+  bus->removeReceivers(std::span(registrations.data(), inPlace));
+  if (!more.empty()) bus->removeReceivers(more);
 }
 
 void Component::cleanupEach(const engine::Dictionary* components) {
@@ -100,6 +97,23 @@ void Component::removeOwnerMessage(unsigned type, MessageSelector handler) {
                                                        registration.handler);
     return;
   }
+}
+
+const std::string* Component::defaultName() {
+  static const std::string* const name = internedName(kDefaultName);
+  return name;
+}
+
+const std::string* Component::internedText(const char* name) {
+  struct Seen {
+    const char* text = nullptr;
+    const std::string* interned = nullptr;
+  };
+  // A few dozen constants: one slot each, by address; a slot taken by another text is taken back.
+  static std::array<Seen, 64> seen;
+  Seen& slot = seen[(reinterpret_cast<uintptr_t>(name) >> 3) % seen.size()];
+  if (slot.text != name || *slot.interned != name) slot = Seen{name, internedName(name)};
+  return slot.interned;
 }
 
 const std::string* Component::internedName(std::string_view name) {
