@@ -39,9 +39,9 @@ bool Component::registerMessages() {
 void Component::cleanupMessages() {
   // Taken out first: removing the last registration may free this component, and nothing of it is read
   // after that.
-  const size_t count = registrationCount_;
-  const size_t inPlace = std::min(count, kRegistrationsInPlace);
-  std::array<OwnerRegistration, kRegistrationsInPlace> registrations = registrations_;
+  const size_t inPlace = std::min(registrationCount_, kRegistrationsInPlace);
+  std::array<OwnerRegistration, kRegistrationsInPlace> registrations;
+  std::copy_n(registrations_.begin(), inPlace, registrations.begin());
   std::vector<OwnerRegistration> more;
   more.swap(moreRegistrations_);
   registrationCount_ = 0;

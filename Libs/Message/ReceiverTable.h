@@ -7,6 +7,7 @@
 //
 // Owned by the bus, by value. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <utility>
@@ -19,7 +20,7 @@ class ReceiverTable {
     if (count_ == 0) return nullptr;
     for (size_t at = home(key);; at = next(at)) {
       const Bucket& bucket = buckets_[at];
-      if (bucket.key == key) return &slots_[bucket.slot];
+      if (bucket.key == key) return bucket.value;
       if (bucket.key == kEmpty) return nullptr;
     }
   }
@@ -29,17 +30,16 @@ class ReceiverTable {
   Value& findOrAdd(intptr_t key) {
     if (Value* found = find(key)) return *found;
     if ((count_ + 1) * 2 > buckets_.size()) grow();
-    uint32_t slot = 0;
+    Value* value = nullptr;
     if (spare_.empty()) {
-      slot = static_cast<uint32_t>(slots_.size());
-      slots_.emplace_back();
+      value = &slots_.emplace_back();
     } else {
-      slot = spare_.back();
+      value = spare_.back();
       spare_.pop_back();
     }
-    place(Bucket{key, slot});
+    place(Bucket{key, value});
     ++count_;
-    return slots_[slot];
+    return *value;
   }
 
   // The key leaves the table; its value, which the caller leaves empty, waits in its slot for a new key.
@@ -50,7 +50,7 @@ class ReceiverTable {
       if (buckets_[hole].key == kEmpty) return;
       hole = next(hole);
     }
-    spare_.push_back(buckets_[hole].slot);
+    spare_.push_back(buckets_[hole].value);
     --count_;
     // The buckets after the hole that probed past it move back into it, so that no look-up stops short.
     for (size_t at = next(hole); buckets_[at].key != kEmpty; at = next(at)) {
@@ -67,7 +67,7 @@ class ReceiverTable {
   template <typename Function>
   void forEach(Function&& function) {
     for (const Bucket& bucket : buckets_) {
-      if (bucket.key != kEmpty) function(slots_[bucket.slot]);
+      if (bucket.key != kEmpty) function(*bucket.value);
     }
   }
 
@@ -85,7 +85,7 @@ class ReceiverTable {
   static constexpr size_t kFirstBuckets = 64;
   struct Bucket {
     intptr_t key = kEmpty;
-    uint32_t slot = 0;
+    Value* value = nullptr;  // in `slots_`
   };
 
   // Fibonacci hashing: object ids are consecutive, and the top bits of the product spread them.
@@ -115,5 +115,5 @@ class ReceiverTable {
   int shift_ = kNoBits;
   size_t count_ = 0;
   std::deque<Value> slots_;
-  std::vector<uint32_t> spare_;
+  std::vector<Value*> spare_;
 };

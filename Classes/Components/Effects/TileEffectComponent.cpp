@@ -195,9 +195,11 @@ void TileEffectComponent::cleanupMessages() {
   if (blackEndId_ != 0) delayed->removeDelayMessageById(blackEndId_);
   ignitionEndId_ = blackEndId_ = 0;
   if (getOwner()) {
-    bus()->removeReceiver(this, kMsgMoveToGameWorldComplete, &TileEffectComponent::onFireLandedOnBoard);
-    bus()->removeReceiver(getOwner(), kMsgFireIgnitionEnd, &TileEffectComponent::onFireLgnitionEnd);
-    bus()->removeReceiver(getOwner(), kMsgTimeBombBlackEnd, &TileEffectComponent::onTimeBompBlackEnd);
+    const CCMessageManager::Registration waits[] = {
+        {this, kMsgMoveToGameWorldComplete, &TileEffectComponent::onFireLandedOnBoard},
+        {getOwner(), kMsgFireIgnitionEnd, &TileEffectComponent::onFireLgnitionEnd},
+        {getOwner(), kMsgTimeBombBlackEnd, &TileEffectComponent::onTimeBompBlackEnd}};
+    bus()->removeReceivers(waits);
   }
   Component::cleanupMessages();
 }
