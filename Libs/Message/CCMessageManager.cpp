@@ -106,8 +106,8 @@ CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy end");
 }
 
-const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, unsigned type,
-                                                           intptr_t sender) const {
+inline const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, unsigned type,
+                                                                  intptr_t sender) const {
   const auto* noted = places_.find(receiver);
   if (!noted) return nullptr;
   const auto& places = *noted;
@@ -127,13 +127,13 @@ CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
   return table;
 }
 
-CCMessageManager::Table* CCMessageManager::findTable(unsigned type) const {
+inline CCMessageManager::Table* CCMessageManager::findTable(unsigned type) const {
   if (type < kTypesByNumber) return type < tablesByType_.size() ? tablesByType_[type] : nullptr;
   const auto found = otherTables_.find(type);
   return found == otherTables_.end() ? nullptr : found->second;
 }
 
-CCMessageManager::List* CCMessageManager::makeList(unsigned type, intptr_t sender) {
+inline CCMessageManager::List* CCMessageManager::makeList(unsigned type, intptr_t sender) {
   List* list = nullptr;
   if (spareLists_.empty()) {
     list = &listStore_.emplace_back();
@@ -156,7 +156,7 @@ CCMessageManager::List* CCMessageManager::makeList(unsigned type, intptr_t sende
   return list;
 }
 
-void CCMessageManager::unlink(List& list) {
+inline void CCMessageManager::unlink(List& list) {
   Chain& chain = *list.chain;
   (list.previous ? list.previous->next : chain.first) = list.next;
   (list.next ? list.next->previous : chain.last) = list.previous;
@@ -166,7 +166,7 @@ void CCMessageManager::unlink(List& list) {
   spareLists_.push_back(&list);
 }
 
-void CCMessageManager::retire(List& list) {
+inline void CCMessageManager::retire(List& list) {
   list.emptied = true;
   if (list.walks == 0) unlink(list);
 }
@@ -224,7 +224,7 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
 
 // Removal
 
-void CCMessageManager::drop(const Entry& entry, uint64_t list) {
+inline void CCMessageManager::drop(const Entry& entry, uint64_t list) {
   // The outermost run that saw the registration ends last: it keeps the handler object.
   for (Held& held : running_) {
     if (!held.owned && held.list == list && held.handlerObject == entry.handlerObject &&
@@ -244,7 +244,7 @@ void CCMessageManager::releaseDropped(size_t from) {
   dropped_.resize(from);
 }
 
-bool CCMessageManager::takeFromList(List& list, MessageSelector handler) {
+inline bool CCMessageManager::takeFromList(List& list, MessageSelector handler) {
   auto& entries = list.entries;
   // From the last registration to the first, as they are let go of.
   for (size_t at = entries.size(); at-- > 0;) {
