@@ -63,9 +63,8 @@ void Component::cleanupEach(const engine::Dictionary* components) {
 void Component::handleMessage(CCMessage*) { engine::log("Component::handleMessage"); }
 
 bool Component::registerOwnerMessage(unsigned type, MessageSelector handler) {
-  if (!CCMessageManager::defaultManager()->registerReceiver(owner_, type, nullptr, handler, this))
-    return false;
-  const OwnerRegistration registration{owner_, type, handler};
+  OwnerRegistration registration{owner_, type, handler};
+  if (!CCMessageManager::defaultManager()->registerOwned(registration, this)) return false;
   if (registrationCount_ < kRegistrationsInPlace) {
     registrations_[registrationCount_] = registration;
   } else {

@@ -18,6 +18,8 @@ intptr_t keyOf(const Object* object) { return object ? static_cast<intptr_t>(obj
 // A receiver's first lists get room for this many places at once: a piece's components register for about
 // a dozen types on it.
 constexpr size_t kPlacesAtFirst = 16;
+// A receiver's gone places are tidied away once they outnumber its live ones by this many.
+constexpr size_t kGonePlacesKept = 8;
 
 // The game's message types are small numbers: their tables are found by number.
 constexpr unsigned kTypesByNumber = 1024;
@@ -95,7 +97,7 @@ CCMessageManager::~CCMessageManager() {
   for (const List& list : listStore_) {
     for (const Entry& entry : list.entries) dropped_.push_back(entry.handlerObject);
   }
-  places_.clear();
+  receivers_.clear();
   tablesByType_.clear();
   otherTables_.clear();
   tableStore_.clear();
@@ -108,15 +110,14 @@ CCMessageManager::~CCMessageManager() {
 
 inline const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, unsigned type,
                                                                   intptr_t sender) const {
-  const auto* noted = places_.find(receiver);
+  const Receiver* noted = receivers_.find(receiver);
   if (!noted) return nullptr;
-  const auto& places = *noted;
+  const auto& places = noted->places;
   const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
-  return at != places.end() && at->type == type && at->sender == sender ? &*at : nullptr;
+  return at != places.end() && at->type == type && at->sender == sender && at->live() ? &*at : nullptr;
 }
 
-CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
-  if (Table* table = findTable(type)) return *table;
+CCMessageManager::Table& CCMessageManager::makeTable(unsigned type) {
   Table& table = tableStore_.emplace_back(&chainPool_);
   if (type < kTypesByNumber) {
     if (tablesByType_.size() <= type) tablesByType_.resize(type + 1, nullptr);
@@ -133,7 +134,13 @@ inline CCMessageManager::Table* CCMessageManager::findTable(unsigned type) const
   return found == otherTables_.end() ? nullptr : found->second;
 }
 
-inline CCMessageManager::List* CCMessageManager::makeList(unsigned type, intptr_t sender) {
+inline CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
+  Table* table = findTable(type);
+  return table ? *table : makeTable(type);
+}
+
+inline CCMessageManager::List* CCMessageManager::makeList(Receiver& receiver, unsigned type,
+                                                          intptr_t sender) {
   List* list = nullptr;
   if (spareLists_.empty()) {
     list = &listStore_.emplace_back();
@@ -145,6 +152,7 @@ inline CCMessageManager::List* CCMessageManager::makeList(unsigned type, intptr_
   Chain& chain = sender == kAnySender ? table.anySender : table.senders[sender];
   list->number = ++lists_;
   list->table = &table;
+  list->receiver = &receiver;
   list->sender = sender;
   list->chain = &chain;
   list->previous = chain.last;
@@ -168,35 +176,69 @@ inline void CCMessageManager::unlink(List& list) {
 
 inline void CCMessageManager::retire(List& list) {
   list.emptied = true;
+  --list.receiver->live;
+  if (list.sender != kAnySender) --list.receiver->forSender;
   if (list.walks == 0) unlink(list);
+}
+
+void CCMessageManager::tidy(Receiver& receiver) {
+  if (receiver.live == 0) {
+    receiver.places.clear();
+    receiver.forSender = 0;
+    receivers_.erase(receiver.key);
+  } else if (receiver.places.size() > 2 * receiver.live + kGonePlacesKept) {
+    std::erase_if(receiver.places, [](const Place& place) { return !place.live(); });
+  }
 }
 
 bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object* sender,
                                         MessageSelector handler, Object* handlerObject) {
-  if (!ENGINE_ASSERT(receiver, "MessageManage:registerReceiver:receiver can't be null")) return false;
-  if (!ENGINE_ASSERT(handler, "MessageManage:registerReceiver:handle")) return false;
+  Registration registration{receiver, type, handler};
+  return registerAs(registration, keyOf(sender), handlerObject);
+}
+
+bool CCMessageManager::registerAs(Registration& registration, intptr_t sender, Object* handlerObject) {
+  if (!ENGINE_ASSERT(registration.receiver, "MessageManage:registerReceiver:receiver can't be null"))
+    return false;
+  if (!ENGINE_ASSERT(registration.handler, "MessageManage:registerReceiver:handle")) return false;
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
 
-  const intptr_t receiverKey = keyOf(receiver), senderKey = keyOf(sender);
-  // One look-up for the receiver's places, found or made: every path below registers or finds the place.
-  auto& places = places_.findOrAdd(receiverKey);
+  const intptr_t receiverKey = keyOf(registration.receiver);
+  Receiver& receiver = receivers_.findOrAdd(receiverKey);
+  receiver.key = receiverKey;
+  auto& places = receiver.places;
   if (places.empty()) places.reserve(kPlacesAtFirst);
-  const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, senderKey), kPlacedBefore);
+  const unsigned type = registration.type;
+  const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
+  const bool placed = at != places.end() && at->type == type && at->sender == sender;
   List* list = nullptr;
-  if (at != places.end() && at->type == type && at->sender == senderKey) {
+  if (placed && at->live()) {
     list = at->list;
     for (const Entry& existing : list->entries) {
-      if (existing.handler == handler && existing.handlerObject == handlerObject) {
+      if (existing.handler == registration.handler && existing.handlerObject == handlerObject) {
         ENGINE_ASSERT(false, "Handle has register");
         return false;
       }
     }
   } else {
-    list = makeList(type, senderKey);
-    places.insert(at, Place{type, senderKey, list});
+    list = makeList(receiver, type, sender);
+    ++receiver.live;
+    if (sender != kAnySender) ++receiver.forSender;
+    const Place place{type, sender, list, list->number};
+    if (placed) {
+      *at = place;  // the gone place of the same type and sender
+    } else {
+      // Moved up by hand: a receiver has a few dozen places at most.
+      const size_t index = static_cast<size_t>(at - places.begin());
+      places.push_back(place);
+      for (size_t to = places.size() - 1; to > index; --to) places[to] = places[to - 1];
+      places[index] = place;
+    }
   }
-  list->entries.push_back(Entry{handler, handlerObject});
+  list->entries.push_back(Entry{registration.handler, handlerObject});
   handlerObject->retain();
+  registration.list = list;
+  registration.number = list->number;
   return true;
 }
 
@@ -257,10 +299,9 @@ inline bool CCMessageManager::takeFromList(List& list, MessageSelector handler) 
 
 void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, std::optional<intptr_t> sender,
                               MessageSelector handler, const Object* handlerObject) {
-  const intptr_t receiverKey = keyOf(receiver);
-  auto* noted = places_.find(receiverKey);
+  Receiver* noted = receivers_.find(keyOf(receiver));
   if (!noted) return;
-  auto& places = *noted;
+  auto& places = noted->places;
   const size_t from = dropped_.size();
   // One type: its places looked up, not walked to (a piece's components register for dozens of types).
   size_t index = 0;
@@ -270,13 +311,10 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
                                                  kPlacedBefore) -
                                 places.begin());
   }
-  while (index < places.size()) {
-    const Place place = places[index];
+  for (; index < places.size(); ++index) {
+    const Place& place = places[index];
     if (type && place.type != *type) break;
-    if (sender && place.sender != *sender) {
-      ++index;
-      continue;
-    }
+    if ((sender && place.sender != *sender) || !place.live()) continue;
     List& list = *place.list;
     auto& entries = list.entries;
     if (handlerObject) {
@@ -291,37 +329,33 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
     } else {
       takeFromList(list, handler);
     }
-    if (entries.empty()) {
-      retire(list);
-      places.erase(places.begin() + static_cast<std::ptrdiff_t>(index));
-    } else {
-      ++index;
-    }
+    if (entries.empty()) retire(list);
   }
-  if (places.empty()) places_.erase(receiverKey);
+  tidy(*noted);
   releaseDropped(from);
 }
 
 void CCMessageManager::removeUnder(Object* receiver, std::span<const Registration> registrations) {
-  const intptr_t receiverKey = keyOf(receiver);
-  auto* noted = places_.find(receiverKey);
-  if (!noted) return;
-  auto& places = *noted;
-  // An emptied place loses its list at once and leaves the receiver's places in one sweep at the end.
-  bool emptied = false;
+  Receiver* noted = nullptr;
   for (const Registration& registration : registrations) {
+    // As registered through `registerOwned`, and the receiver has only any-sender lists: the list noted is
+    // the one place the registration can be, if it is the same list still.
+    List* const list = registration.list;
+    if (list && list->number == registration.number && !list->emptied && list->receiver->forSender == 0) {
+      noted = list->receiver;
+      if (takeFromList(*list, registration.handler)) retire(*list);
+      continue;
+    }
+    if (!noted && !(noted = receivers_.find(keyOf(receiver)))) return;
+    auto& places = noted->places;
     auto at =
         std::lower_bound(places.begin(), places.end(),
                          std::pair(registration.type, std::numeric_limits<intptr_t>::min()), kPlacedBefore);
     for (; at != places.end() && at->type == registration.type; ++at) {
-      if (!at->list || !takeFromList(*at->list, registration.handler)) continue;
-      retire(*at->list);
-      at->list = nullptr;
-      emptied = true;
+      if (at->live() && takeFromList(*at->list, registration.handler)) retire(*at->list);
     }
   }
-  if (emptied) std::erase_if(places, [](const Place& place) { return !place.list; });
-  if (places.empty()) places_.erase(receiverKey);
+  if (noted) tidy(*noted);
 }
 
 void CCMessageManager::removeReceivers(std::span<const Registration> registrations) {
@@ -380,15 +414,16 @@ void CCMessageManager::removeReceiver(Object* receiver, Object* sender, MessageS
 
 void CCMessageManager::reset() {
   const size_t from = dropped_.size();
-  places_.forEach([this](std::vector<Place>& places) {
-    for (const Place& place : places) {
+  receivers_.forEach([this](Receiver& receiver) {
+    for (const Place& place : receiver.places) {
+      if (!place.live()) continue;
       for (const Entry& entry : place.list->entries) drop(entry, place.list->number);
       place.list->entries.clear();
       retire(*place.list);
     }
-    places.clear();
+    receiver.places.clear();
   });
-  places_.clear();
+  receivers_.clear();
   releaseDropped(from);
 }
 

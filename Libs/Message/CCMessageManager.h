@@ -78,6 +78,8 @@ class CCMessageHandler : public engine::Object {
 };
 
 class CCMessageManager : public engine::Object {
+  struct List;
+
  public:
   static CCMessageManager* defaultManager();
   ~CCMessageManager() override;
@@ -113,12 +115,21 @@ class CCMessageManager : public engine::Object {
   void removeReceiver(engine::Object* receiver, unsigned type, engine::Object* sender,
                       MessageSelector handler, engine::Object* handlerObject);
   // A receiver, a type and a handler (null: every handler), as `removeReceiver` (receiver, type, handler)
-  // names them.
+  // names them, and where the bus put the registration when it was made through `registerOwned`.
   struct Registration {
-    engine::Object* receiver;
-    unsigned type;
+    engine::Object* receiver = nullptr;
+    unsigned type = 0;
     MessageSelector handler;
+    // The list the registration joined, as it was then: a removal that finds it unchanged takes the
+    // registration from it without a search.
+    List* list = nullptr;
+    uint64_t number = 0;
   };
+  // The five-argument `registerReceiver` for the registration's receiver, type and handler, from any sender,
+  // noting in it where the registration went.
+  bool registerOwned(Registration& registration, engine::Object* handlerObject) {
+    return registerAs(registration, 0, handlerObject);
+  }
   // `removeReceiver` (receiver, type, handler) for each in turn, a run of them under one receiver looked up
   // once: how a component takes back everything it registered. The handler objects are let go of, in the
   // same order, once all are removed.
@@ -145,6 +156,7 @@ class CCMessageManager : public engine::Object {
   };
   struct Chain;
   struct Table;
+  struct Receiver;
   // The registrations of one receiver under one type and sender key, in registration order. Lists are
   // numbered as they are made, and a chain runs them in that order; a list emptied and made again is a new
   // one. Lists stay where they are made and are reused once emptied, so that a registration finds its list,
@@ -154,6 +166,7 @@ class CCMessageManager : public engine::Object {
   struct List {
     uint64_t number = 0;
     Table* table = nullptr;  // its type's, which stays where it is: tables are never erased
+    Receiver* receiver = nullptr;
     intptr_t sender = 0;
     Chain* chain = nullptr;
     List* previous = nullptr;
@@ -174,11 +187,23 @@ class CCMessageManager : public engine::Object {
     // The chains of the registrations made for one sender, by its key; a chain goes with its last list.
     std::pmr::unordered_map<intptr_t, Chain> senders;
   };
-  // Where a receiver has a list. A receiver's places are sorted by type and sender.
+  // Where a receiver has a list. The place is gone once its list is emptied (or made again for another
+  // place), and then only waits to be tidied away or taken by the next list of its type and sender.
   struct Place {
     unsigned type;
     intptr_t sender;
     List* list;
+    uint64_t number;  // the list's, when it was made for this place
+    bool live() const { return list->number == number && !list->emptied; }
+  };
+  // What the bus keeps for one receiver: its places, sorted by type and sender, and how many are live, so
+  // that a removal finds out at once whether it was the receiver's last, and whether the receiver has any
+  // registration made for one sender.
+  struct Receiver {
+    intptr_t key = 0;
+    std::vector<Place> places;
+    size_t live = 0;
+    size_t forSender = 0;  // live places under a sender key other than any sender's
   };
   // A registration as a running list saw it when its turn came. It holds its handler object only once the
   // registration is removed while the list runs (`owned`), until the whole list has run.
@@ -194,9 +219,15 @@ class CCMessageManager : public engine::Object {
   // The type's table, made on first use; `findTable` makes none.
   Table& tableOf(unsigned type);
   Table* findTable(unsigned type) const;
+  Table& makeTable(unsigned type);
   const Place* findPlace(intptr_t receiver, unsigned type, intptr_t sender) const;
-  // A new list, the last of the type's chain for the sender key.
-  List* makeList(unsigned type, intptr_t sender);
+  // A new list for the receiver, the last of the type's chain for the sender key.
+  List* makeList(Receiver& receiver, unsigned type, intptr_t sender);
+  // Every registration: into the receiver's list of the type and sender key, made when there is none, noted
+  // in the registration.
+  bool registerAs(Registration& registration, intptr_t sender, engine::Object* handlerObject);
+  // After a removal: a receiver left without registrations goes, and one with many gone places is tidied.
+  void tidy(Receiver& receiver);
   // The list has no registrations left: out of its chain and back to the spares, unless a walk stands on it.
   void retire(List& list);
   void unlink(List& list);
@@ -230,8 +261,8 @@ class CCMessageManager : public engine::Object {
   // Every list made, in place for the bus's life, and the emptied ones ready to be taken again.
   std::deque<List> listStore_;
   std::vector<List*> spareLists_;
-  // Each receiver's places. Receivers come and go with every piece: their place lists are reused.
-  ReceiverTable<std::vector<Place>> places_;
+  // Each receiver's places. Receivers come and go with every piece: their records are reused.
+  ReceiverTable<Receiver> receivers_;
   // The lists running now, outermost first, one stretch of entries each.
   std::vector<Held> running_;
   // Handler objects that a removal let go of, released once the tables are consistent again.

@@ -525,6 +525,54 @@ TEST_F(MessageManagerTest, ARunOfRemovalsTakesWhatEachWouldTake) {
   bus()->removeReceiver(entity);
 }
 
+// A registration made through registerOwned notes where it went; its removal takes what the search would
+// take even when the note is out of date: the list emptied and made again by others, another handler object
+// with the same handler in it, or the same handler under a sender key.
+TEST_F(MessageManagerTest, NotedRegistrationsAreTakenAsTheSearchWouldTakeThem) {
+  auto entity = make("entity");
+  auto sender = make("sender");
+  auto first = make("first");
+  auto second = make("second");
+  auto keep = make("keep");
+  using Registration = CCMessageManager::Registration;
+  bus()->registerReceiver(entity, kTypeB, nullptr, &Listener::onB, keep);
+  Registration noted{entity, kTypeA, &Listener::onA};
+  ASSERT_TRUE(bus()->registerOwned(noted, first));
+  EXPECT_FALSE(bus()->registerOwned(noted, first));  // the same registration again
+  // A twin with another handler object joins the noted list: one removal takes both.
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, second);
+  bus()->removeReceivers(std::vector<Registration>{noted});
+  EXPECT_EQ(first->retainCount(), 1u);
+  EXPECT_EQ(second->retainCount(), 1u);
+  // Noted again; then the list is emptied by another removal and made anew with the same handler.
+  ASSERT_TRUE(bus()->registerOwned(noted, first));
+  bus()->removeReceiver(entity, kTypeA);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, second);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onB, second);
+  // And the same handler under a sender key.
+  Registration other{entity, kTypeA, &Listener::onB};
+  ASSERT_TRUE(bus()->registerOwned(other, first));
+  bus()->registerReceiver(entity, kTypeA, sender, &Listener::onB, second);
+  bus()->removeReceivers(std::vector<Registration>{noted, other});
+  EXPECT_EQ(first->retainCount(), 1u);
+  EXPECT_EQ(second->retainCount(), 1u);
+  EXPECT_FALSE(bus()->isRegisterReceiver(entity, kTypeA, sender, &Listener::onB, second));
+  bus()->dispatchMessageWithType(kTypeA, sender, entity);
+  bus()->dispatchMessageWithType(kTypeB, sender, entity);
+  EXPECT_EQ(calls, std::vector<std::string>{"keep.b"});
+  // The receiver's places that went take new lists, which run after the lists that stayed.
+  auto later = make("later");
+  bus()->registerReceiver(later, kTypeA, nullptr, &Listener::onA);
+  ASSERT_TRUE(bus()->registerOwned(noted, first));
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"later.a", "first.a"}));
+  bus()->removeReceiver(entity);
+  bus()->removeReceiver(later);
+  EXPECT_EQ(keep->retainCount(), 1u);
+  EXPECT_EQ(first->retainCount(), 1u);
+}
+
 TEST_F(MessageManagerTest, MessagesForTheBusObjectAndForAnotherReceiver) {
   Object* global = bus()->getBusObject();
   ASSERT_NE(global, nullptr);
