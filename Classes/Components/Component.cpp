@@ -37,17 +37,15 @@ bool Component::registerMessages() {
 }
 
 void Component::cleanupMessages() {
-  // Taken out first: removing the last registration may free this component, and nothing of it is read
-  // after that.
+  // Removing the last registration may let go of the last hold on this component: held to the end.
+  engine::Ref<Component> hold(this);
   const size_t inPlace = std::min(registrationCount_, kRegistrationsInPlace);
-  std::array<OwnerRegistration, kRegistrationsInPlace> registrations;
-  std::copy_n(registrations_.begin(), inPlace, registrations.begin());
   std::vector<OwnerRegistration> more;
   more.swap(moreRegistrations_);
   registrationCount_ = 0;
   auto* bus = CCMessageManager::defaultManager();
   bus->removeReceiver(this);
-  bus->removeReceivers(std::span(registrations.data(), inPlace));
+  bus->removeReceivers(std::span(registrations_.data(), inPlace));
   if (!more.empty()) bus->removeReceivers(more);
 }
 

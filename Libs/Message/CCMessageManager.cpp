@@ -164,7 +164,7 @@ inline CCMessageManager::List* CCMessageManager::makeList(Receiver& receiver, un
   return list;
 }
 
-inline void CCMessageManager::unlink(List& list) {
+[[gnu::always_inline]] inline void CCMessageManager::unlink(List& list) {
   Chain& chain = *list.chain;
   (list.previous ? list.previous->next : chain.first) = list.next;
   (list.next ? list.next->previous : chain.last) = list.previous;
@@ -174,7 +174,7 @@ inline void CCMessageManager::unlink(List& list) {
   spareLists_.push_back(&list);
 }
 
-inline void CCMessageManager::retire(List& list) {
+[[gnu::always_inline]] inline void CCMessageManager::retire(List& list) {
   list.emptied = true;
   --list.receiver->live;
   if (list.sender != kAnySender) --list.receiver->forSender;
@@ -266,7 +266,7 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
 
 // Removal
 
-inline void CCMessageManager::drop(const Entry& entry, uint64_t list) {
+[[gnu::always_inline]] inline void CCMessageManager::drop(const Entry& entry, uint64_t list) {
   // The outermost run that saw the registration ends last: it keeps the handler object.
   for (Held& held : running_) {
     if (!held.owned && held.list == list && held.handlerObject == entry.handlerObject &&
@@ -286,7 +286,7 @@ void CCMessageManager::releaseDropped(size_t from) {
   dropped_.resize(from);
 }
 
-inline bool CCMessageManager::takeFromList(List& list, MessageSelector handler) {
+[[gnu::always_inline]] inline bool CCMessageManager::takeFromList(List& list, MessageSelector handler) {
   auto& entries = list.entries;
   // From the last registration to the first, as they are let go of.
   for (size_t at = entries.size(); at-- > 0;) {
