@@ -1,6 +1,7 @@
 #include "Classes/Components/Component.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <unordered_set>
 
@@ -36,22 +37,16 @@ bool Component::registerMessages() {
 }
 
 void Component::cleanupMessages() {
-  // Taken out first: removing the last registration may free this component, and nothing of it is read
-  // after that.
-  const size_t count = registrationCount_;
-  const size_t inPlace = std::min(count, kRegistrationsInPlace);
-  std::array<OwnerRegistration, kRegistrationsInPlace> registrations = registrations_;
+  // Removing the last registration may let go of the last hold on this component: held to the end.
+  engine::Ref<Component> hold(this);
+  const size_t inPlace = std::min(registrationCount_, kRegistrationsInPlace);
   std::vector<OwnerRegistration> more;
   more.swap(moreRegistrations_);
   registrationCount_ = 0;
   auto* bus = CCMessageManager::defaultManager();
   bus->removeReceiver(this);
-  for (size_t at = 0; at < inPlace; ++at) {
-    bus->removeReceiver(registrations[at].receiver, registrations[at].type, registrations[at].handler);
-  }
-  for (const OwnerRegistration& registration : more) {
-    bus->removeReceiver(registration.receiver, registration.type, registration.handler);
-  }
+  bus->removeReceivers(std::span(registrations_.data(), inPlace));
+  if (!more.empty()) bus->removeReceivers(more);
 }
 
 void Component::cleanupEach(const engine::Dictionary* components) {
@@ -66,9 +61,8 @@ void Component::cleanupEach(const engine::Dictionary* components) {
 void Component::handleMessage(CCMessage*) { engine::log("Component::handleMessage"); }
 
 bool Component::registerOwnerMessage(unsigned type, MessageSelector handler) {
-  if (!CCMessageManager::defaultManager()->registerReceiver(owner_, type, nullptr, handler, this))
-    return false;
-  const OwnerRegistration registration{owner_, type, handler};
+  OwnerRegistration registration{owner_, type, handler};
+  if (!CCMessageManager::defaultManager()->registerOwned(registration, this)) return false;
   if (registrationCount_ < kRegistrationsInPlace) {
     registrations_[registrationCount_] = registration;
   } else {
@@ -100,6 +94,23 @@ void Component::removeOwnerMessage(unsigned type, MessageSelector handler) {
                                                        registration.handler);
     return;
   }
+}
+
+const std::string* Component::defaultName() {
+  static const std::string* const name = internedName(kDefaultName);
+  return name;
+}
+
+const std::string* Component::internedText(const char* name) {
+  struct Seen {
+    const char* text = nullptr;
+    const std::string* interned = nullptr;
+  };
+  // A few dozen constants: one slot each, by address; a slot taken by another text is taken back.
+  static std::array<Seen, 64> seen;
+  Seen& slot = seen[(reinterpret_cast<uintptr_t>(name) >> 3) % seen.size()];
+  if (slot.text != name || *slot.interned != name) slot = Seen{name, internedName(name)};
+  return slot.interned;
 }
 
 const std::string* Component::internedName(std::string_view name) {

@@ -51,12 +51,17 @@ class Component : public engine::Object, public ComponentInterface {
   const std::string& getName() const override { return *name_; }
   void setName(const std::string& name) override { name_ = internedName(name); }
   // The components name themselves with their class's constant: no text is made for it.
-  void setName(const char* name) { name_ = internedName(name); }
+  void setName(const char* name) { name_ = internedText(name); }
+  // The interned copy that `getName` answers with, which a piece files the component under.
+  const std::string* nameKey() const { return name_; }
 
   engine::Scheduler* getScheduler() const;
 
   // One copy of each name for the process, never freed: a piece files its components by these names.
   static const std::string* internedName(std::string_view name);
+  // The same for a constant text, found again by its address (and checked by its text) without hashing it:
+  // every piece makes several components, each named in its constructor.
+  static const std::string* internedText(const char* name);
 
   // `cleanup` on every component of a figure's dictionary, in filing order.
   static void cleanupEach(const engine::Dictionary* components);
@@ -69,21 +74,19 @@ class Component : public engine::Object, public ComponentInterface {
   void removeOwnerMessage(unsigned type, MessageSelector handler);
 
  private:
-  struct OwnerRegistration {
-    engine::Object* receiver;
-    unsigned type;
-    MessageSelector handler;
-  };
+  using OwnerRegistration = CCMessageManager::Registration;
   // Every piece makes a few components that register a dozen handlers at most: those are kept in place, and
   // only a component with more spills into `moreRegistrations_`.
   static constexpr size_t kRegistrationsInPlace = 12;
+
+  static const std::string* defaultName();
 
   // The registration made index-th, in place or spilled.
   OwnerRegistration& registrationAt(size_t index);
   void forgetRegistration(size_t index);
 
   engine::Object* owner_ = nullptr;
-  const std::string* name_ = internedName(kDefaultName);
+  const std::string* name_ = defaultName();
   engine::Ref<engine::Scheduler> scheduler_;
   size_t registrationCount_ = 0;
   std::array<OwnerRegistration, kRegistrationsInPlace> registrations_{};

@@ -38,22 +38,31 @@ const GameEntity::Filed* GameEntity::find(const std::string& name) const {
 }
 
 void GameEntity::addComponent(Component* component) {
-  if (component) addComponent(component, component->getName());
+  if (!component) return;
+  // The name is the component's interned copy, unless a subclass answers with a text of its own.
+  const std::string& name = component->getName();
+  file(component, &name == component->nameKey() ? &name : Component::internedName(name));
 }
 
 void GameEntity::addComponent(Component* component, const std::string& name) {
-  Filed* filed = find(name);
+  file(component, Component::internedName(name));
+}
+
+void GameEntity::file(Component* component, const std::string* name) {
+  // Interned names are equal exactly when they are the same copy.
+  auto filed = std::find_if(components_.begin(), components_.end(),
+                            [name](const Filed& entry) { return entry.name == name; });
   if (!component) {
     // As a null value in a keyed table: the name is let go of, its component not cleaned up.
-    if (filed) components_.erase(components_.begin() + (filed - components_.data()));
+    if (filed != components_.end()) components_.erase(filed);
     return;
   }
-  if (filed) {
+  if (filed != components_.end()) {
     // Keeps its place.
     filed->component = component;
     return;
   }
-  components_.push_back({Component::internedName(name), engine::Ref<Component>(component)});
+  components_.push_back({name, engine::Ref<Component>(component)});
 }
 
 Component* GameEntity::getComponent(const std::string& name) const {

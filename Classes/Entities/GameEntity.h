@@ -87,6 +87,8 @@ class GameEntity : public engine::Node {
   static constexpr size_t kUsualComponents = 6;
   Filed* find(const std::string& name);
   const Filed* find(const std::string& name) const;
+  // Files the component under the interned name.
+  void file(Component* component, const std::string* name);
 
   std::vector<Filed> components_;
 };

@@ -18,26 +18,11 @@ intptr_t keyOf(const Object* object) { return object ? static_cast<intptr_t>(obj
 // A receiver's first lists get room for this many places at once: a piece's components register for about
 // a dozen types on it.
 constexpr size_t kPlacesAtFirst = 16;
+// A receiver's gone places are tidied away once they outnumber its live ones by this many.
+constexpr size_t kGonePlacesKept = 8;
 
-// A table's records are found by binary search on their sender key and list.
-struct ListKey {
-  intptr_t sender;
-  uint64_t list;
-};
-constexpr auto kRecordBefore = [](const auto& record, const ListKey& key) {
-  return record.sender < key.sender || (record.sender == key.sender && record.list < key.list);
-};
-constexpr auto kKeyBefore = [](const ListKey& key, const auto& record) {
-  return key.sender < record.sender || (key.sender == record.sender && key.list < record.list);
-};
-// The list's records, dead ones among them: a list is a few records long, so its end is walked to.
-template <typename Records>
-auto listRange(Records& records, intptr_t sender, uint64_t list) {
-  const auto first = std::lower_bound(records.begin(), records.end(), ListKey{sender, list}, kRecordBefore);
-  auto last = first;
-  while (last != records.end() && last->sender == sender && last->list == list) ++last;
-  return std::pair(first, last);
-}
+// The game's message types are small numbers: their tables are found by number.
+constexpr unsigned kTypesByNumber = 1024;
 
 // A receiver's places are sorted by type, then sender key.
 constexpr auto kPlacedBefore = [](const auto& place, const std::pair<unsigned, intptr_t>& key) {
@@ -109,13 +94,13 @@ CCMessageManager::CCMessageManager() {
 CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy begin");
   const size_t from = dropped_.size();
-  for (auto& [type, table] : tables_) {
-    for (const Record& record : table.records) {
-      if (record.live()) dropped_.push_back(record.handlerObject);
-    }
+  for (const List& list : listStore_) {
+    for (const Entry& entry : list.entries) dropped_.push_back(entry.handlerObject);
   }
-  tables_.clear();
-  places_.clear();
+  receivers_.clear();
+  tablesByType_.clear();
+  otherTables_.clear();
+  tableStore_.clear();
   releaseDropped(from);
   busObject_.reset();
   spareMessages_.clear();
@@ -123,50 +108,137 @@ CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy end");
 }
 
-const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, unsigned type,
-                                                           intptr_t sender) const {
-  const auto noted = places_.find(receiver);
-  if (noted == places_.end()) return nullptr;
-  const auto& places = noted->second;
+inline const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, unsigned type,
+                                                                  intptr_t sender) const {
+  const Receiver* noted = receivers_.find(receiver);
+  if (!noted) return nullptr;
+  const auto& places = noted->places;
   const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
-  return at != places.end() && at->type == type && at->sender == sender ? &*at : nullptr;
+  return at != places.end() && at->type == type && at->sender == sender && at->live() ? &*at : nullptr;
+}
+
+CCMessageManager::Table& CCMessageManager::makeTable(unsigned type) {
+  Table& table = tableStore_.emplace_back(&chainPool_);
+  if (type < kTypesByNumber) {
+    if (tablesByType_.size() <= type) tablesByType_.resize(type + 1, nullptr);
+    tablesByType_[type] = &table;
+  } else {
+    otherTables_.emplace(type, &table);
+  }
+  return table;
+}
+
+inline CCMessageManager::Table* CCMessageManager::findTable(unsigned type) const {
+  if (type < kTypesByNumber) return type < tablesByType_.size() ? tablesByType_[type] : nullptr;
+  const auto found = otherTables_.find(type);
+  return found == otherTables_.end() ? nullptr : found->second;
+}
+
+inline CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
+  Table* table = findTable(type);
+  return table ? *table : makeTable(type);
+}
+
+inline CCMessageManager::List* CCMessageManager::makeList(Receiver& receiver, unsigned type,
+                                                          intptr_t sender) {
+  List* list = nullptr;
+  if (spareLists_.empty()) {
+    list = &listStore_.emplace_back();
+  } else {
+    list = spareLists_.back();
+    spareLists_.pop_back();
+  }
+  Table& table = tableOf(type);
+  Chain& chain = sender == kAnySender ? table.anySender : table.senders[sender];
+  list->number = ++lists_;
+  list->table = &table;
+  list->receiver = &receiver;
+  list->sender = sender;
+  list->chain = &chain;
+  list->previous = chain.last;
+  list->next = nullptr;
+  list->walks = 0;
+  list->emptied = false;
+  (chain.last ? chain.last->next : chain.first) = list;
+  chain.last = list;
+  return list;
+}
+
+[[gnu::always_inline]] inline void CCMessageManager::unlink(List& list) {
+  Chain& chain = *list.chain;
+  (list.previous ? list.previous->next : chain.first) = list.next;
+  (list.next ? list.next->previous : chain.last) = list.previous;
+  if (!chain.first && list.sender != kAnySender) list.table->senders.erase(list.sender);
+  list.chain = nullptr;
+  list.previous = list.next = nullptr;
+  spareLists_.push_back(&list);
+}
+
+[[gnu::always_inline]] inline void CCMessageManager::retire(List& list) {
+  list.emptied = true;
+  --list.receiver->live;
+  if (list.sender != kAnySender) --list.receiver->forSender;
+  if (list.walks == 0) unlink(list);
+}
+
+void CCMessageManager::tidy(Receiver& receiver) {
+  if (receiver.live == 0) {
+    receiver.places.clear();
+    receiver.forSender = 0;
+    receivers_.erase(receiver.key);
+  } else if (receiver.places.size() > 2 * receiver.live + kGonePlacesKept) {
+    std::erase_if(receiver.places, [](const Place& place) { return !place.live(); });
+  }
 }
 
 bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object* sender,
                                         MessageSelector handler, Object* handlerObject) {
-  if (!ENGINE_ASSERT(receiver, "MessageManage:registerReceiver:receiver can't be null")) return false;
-  if (!ENGINE_ASSERT(handler, "MessageManage:registerReceiver:handle")) return false;
+  Registration registration{receiver, type, handler};
+  return registerAs(registration, keyOf(sender), handlerObject);
+}
+
+bool CCMessageManager::registerAs(Registration& registration, intptr_t sender, Object* handlerObject) {
+  if (!ENGINE_ASSERT(registration.receiver, "MessageManage:registerReceiver:receiver can't be null"))
+    return false;
+  if (!ENGINE_ASSERT(registration.handler, "MessageManage:registerReceiver:handle")) return false;
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
 
-  const intptr_t receiverKey = keyOf(receiver), senderKey = keyOf(sender);
-  uint64_t list = 0;
-  Table* table = nullptr;
-  std::vector<Record>::iterator at;
-  if (const Place* place = findPlace(receiverKey, type, senderKey)) {
-    list = place->list;
-    table = place->table;
-    // A dead record has no handler object, so it is never the same registration.
-    const auto [first, last] = listRange(table->records, senderKey, list);
-    for (auto existing = first; existing != last; ++existing) {
-      if (existing->handler == handler && existing->handlerObject == handlerObject) {
+  const intptr_t receiverKey = keyOf(registration.receiver);
+  Receiver& receiver = receivers_.findOrAdd(receiverKey);
+  receiver.key = receiverKey;
+  auto& places = receiver.places;
+  if (places.empty()) places.reserve(kPlacesAtFirst);
+  const unsigned type = registration.type;
+  const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
+  const bool placed = at != places.end() && at->type == type && at->sender == sender;
+  List* list = nullptr;
+  if (placed && at->live()) {
+    list = at->list;
+    for (const Entry& existing : list->entries) {
+      if (existing.handler == registration.handler && existing.handlerObject == handlerObject) {
         ENGINE_ASSERT(false, "Handle has register");
         return false;
       }
     }
-    at = last;
   } else {
-    // A new list: the last of its sender's, since no list was made after it.
-    list = ++lists_;
-    table = &tableOf(type);
-    auto& places = places_[receiverKey];
-    if (places.empty()) places.reserve(kPlacesAtFirst);
-    places.insert(std::lower_bound(places.begin(), places.end(), std::pair(type, senderKey), kPlacedBefore),
-                  Place{type, senderKey, list, table});
-    at = std::lower_bound(table->records.begin(), table->records.end(), ListKey{senderKey, list},
-                          kRecordBefore);
+    list = makeList(receiver, type, sender);
+    ++receiver.live;
+    if (sender != kAnySender) ++receiver.forSender;
+    const Place place{type, sender, list, list->number};
+    if (placed) {
+      *at = place;  // the gone place of the same type and sender
+    } else {
+      // Moved up by hand: a receiver has a few dozen places at most.
+      const size_t index = static_cast<size_t>(at - places.begin());
+      places.push_back(place);
+      for (size_t to = places.size() - 1; to > index; --to) places[to] = places[to - 1];
+      places[index] = place;
+    }
   }
-  table->records.insert(at, Record{senderKey, list, handler, handlerObject});
+  list->entries.push_back(Entry{registration.handler, handlerObject});
   handlerObject->retain();
+  registration.list = list;
+  registration.number = list->number;
   return true;
 }
 
@@ -182,9 +254,8 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
   const Place* place = findPlace(keyOf(receiver), type, keyOf(sender));
   if (!place) return false;
-  const auto [first, last] = listRange(place->table->records, place->sender, place->list);
-  return std::any_of(first, last, [&](const Record& record) {
-    return record.handler == handler && record.handlerObject == handlerObject;
+  return std::any_of(place->list->entries.begin(), place->list->entries.end(), [&](const Entry& entry) {
+    return entry.handler == handler && entry.handlerObject == handlerObject;
   });
 }
 
@@ -195,30 +266,16 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
 
 // Removal
 
-void CCMessageManager::drop(const Record& record) {
+[[gnu::always_inline]] inline void CCMessageManager::drop(const Entry& entry, uint64_t list) {
   // The outermost run that saw the registration ends last: it keeps the handler object.
   for (Held& held : running_) {
-    if (!held.owned && held.list == record.list && held.handlerObject == record.handlerObject &&
-        held.handler == record.handler) {
+    if (!held.owned && held.list == list && held.handlerObject == entry.handlerObject &&
+        held.handler == entry.handler) {
       held.owned = true;
       return;
     }
   }
-  dropped_.push_back(record.handlerObject);
-}
-
-void CCMessageManager::kill(Table& table, Record& record) {
-  drop(record);
-  record.handlerObject = nullptr;
-  ++table.dead;
-}
-
-void CCMessageManager::compactIfSparse(Table& table) {
-  // Half the table at least: each compaction moves no more records than removals have been made since the
-  // last one.
-  if (table.dead == 0 || table.dead * 2 < table.records.size()) return;
-  std::erase_if(table.records, [](const Record& record) { return !record.live(); });
-  table.dead = 0;
+  dropped_.push_back(entry.handlerObject);
 }
 
 void CCMessageManager::releaseDropped(size_t from) {
@@ -229,11 +286,22 @@ void CCMessageManager::releaseDropped(size_t from) {
   dropped_.resize(from);
 }
 
+[[gnu::always_inline]] inline bool CCMessageManager::takeFromList(List& list, MessageSelector handler) {
+  auto& entries = list.entries;
+  // From the last registration to the first, as they are let go of.
+  for (size_t at = entries.size(); at-- > 0;) {
+    if (handler && !(entries[at].handler == handler)) continue;
+    drop(entries[at], list.number);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return entries.empty();
+}
+
 void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, std::optional<intptr_t> sender,
                               MessageSelector handler, const Object* handlerObject) {
-  const auto noted = places_.find(keyOf(receiver));
-  if (noted == places_.end()) return;
-  auto& places = noted->second;
+  Receiver* noted = receivers_.find(keyOf(receiver));
+  if (!noted) return;
+  auto& places = noted->places;
   const size_t from = dropped_.size();
   // One type: its places looked up, not walked to (a piece's components register for dozens of types).
   size_t index = 0;
@@ -243,47 +311,62 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
                                                  kPlacedBefore) -
                                 places.begin());
   }
-  while (index < places.size()) {
-    const Place place = places[index];
+  for (; index < places.size(); ++index) {
+    const Place& place = places[index];
     if (type && place.type != *type) break;
-    if (sender && place.sender != *sender) {
-      ++index;
-      continue;
-    }
-    Table& table = *place.table;
-    const auto [first, last] = listRange(table.records, place.sender, place.list);
-    size_t kept = 0;  // the list's live records that stay
+    if ((sender && place.sender != *sender) || !place.live()) continue;
+    List& list = *place.list;
+    auto& entries = list.entries;
     if (handlerObject) {
       // Exactly one registration, the first with both.
-      bool taken = false;
-      for (auto record = first; record != last; ++record) {
-        if (!record->live()) continue;
-        if (!taken && record->handler == handler && record->handlerObject == handlerObject) {
-          kill(table, *record);
-          taken = true;
-        } else {
-          ++kept;
-        }
+      const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
+        return entry.handler == handler && entry.handlerObject == handlerObject;
+      });
+      if (found != entries.end()) {
+        drop(*found, list.number);
+        entries.erase(found);
       }
     } else {
-      // From the last registration to the first, as they are let go of.
-      for (auto record = last; record-- != first;) {
-        if (!record->live()) continue;
-        if (handler && !(record->handler == handler)) {
-          ++kept;
-          continue;
-        }
-        kill(table, *record);
-      }
+      takeFromList(list, handler);
     }
-    compactIfSparse(table);
-    if (kept == 0) {
-      places.erase(places.begin() + static_cast<std::ptrdiff_t>(index));
-    } else {
-      ++index;
+    if (entries.empty()) retire(list);
+  }
+  tidy(*noted);
+  releaseDropped(from);
+}
+
+void CCMessageManager::removeUnder(Object* receiver, std::span<const Registration> registrations) {
+  Receiver* noted = nullptr;
+  for (const Registration& registration : registrations) {
+    // As registered through `registerOwned`, and the receiver has only any-sender lists: the list noted is
+    // the one place the registration can be, if it is the same list still.
+    List* const list = registration.list;
+    if (list && list->number == registration.number && !list->emptied && list->receiver->forSender == 0) {
+      noted = list->receiver;
+      if (takeFromList(*list, registration.handler)) retire(*list);
+      continue;
+    }
+    if (!noted && !(noted = receivers_.find(keyOf(receiver)))) return;
+    auto& places = noted->places;
+    auto at =
+        std::lower_bound(places.begin(), places.end(),
+                         std::pair(registration.type, std::numeric_limits<intptr_t>::min()), kPlacedBefore);
+    for (; at != places.end() && at->type == registration.type; ++at) {
+      if (at->live() && takeFromList(*at->list, registration.handler)) retire(*at->list);
     }
   }
-  if (places.empty()) places_.erase(noted);
+  if (noted) tidy(*noted);
+}
+
+void CCMessageManager::removeReceivers(std::span<const Registration> registrations) {
+  const size_t from = dropped_.size();
+  for (size_t first = 0; first < registrations.size();) {
+    Object* receiver = registrations[first].receiver;
+    size_t end = first + 1;
+    while (end < registrations.size() && registrations[end].receiver == receiver) ++end;
+    if (checkRemovalReceiver(receiver)) removeUnder(receiver, registrations.subspan(first, end - first));
+    first = end;
+  }
   releaseDropped(from);
 }
 
@@ -331,14 +414,16 @@ void CCMessageManager::removeReceiver(Object* receiver, Object* sender, MessageS
 
 void CCMessageManager::reset() {
   const size_t from = dropped_.size();
-  for (auto& [type, table] : tables_) {
-    for (const Record& record : table.records) {
-      if (record.live()) drop(record);
+  receivers_.forEach([this](Receiver& receiver) {
+    for (const Place& place : receiver.places) {
+      if (!place.live()) continue;
+      for (const Entry& entry : place.list->entries) drop(entry, place.list->number);
+      place.list->entries.clear();
+      retire(*place.list);
     }
-    table.records.clear();
-    table.dead = 0;
-  }
-  places_.clear();
+    receiver.places.clear();
+  });
+  receivers_.clear();
   releaseDropped(from);
 }
 
@@ -378,29 +463,36 @@ void CCMessageManager::dispatchMessage(CCMessage* message, Object* receiver) {
 }
 
 void CCMessageManager::deliver(unsigned type, CCMessage* message, Object* receiver, uint64_t newest) {
-  const auto found = tables_.find(type);
-  if (found == tables_.end()) return;
-  // The table stays where it is while handlers add types: only erasing would move it, and types stay.
-  Table& table = found->second;
+  // The table stays where it is while handlers add types.
+  Table* const found = findTable(type);
+  if (!found) return;
+  Table& table = *found;
   if (Object* sender = message->getSender()) runSender(table, type, keyOf(sender), message, receiver, newest);
   runSender(table, type, kAnySender, message, receiver, newest);
 }
 
 void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, CCMessage* message,
                                  Object* receiver, uint64_t newest) {
-  // Handlers add and remove registrations while this goes on, moving the records: each list is looked up
-  // again when its turn comes.
   if (receiver) {
     const Place* place = findPlace(keyOf(receiver), type, sender);
-    if (place && place->list <= newest) runList(table, sender, place->list, message);
+    if (place && place->list->number <= newest) runList(*place->list, message);
     return;
   }
-  const auto& records = table.records;
-  for (uint64_t done = 0;;) {
-    const auto next = std::upper_bound(records.begin(), records.end(), ListKey{sender, done}, kKeyBefore);
-    if (next == records.end() || next->sender != sender || next->list > newest) return;
-    done = next->list;
-    runList(table, sender, done, message);
+  Chain* chain = &table.anySender;
+  if (sender != kAnySender) {
+    const auto found = table.senders.find(sender);
+    if (found == table.senders.end()) return;
+    chain = &found->second;
+  }
+  // Handlers add and remove registrations while this goes on: the list that runs stays in the chain until
+  // the walk has moved on from it, and the lists after it are as the handlers left them.
+  List* list = chain->first;
+  while (list && list->number <= newest) {
+    ++list->walks;
+    if (!list->emptied) runList(*list, message);
+    List* next = list->next;
+    if (--list->walks == 0 && list->emptied) unlink(*list);
+    list = next;
   }
 }
 
@@ -408,11 +500,9 @@ void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, C
 // registration removed meanwhile still runs, and its handler object goes when the whole list has run.
 class CCMessageManager::ListRun {
  public:
-  ListRun(CCMessageManager& bus, Table& table, intptr_t sender, uint64_t list)
-      : bus_(bus), from_(bus.running_.size()) {
-    const auto [first, last] = listRange(table.records, sender, list);
-    for (auto record = first; record != last; ++record) {
-      if (record->live()) bus.running_.push_back(Held{record->handlerObject, record->handler, list, false});
+  ListRun(CCMessageManager& bus, const List& list) : bus_(bus), from_(bus.running_.size()) {
+    for (const Entry& entry : list.entries) {
+      bus.running_.push_back(Held{entry.handlerObject, entry.handler, list.number, false});
     }
     to_ = bus.running_.size();
   }
@@ -440,9 +530,7 @@ class CCMessageManager::ListRun {
   size_t to_;
 };
 
-void CCMessageManager::runList(Table& table, intptr_t sender, uint64_t list, CCMessage* message) {
-  ListRun(*this, table, sender, list).run(message);
-}
+void CCMessageManager::runList(const List& list, CCMessage* message) { ListRun(*this, list).run(message); }
 
 void CCMessageManager::addReceiverMap(Object* receiver, MessageSelector handler, unsigned, Object*,
                                       Object* handlerObject) {

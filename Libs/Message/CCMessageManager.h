@@ -8,12 +8,15 @@
 // cleaned up, never in their destructor. `CCMessageManager` is a singleton that lives as long as the process.
 //
 // Pieces register and remove dozens of handlers each as they come and go, and a big clear posts hundreds of
-// messages in one frame: the tables are flat vectors of plain records, and neither a registration nor a
-// dispatch makes an object or, once the tables have grown, allocates.
+// messages in one frame: a registration is a plain record in a pooled list that its receiver finds directly,
+// and neither a registration, a removal nor a dispatch makes an object or, once the pools have grown,
+// allocates.
 
 #include <cstdint>
+#include <deque>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Selector.h"
+#include "Libs/Message/ReceiverTable.h"
 
 class CCMessage;
 
@@ -74,6 +78,8 @@ class CCMessageHandler : public engine::Object {
 };
 
 class CCMessageManager : public engine::Object {
+  struct List;
+
  public:
   static CCMessageManager* defaultManager();
   ~CCMessageManager() override;
@@ -108,6 +114,26 @@ class CCMessageManager : public engine::Object {
   // handler object.
   void removeReceiver(engine::Object* receiver, unsigned type, engine::Object* sender,
                       MessageSelector handler, engine::Object* handlerObject);
+  // A receiver, a type and a handler (null: every handler), as `removeReceiver` (receiver, type, handler)
+  // names them, and where the bus put the registration when it was made through `registerOwned`.
+  struct Registration {
+    engine::Object* receiver = nullptr;
+    unsigned type = 0;
+    MessageSelector handler;
+    // The list the registration joined, as it was then: a removal that finds it unchanged takes the
+    // registration from it without a search.
+    List* list = nullptr;
+    uint64_t number = 0;
+  };
+  // The five-argument `registerReceiver` for the registration's receiver, type and handler, from any sender,
+  // noting in it where the registration went.
+  bool registerOwned(Registration& registration, engine::Object* handlerObject) {
+    return registerAs(registration, 0, handlerObject);
+  }
+  // `removeReceiver` (receiver, type, handler) for each in turn, a run of them under one receiver looked up
+  // once: how a component takes back everything it registered. The handler objects are let go of, in the
+  // same order, once all are removed.
+  void removeReceivers(std::span<const Registration> registrations);
   void reset();
 
   void dispatchMessageWithType(unsigned type, engine::Object* sender, engine::Object* receiver);
@@ -122,30 +148,62 @@ class CCMessageManager : public engine::Object {
                       engine::Object* sender, engine::Object* handlerObject);
 
  private:
-  // One registration. Plain, so that the tables move records as bytes: the record retains its handler
-  // object by hand when it is made and releases it when it is removed (`drop`). A removed record stays in
-  // its table, dead (no handler object), until the table is compacted: a piece's removals then cost a look-up
-  // each instead of moving the rest of a table thousands of records long.
-  struct Record {
-    intptr_t sender;  // the sender's id, or 0 for any sender
-    // The receiver's list under this type and sender: lists are numbered as they are made, and run in that
-    // order. A list emptied and made again is a new one.
-    uint64_t list;
+  // One registration: the handler object is retained by hand when the registration is made and released
+  // when it is removed (`drop`).
+  struct Entry {
     MessageSelector handler;
-    engine::Object* handlerObject;  // null once removed
-    bool live() const { return handlerObject != nullptr; }
+    engine::Object* handlerObject;
   };
-  // The records of one type, ordered by sender key, then list, then registration, the dead among them.
+  struct Chain;
+  struct Table;
+  struct Receiver;
+  // The registrations of one receiver under one type and sender key, in registration order. Lists are
+  // numbered as they are made, and a chain runs them in that order; a list emptied and made again is a new
+  // one. Lists stay where they are made and are reused once emptied, so that a registration finds its list,
+  // and a removal takes it out of its chain, without searching a table: pieces make and remove dozens of
+  // registrations each. A list that a walk of its chain stands on stays in the chain, empty, until the walk
+  // moves on.
+  struct List {
+    uint64_t number = 0;
+    Table* table = nullptr;  // its type's, which stays where it is: tables are never erased
+    Receiver* receiver = nullptr;
+    intptr_t sender = 0;
+    Chain* chain = nullptr;
+    List* previous = nullptr;
+    List* next = nullptr;
+    unsigned walks = 0;  // walks of the chain that stand on the list
+    bool emptied = false;
+    std::vector<Entry> entries;
+  };
+  // A type's lists under one sender key (0: any sender), oldest first.
+  struct Chain {
+    List* first = nullptr;
+    List* last = nullptr;
+  };
+  // The lists of one type. Tables stay where they are for the bus's life.
   struct Table {
-    std::vector<Record> records;
-    size_t dead = 0;
+    explicit Table(std::pmr::memory_resource* pool) : senders(pool) {}
+    Chain anySender;
+    // The chains of the registrations made for one sender, by its key; a chain goes with its last list.
+    std::pmr::unordered_map<intptr_t, Chain> senders;
   };
-  // The removal handle of one of a receiver's lists. A receiver's places are sorted by type and sender.
+  // Where a receiver has a list. The place is gone once its list is emptied (or made again for another
+  // place), and then only waits to be tidied away or taken by the next list of its type and sender.
   struct Place {
     unsigned type;
     intptr_t sender;
-    uint64_t list;
-    Table* table;  // the type's table, which stays where it is: tables are never erased
+    List* list;
+    uint64_t number;  // the list's, when it was made for this place
+    bool live() const { return list->number == number && !list->emptied; }
+  };
+  // What the bus keeps for one receiver: its places, sorted by type and sender, and how many are live, so
+  // that a removal finds out at once whether it was the receiver's last, and whether the receiver has any
+  // registration made for one sender.
+  struct Receiver {
+    intptr_t key = 0;
+    std::vector<Place> places;
+    size_t live = 0;
+    size_t forSender = 0;  // live places under a sender key other than any sender's
   };
   // A registration as a running list saw it when its turn came. It holds its handler object only once the
   // registration is removed while the list runs (`owned`), until the whole list has run.
@@ -158,34 +216,53 @@ class CCMessageManager : public engine::Object {
   class ListRun;
 
   CCMessageManager();
-  Table& tableOf(unsigned type) { return tables_[type]; }
+  // The type's table, made on first use; `findTable` makes none.
+  Table& tableOf(unsigned type);
+  Table* findTable(unsigned type) const;
+  Table& makeTable(unsigned type);
   const Place* findPlace(intptr_t receiver, unsigned type, intptr_t sender) const;
+  // A new list for the receiver, the last of the type's chain for the sender key.
+  List* makeList(Receiver& receiver, unsigned type, intptr_t sender);
+  // Every registration: into the receiver's list of the type and sender key, made when there is none, noted
+  // in the registration.
+  bool registerAs(Registration& registration, intptr_t sender, engine::Object* handlerObject);
+  // After a removal: a receiver left without registrations goes, and one with many gone places is tidied.
+  void tidy(Receiver& receiver);
+  // The list has no registrations left: out of its chain and back to the spares, unless a walk stands on it.
+  void retire(List& list);
+  void unlink(List& list);
   // Runs the message through one type's table: the sender's lists, then the any-sender ones. `newest` is the
   // last list that existed when the dispatch began: lists made during the dispatch are not reached by it.
   void deliver(unsigned type, CCMessage* message, engine::Object* receiver, uint64_t newest);
   void runSender(Table& table, unsigned type, intptr_t sender, CCMessage* message, engine::Object* receiver,
                  uint64_t newest);
-  void runList(Table& table, intptr_t sender, uint64_t list, CCMessage* message);
+  void runList(const List& list, CCMessage* message);
   // Removes the receiver's registrations of one type (or all), under one sender key (or all), with one
   // handler (or any); with a handler object, only the first that has both.
   void remove(engine::Object* receiver, std::optional<unsigned> type, std::optional<intptr_t> sender,
               MessageSelector handler, const engine::Object* handlerObject = nullptr);
-  // A record taken out of its table: a list that is running and saw it keeps its handler object to the end
-  // of the run; otherwise it is let go of when the removal is done.
-  void drop(const Record& record);
-  // Marks a live record removed: `drop` and leave it dead in its table.
-  void kill(Table& table, Record& record);
-  // Takes the dead records out once they are half the table. Safe at any time, in a dispatch too: running
-  // lists are copies, and a dispatch finds each list by its key when its turn comes.
-  static void compactIfSparse(Table& table);
+  // The registrations of a run of `removeReceivers` that share the receiver, without releasing anything.
+  void removeUnder(engine::Object* receiver, std::span<const Registration> registrations);
+  // Drops the list's registrations with the handler (null: all), last first; true when none is left.
+  bool takeFromList(List& list, MessageSelector handler);
+  // A registration taken out of its list: a list that is running and saw it keeps its handler object to the
+  // end of the run; otherwise it is let go of when the removal is done.
+  void drop(const Entry& entry, uint64_t list);
   void releaseDropped(size_t from);
 
-  std::unordered_map<unsigned, Table> tables_;
+  // Chains come and go with the senders that registrations name: recycled through a pool of their own.
+  std::pmr::unsynchronized_pool_resource chainPool_;
+  // The tables, found by the type's number for the usual small types and through a map for the others.
+  std::deque<Table> tableStore_;
+  std::vector<Table*> tablesByType_;
+  std::unordered_map<unsigned, Table*> otherTables_;
   engine::Ref<engine::Object> busObject_;
   uint64_t lists_ = 0;
-  // Receivers come and go with every piece: their place lists are recycled through a pool of their own.
-  std::pmr::unsynchronized_pool_resource placePool_;
-  std::pmr::unordered_map<intptr_t, std::pmr::vector<Place>> places_{&placePool_};
+  // Every list made, in place for the bus's life, and the emptied ones ready to be taken again.
+  std::deque<List> listStore_;
+  std::vector<List*> spareLists_;
+  // Each receiver's places. Receivers come and go with every piece: their records are reused.
+  ReceiverTable<Receiver> receivers_;
   // The lists running now, outermost first, one stretch of entries each.
   std::vector<Held> running_;
   // Handler objects that a removal let go of, released once the tables are consistent again.

@@ -158,8 +158,15 @@ TileEffectComponent::~TileEffectComponent() { engine::log("TileEffectComponent d
 bool TileEffectComponent::init() {
   if (!Component::init()) return false;
   engine::log("TileEffectComponent init");
-  effects_ = engine::Ref<engine::Dictionary>::adopt(new engine::Dictionary());
-  return effects_->init();
+  return true;
+}
+
+engine::Dictionary& TileEffectComponent::effects() {
+  if (!effects_) {
+    effects_ = engine::Ref<engine::Dictionary>::adopt(new engine::Dictionary());
+    effects_->init();
+  }
+  return *effects_;
 }
 
 GameEntity* TileEffectComponent::tile() const { return static_cast<GameEntity*>(getOwner()); }
@@ -188,9 +195,11 @@ void TileEffectComponent::cleanupMessages() {
   if (blackEndId_ != 0) delayed->removeDelayMessageById(blackEndId_);
   ignitionEndId_ = blackEndId_ = 0;
   if (getOwner()) {
-    bus()->removeReceiver(this, kMsgMoveToGameWorldComplete, &TileEffectComponent::onFireLandedOnBoard);
-    bus()->removeReceiver(getOwner(), kMsgFireIgnitionEnd, &TileEffectComponent::onFireLgnitionEnd);
-    bus()->removeReceiver(getOwner(), kMsgTimeBombBlackEnd, &TileEffectComponent::onTimeBompBlackEnd);
+    const CCMessageManager::Registration waits[] = {
+        {this, kMsgMoveToGameWorldComplete, &TileEffectComponent::onFireLandedOnBoard},
+        {getOwner(), kMsgFireIgnitionEnd, &TileEffectComponent::onFireLgnitionEnd},
+        {getOwner(), kMsgTimeBombBlackEnd, &TileEffectComponent::onTimeBompBlackEnd}};
+    bus()->removeReceivers(waits);
   }
   Component::cleanupMessages();
 }
@@ -198,7 +207,7 @@ void TileEffectComponent::cleanupMessages() {
 // Effect layers
 
 bool TileEffectComponent::hasEffect(int effectId) const {
-  return effects_->objectForKey(static_cast<intptr_t>(effectId)) != nullptr;
+  return effects_ && effects_->objectForKey(static_cast<intptr_t>(effectId)) != nullptr;
 }
 
 void TileEffectComponent::createEffect(int effectId) {
@@ -222,7 +231,7 @@ void TileEffectComponent::createEffect(int effectId) {
   if (look->tileZ != kDefaultZ) tile()->setZOrder(look->tileZ);
   if (look->tileTag != 0) tile()->setTag(look->tileTag);
   if (nodes->count() == 0) return;
-  effects_->setObject(nodes.get(), static_cast<intptr_t>(effectId));
+  effects().setObject(nodes.get(), static_cast<intptr_t>(effectId));
   // Any piece that lands takes the slow-fall mark off every piece: only the pieces that hold one listen, so
   // that a landing does not visit the whole board.
   if (effectId == kSlowFallEffect)
@@ -262,10 +271,11 @@ void TileEffectComponent::addCurseLook() {
       }
     }
   }
-  if (nodes->count() > 0) effects_->setObject(nodes.get(), static_cast<intptr_t>(kCurseEffect));
+  if (nodes->count() > 0) effects().setObject(nodes.get(), static_cast<intptr_t>(kCurseEffect));
 }
 
 void TileEffectComponent::removeEffect(int effectId) {
+  if (!effects_) return;
   auto* nodes = dynamic_cast<engine::Array*>(effects_->objectForKey(static_cast<intptr_t>(effectId)));
   if (!nodes) return;
   engine::Ref<engine::Array> keep(nodes);
@@ -301,6 +311,7 @@ void TileEffectComponent::cleanup() {
 
 std::vector<int> TileEffectComponent::getEffectIds() const {
   std::vector<int> ids;
+  if (!effects_) return ids;
   engine::Ref<engine::Array> keys(effects_->allKeys());
   for (size_t i = 0; i < keys->count(); ++i) {
     if (auto* key = dynamic_cast<engine::Integer*>(keys->objectAtIndex(i))) ids.push_back(key->getValue());
@@ -309,6 +320,7 @@ std::vector<int> TileEffectComponent::getEffectIds() const {
 }
 
 void TileEffectComponent::removeAllEffects() {
+  if (!effects_) return;
   engine::Ref<engine::Array> keys(effects_->allKeys());
   for (size_t i = 0; i < keys->count(); ++i) {
     if (auto* key = dynamic_cast<engine::Integer*>(keys->objectAtIndex(i))) removeEffect(key->getValue());

@@ -86,6 +86,9 @@ class TileEffectComponent : public Component, public TileEffectHolder {
   void onTimeBompBlackEnd(CCMessage* message);
   void onExhaustion(CCMessage* message);
 
+  // Made when the first effect shows: most pieces never show one.
+  engine::Dictionary& effects();
+
   engine::Ref<engine::Dictionary> effects_;
   engine::Ref<EffectPool> pool_;
   float ignitionSeconds_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,13 @@ class Listener : public Object {
   void onPostB(CCMessage*) {
     calls.push_back(name_ + ".postB");
     bus()->dispatchMessageWithType(kTypeB, nullptr, nullptr);
+  }
+  // Removes the other object's registrations and posts the type again, once.
+  void onRemoveOtherAndPostA(CCMessage*) {
+    calls.push_back(name_ + ".removeAndPost");
+    if (!other) return;
+    bus()->removeReceiver(std::exchange(other, nullptr));
+    bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
   }
   void onRemoveMany(CCMessage*) {
     calls.push_back(name_ + ".removeMany");
@@ -449,6 +457,120 @@ TEST_F(MessageManagerTest, ManyRemovedDuringADispatchOfTheirType) {
   EXPECT_EQ(calls, expected);
   bus()->removeReceiver(watcher);
   for (const auto& one : crowd) bus()->removeReceiver(one);
+}
+
+// A post from a handler walks the same lists as the dispatch it interrupts: the list that the outer walk
+// stands on, emptied, is passed over, a list that the inner walk removes is gone for the outer one too, and
+// the outer walk goes on from where it stood.
+TEST_F(MessageManagerTest, APostOfTheSameTypeFromAHandlerThatEmptiedItsList) {
+  auto poster = make("p");
+  auto b = make("b");
+  auto c = make("c");
+  auto d = make("d");
+  auto e = make("e");
+  bus()->registerReceiver(poster, kTypeA, nullptr, &Listener::onRemoveOtherAndPostA);
+  bus()->registerReceiver(b, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(c, kTypeA, nullptr, &Listener::onRemoveOther);
+  bus()->registerReceiver(d, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(e, kTypeA, nullptr, &Listener::onA);
+  poster->other = poster;
+  c->other = d;
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.removeAndPost", "b.a", "c.removeOther", "e.a", "b.a",
+                                             "c.removeOther", "e.a"}));
+  EXPECT_EQ(poster->retainCount(), 1u);
+  EXPECT_EQ(d->retainCount(), 1u);
+  // The poster registered again is a new list, after the others.
+  bus()->registerReceiver(poster, kTypeA, nullptr, &Listener::onA);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.a", "c.removeOther", "e.a", "p.a"}));
+  for (Object* o : {poster.get(), b.get(), c.get(), e.get()}) bus()->removeReceiver(o);
+}
+
+// A run of removals takes what the same removals one by one would: each type and handler under every sender
+// key, whatever handler object, and a null handler takes the whole type; other receivers' registrations of
+// the same kind stay.
+TEST_F(MessageManagerTest, ARunOfRemovalsTakesWhatEachWouldTake) {
+  auto entity = make("entity");
+  auto other = make("other");
+  auto sender = make("sender");
+  Listener* first = held("first");
+  Listener* second = held("second");
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, first);
+  bus()->registerReceiver(entity, kTypeA, sender, &Listener::onA, first);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onB, second);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, second);
+  bus()->registerReceiver(entity, kTypeB, nullptr, &Listener::onA, first);
+  bus()->registerReceiver(entity, kTypeB, sender, &Listener::onB, second);
+  bus()->registerReceiver(other, kTypeA, nullptr, &Listener::onA, first);
+  engine::AutoreleasePool::shared().drain();
+  const std::vector<CCMessageManager::Registration> run = {
+      {entity, kTypeA, &Listener::onA}, {entity, kTypeB, nullptr}, {entity, kTypeA, &Listener::onA}};
+  bus()->removeReceivers(run);
+  EXPECT_TRUE(calls.empty());  // first is still registered under the other receiver
+  bus()->dispatchMessageWithType(kTypeA, sender, entity);
+  bus()->dispatchMessageWithType(kTypeB, sender, entity);
+  bus()->dispatchMessageWithType(kTypeA, nullptr, other);
+  EXPECT_EQ(calls, (std::vector<std::string>{"second.b", "first.a"}));
+  calls.clear();
+  bus()->removeReceivers(std::vector<CCMessageManager::Registration>{{other, kTypeA, &Listener::onA},
+                                                                     {entity, kTypeA, &Listener::onB}});
+  EXPECT_EQ(calls, (std::vector<std::string>{"~first", "~second"}));
+  // The emptied places take registrations again.
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, entity);
+  EXPECT_EQ(calls, std::vector<std::string>{"entity.a"});
+  bus()->removeReceiver(entity);
+}
+
+// A registration made through registerOwned notes where it went; its removal takes what the search would
+// take even when the note is out of date: the list emptied and made again by others, another handler object
+// with the same handler in it, or the same handler under a sender key.
+TEST_F(MessageManagerTest, NotedRegistrationsAreTakenAsTheSearchWouldTakeThem) {
+  auto entity = make("entity");
+  auto sender = make("sender");
+  auto first = make("first");
+  auto second = make("second");
+  auto keep = make("keep");
+  using Registration = CCMessageManager::Registration;
+  bus()->registerReceiver(entity, kTypeB, nullptr, &Listener::onB, keep);
+  Registration noted{entity, kTypeA, &Listener::onA};
+  ASSERT_TRUE(bus()->registerOwned(noted, first));
+  EXPECT_FALSE(bus()->registerOwned(noted, first));  // the same registration again
+  // A twin with another handler object joins the noted list: one removal takes both.
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, second);
+  bus()->removeReceivers(std::vector<Registration>{noted});
+  EXPECT_EQ(first->retainCount(), 1u);
+  EXPECT_EQ(second->retainCount(), 1u);
+  // Noted again; then the list is emptied by another removal and made anew with the same handler.
+  ASSERT_TRUE(bus()->registerOwned(noted, first));
+  bus()->removeReceiver(entity, kTypeA);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onA, second);
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onB, second);
+  // And the same handler under a sender key.
+  Registration other{entity, kTypeA, &Listener::onB};
+  ASSERT_TRUE(bus()->registerOwned(other, first));
+  bus()->registerReceiver(entity, kTypeA, sender, &Listener::onB, second);
+  bus()->removeReceivers(std::vector<Registration>{noted, other});
+  EXPECT_EQ(first->retainCount(), 1u);
+  EXPECT_EQ(second->retainCount(), 1u);
+  EXPECT_FALSE(bus()->isRegisterReceiver(entity, kTypeA, sender, &Listener::onB, second));
+  bus()->dispatchMessageWithType(kTypeA, sender, entity);
+  bus()->dispatchMessageWithType(kTypeB, sender, entity);
+  EXPECT_EQ(calls, std::vector<std::string>{"keep.b"});
+  // The receiver's places that went take new lists, which run after the lists that stayed.
+  auto later = make("later");
+  bus()->registerReceiver(later, kTypeA, nullptr, &Listener::onA);
+  ASSERT_TRUE(bus()->registerOwned(noted, first));
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"later.a", "first.a"}));
+  bus()->removeReceiver(entity);
+  bus()->removeReceiver(later);
+  EXPECT_EQ(keep->retainCount(), 1u);
+  EXPECT_EQ(first->retainCount(), 1u);
 }
 
 TEST_F(MessageManagerTest, MessagesForTheBusObjectAndForAnotherReceiver) {
