@@ -296,7 +296,7 @@ void TileEffectComponent::takeOff(engine::Array* nodes) {
 
 void TileEffectComponent::cleanup() {
   Component::cleanup();
-  if (effects_->count() == 0) return;
+  if (!effects_ || effects_->count() == 0) return;
   // The piece is done: its looks go back to the pool.
   engine::Ref<engine::Array> keys(effects_->allKeys());
   for (size_t i = 0; i < keys->count(); ++i) {
