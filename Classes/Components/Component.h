@@ -89,7 +89,8 @@ class Component : public engine::Object, public ComponentInterface {
   const std::string* name_ = defaultName();
   engine::Ref<engine::Scheduler> scheduler_;
   size_t registrationCount_ = 0;
-  std::array<OwnerRegistration, kRegistrationsInPlace> registrations_{};
+  // The first `registrationCount_` are the ones made.
+  std::array<OwnerRegistration, kRegistrationsInPlace> registrations_;
   std::vector<OwnerRegistration> moreRegistrations_;
 };
 

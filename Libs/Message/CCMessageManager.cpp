@@ -341,7 +341,8 @@ void CCMessageManager::removeUnder(Object* receiver, std::span<const Registratio
     // As registered through `registerOwned`, and the receiver has only any-sender lists: the list noted is
     // the one place the registration can be, if it is the same list still.
     List* const list = registration.list;
-    if (list && list->number == registration.number && !list->emptied && list->receiver->forSender == 0) {
+    if (list && list->number == registration.number && !list->emptied && list->receiver->forSender == 0 &&
+        list->receiver->key == keyOf(receiver)) {
       noted = list->receiver;
       if (takeFromList(*list, registration.handler)) retire(*list);
       continue;

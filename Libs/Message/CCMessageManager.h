@@ -117,8 +117,8 @@ class CCMessageManager : public engine::Object {
   // A receiver, a type and a handler (null: every handler), as `removeReceiver` (receiver, type, handler)
   // names them, and where the bus put the registration when it was made through `registerOwned`.
   struct Registration {
-    engine::Object* receiver = nullptr;
-    unsigned type = 0;
+    engine::Object* receiver;
+    unsigned type;
     MessageSelector handler;
     // The list the registration joined, as it was then: a removal that finds it unchanged takes the
     // registration from it without a search.
