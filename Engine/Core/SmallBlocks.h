@@ -1,0 +1,87 @@
+#pragma once
+// Small blocks kept for reuse, one cache a thread. A battle's busy frame makes and lets go of a couple of
+// thousand small blocks (objects, their vectors, the messages' dictionaries); the heap's own small caches
+// hold a few of each size, and past them every block went through its slow paths, walking memory the frame
+// never touched otherwise. The process's `operator new` and `operator delete` take small blocks from the
+// cache of the thread that asks and give them back to the cache of the thread that lets go of them (not in a
+// build with a sanitizer, whose allocator must see every block to report its misuse).
+//
+// Every block comes from `malloc`, in the size the heap would make for the request, so a block is the same
+// whether the cache or the heap made it: a block the cache keeps may have come from either, and a block the
+// cache hands out may go back to either.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace engine {
+
+class SmallBlocks {
+ public:
+  // The smallest block the heap makes, and what it makes for every request up to it.
+  static constexpr size_t kSmallest = 24;
+  // Requests up to this size are kept; larger ones go straight to the heap.
+  static constexpr size_t kLargest = 512;
+  // At most this many blocks of one size are kept; the rest go back to the heap.
+  static constexpr size_t kKeptOfOneSize = 2048;
+
+  SmallBlocks() = default;
+  SmallBlocks(const SmallBlocks&) = delete;
+  SmallBlocks& operator=(const SmallBlocks&) = delete;
+  // Gives every kept block back to the heap.
+  ~SmallBlocks() { release(); }
+
+  // A block of at least `size` bytes, or null when the heap has none.
+  void* take(size_t size) {
+    if (size > kLargest) return std::malloc(size);
+    const size_t at = classOf(size);
+    if (Link* block = kept_[at]) {
+      kept_[at] = block->next;
+      --count_[at];
+      return block;
+    }
+    return std::malloc(usableIn(at));
+  }
+  // A block from `take` or `malloc` of `size` bytes.
+  void give(void* block, size_t size) {
+    if (size > kLargest) {
+      std::free(block);
+      return;
+    }
+    keep(block, classOf(size));
+  }
+  // A block from `take` or `malloc` whose size is not known.
+  void give(void* block);
+  // Gives every kept block back to the heap.
+  void release();
+
+  size_t kept(size_t size) const { return size > kLargest ? 0 : count_[classOf(size)]; }
+
+  // The heap's block for a request: a multiple of 16 bytes with 8 of them its own, at least 32 in all.
+  static constexpr size_t classOf(size_t size) {
+    return size <= kSmallest ? 0 : (size - kSmallest + 15) / 16;
+  }
+  static constexpr size_t usableIn(size_t at) { return kSmallest + 16 * at; }
+
+ private:
+  static constexpr size_t kClasses = (kLargest - kSmallest + 15) / 16 + 1;  // classOf(kLargest) + 1
+  struct Link {
+    Link* next;
+  };
+  void keep(void* block, size_t at) {
+    if (!block) return;
+    if (count_[at] >= kKeptOfOneSize) {
+      std::free(block);
+      return;
+    }
+    auto* link = static_cast<Link*>(block);
+    link->next = kept_[at];
+    kept_[at] = link;
+    ++count_[at];
+  }
+
+  Link* kept_[kClasses] = {};
+  uint32_t count_[kClasses] = {};
+};
+
+}  // namespace engine
