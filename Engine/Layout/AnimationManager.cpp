@@ -142,6 +142,7 @@ void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty&
     channels_.push_back({node == root_ ? nullptr : Ref<Node>(node), node, &property, property.read(*node)});
     index = channels_.size() - 1;
   }
+  for (Timeline& each : timelines_) each.starting.clear();
   Timeline& timeline = timelines_[sequenceId];
   const float first = keys->firstTime(), last = keys->lastTime();
   if (timeline.tracks.empty()) timeline.tracks.reserve(kChannelsReserved);
@@ -192,16 +193,19 @@ void AnimationManager::start(int id, float tween) {
   if (tween_ > 0) {
     for (const Channel& channel : channels_) tweenFrom_.push_back(channel.property->read(*channel.node));
   }
-  const Timeline& timeline = timelines_[id];
-  live_.clear();
-  live_.reserve(channels_.size());
-  for (size_t i = 0; i < channels_.size(); ++i) {
-    const Channel& channel = channels_[i];
-    const Track* track = findTrack(timeline, i);
-    const TimelineTrack::Key* first = track ? track->keys->firstKey() : nullptr;
-    live_.push_back({channel.node, first, first, 0, track ? track->lastTime : 0, channel.property,
-                     uint32_t(i), channel.property->kind});
+  Timeline& timeline = timelines_[id];
+  if (timeline.starting.size() != channels_.size()) {
+    timeline.starting.clear();
+    timeline.starting.reserve(channels_.size());
+    for (size_t i = 0; i < channels_.size(); ++i) {
+      const Channel& channel = channels_[i];
+      const Track* track = findTrack(timeline, i);
+      const TimelineTrack::Key* first = track ? track->keys->firstKey() : nullptr;
+      timeline.starting.push_back({channel.node, first, first, 0, track ? track->lastTime : 0,
+                                   channel.property, uint32_t(i), channel.property->kind});
+    }
   }
+  live_.assign(timeline.starting.begin(), timeline.starting.end());
   firstWrite_ = true;
   applyAt(0);
   ensureDriver();

@@ -71,6 +71,21 @@ class AnimationManager : public Object {
  private:
   friend class TimelineDriver;
 
+  // The running timeline's channels that still have something to write, in channel order: built when it
+  // starts, each left out once its track has ended (or, without a track, once its base value is back), so
+  // that a frame touches only what moves.
+  struct Live {
+    Node* node;
+    const TimelineTrack::Key* first;   // the track's first key; null: the channel takes its base value back
+    const TimelineTrack::Key* cursor;  // the key its last sample found
+    // The time from which it writes after the first frame: its first key's, so that before it the node
+    // keeps the value written then.
+    float from;
+    float lastTime;
+    const TrackProperty* property;
+    uint32_t channel;
+    TrackKind kind;
+  };
   // One animated property of one node.
   struct Channel {
     Ref<Node> held;  // null for the root, which is never held
@@ -91,6 +106,9 @@ class AnimationManager : public Object {
     std::vector<Track> tracks;
     // By channel, the index of its track plus one (0: no track), for the per-frame lookup.
     std::vector<size_t> trackOfChannel;
+    // Every channel's live entry as the timeline starts, made at its first start and kept until a track is
+    // added: a start copies it instead of reading each channel, its track and its keys again.
+    std::vector<Live> starting;
   };
 
   const Track* findTrack(const Timeline& timeline, size_t channel) const;
@@ -113,21 +131,6 @@ class AnimationManager : public Object {
   float tween_ = 0;
   bool firstTick_ = true;
   std::vector<TrackValue> tweenFrom_;
-  // The running timeline's channels that still have something to write, in channel order: built when it
-  // starts, each left out once its track has ended (or, without a track, once its base value is back), so
-  // that a frame touches only what moves.
-  struct Live {
-    Node* node;
-    const TimelineTrack::Key* first;   // the track's first key; null: the channel takes its base value back
-    const TimelineTrack::Key* cursor;  // the key its last sample found
-    // The time from which it writes after the first frame: its first key's, so that before it the node
-    // keeps the value written then.
-    float from;
-    float lastTime;
-    const TrackProperty* property;
-    uint32_t channel;
-    TrackKind kind;
-  };
   // Writes the track's value at a time to the node, as its property's write would.
   static void write(Live& live, float time);
   template <bool kFirst>

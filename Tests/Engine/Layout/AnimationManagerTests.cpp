@@ -318,5 +318,35 @@ TEST_F(AnimationTest, ATimelineStartedAgainRepeatsItsValuesFrameByFrame) {
   }
 }
 
+TEST_F(AnimationTest, ATrackAddedAfterATimelinePlayedPlaysFromItsNextStart) {
+  Ref<Node> root = read();
+  Node* sprite = root->getChildByTag(1);
+  scene()->addChild(root);
+  step(kSecond / 2);
+  const auto track = [](const char* name, float from, float to) {
+    const TrackProperty& property = *findTrackProperty(name);
+    return std::make_shared<const TimelineTrack>(
+        property,
+        std::vector<Keyframe>{{0, TrackValue::numbers(from), {}}, {1, TrackValue::numbers(to), {}}});
+  };
+  // A channel that another timeline made (opacity), and a channel of its own (rotation).
+  const int timeline = manager_->getSequenceId("Default Timeline");
+  manager_->addTrack(timeline, sprite, *findTrackProperty("opacity"), track("opacity", 0, 200));
+  manager_->addTrack(timeline, sprite, *findTrackProperty("rotation"), track("rotation", 0, 90));
+  // The first frame of a start counts 0.
+  manager_->runAnimationsForSequenceNamed("Default Timeline");
+  step(kSecond / 2 + 1);
+  EXPECT_EQ(sprite->getOpacity(), 100);
+  EXPECT_FLOAT_EQ(sprite->getRotation(), 45);
+  // And the channel already there in every later start.
+  manager_->runAnimationsForSequenceNamed("Fade");
+  step(kSecond / 4);
+  manager_->addTrack(manager_->getSequenceId("Fade"), sprite, *findTrackProperty("rotation"),
+                     track("rotation", 10, 20));
+  manager_->runAnimationsForSequenceNamed("Fade");
+  step(kSecond / 4 + 1);
+  EXPECT_FLOAT_EQ(sprite->getRotation(), 12.5f);
+}
+
 }  // namespace
 }  // namespace engine::test
