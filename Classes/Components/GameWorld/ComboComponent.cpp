@@ -177,32 +177,50 @@ void ComboComponent::updateAttack(float) {
 }
 
 void ComboComponent::showAttackWithInfo(engine::Dictionary* info) {
+  if (!battleScreen()) return;
+  DictionaryUtil data(info);
+  const Shot shot{pointOf(info->objectForKey("startPosition")),
+                  pointOf(info->objectForKey("toPosition")),
+                  {static_cast<uint8_t>(data.getInt("R")), static_cast<uint8_t>(data.getInt("G")),
+                   static_cast<uint8_t>(data.getInt("B"))},
+                  data.getFloat("scale")};
+  launch(shot, info->objectForKey("entityId"));
+}
+
+void ComboComponent::launch(const Shot& shot, engine::Object* fruitId) {
   engine::Node* screen = battleScreen();
   if (!screen) return;
   engine::Node* node = EffectPool::takeFrom(GameWorld::effectPoolOf(layer_), kProjectileFile,
                                             AnimationHelper::kDefaultTimeline);
   if (!node) return;
-  DictionaryUtil data(info);
-  const engine::Color3B colour{static_cast<uint8_t>(data.getInt("R")), static_cast<uint8_t>(data.getInt("G")),
-                               static_cast<uint8_t>(data.getInt("B"))};
-  for (engine::Node* child : node->getChildren()) child->setColor(colour);
-  const engine::Point from = pointOf(info->objectForKey("startPosition"));
-  const engine::Point to = pointOf(info->objectForKey("toPosition"));
+  for (engine::Node* child : node->getChildren()) child->setColor(shot.colour);
+  const engine::Point& from = shot.from;
+  const engine::Point& to = shot.to;
   node->setPosition(from);
   node->setRotation(kRightAngle - std::atan2(to.y - from.y, to.x - from.x) * kRadiansToDegrees);
-  node->setScale(data.getFloat("scale"));
+  node->setScale(shot.scale);
   screen->addChild(node);
   const float duration = KZConfig::gameConfig.ComboAttackDuration;
   node->runAction(engine::Spawn::create(
       {engine::Sequence::create({engine::MoveTo::create(duration, to),
-                                 CCCallFuncNO::create(this, &ComboComponent::onComboMoveCallback,
-                                                      info->objectForKey("entityId"))}),
+                                 CCCallFuncNO::create(this, &ComboComponent::onComboMoveCallback, fruitId)}),
        engine::ScaleTo::create(duration, 1.0f)}));
 }
 
 void ComboComponent::showAttackImmediately(const engine::Point& from, const engine::Point& to, int fruitId,
                                            bool own) {
-  showAttackWithInfo(projectile(CCPointValue::create(from), to, fruitId, own));
+  // Shown at once: the queue's description of the projectile is not needed.
+  if (!battleScreen()) return;
+  EntityModle* entities = board::entities();
+  auto channel = [entities, fruitId](int (EntityModle::*of)(int) const) {
+    return static_cast<uint8_t>(entities ? (entities->*of)(fruitId) : 0);
+  };
+  const Shot shot{
+      from,
+      to,
+      {channel(&EntityModle::GetFruitR), channel(&EntityModle::GetFruitG), channel(&EntityModle::GetFruitB)},
+      own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale};
+  launch(shot, engine::Integer::create(fruitId));
 }
 
 void ComboComponent::showAttackImmediatelyFromOpp(const engine::Point& to, int fruitId, bool own) {

@@ -54,11 +54,20 @@ class ComboComponent : public Component {
   const engine::Array* getOppQueue() const { return oppQueue_.get(); }
 
  private:
+  // A projectile as it leaves.
+  struct Shot {
+    engine::Point from, to;
+    engine::Color3B colour;
+    float scale = 1.0f;
+  };
+
   engine::Dictionary* projectile(engine::Object* start, const engine::Point& to, int fruitId, bool own) const;
   engine::Node* battleScreen() const;
   // The mirror board's origin and size in world points; false when there is none.
   bool mirrorArea(engine::Point& origin, engine::Size& size) const;
   void showFirst(engine::Array* queue);
+  // Flies a projectile from the pool; `fruitId` (boxed) goes to the landing.
+  void launch(const Shot& shot, engine::Object* fruitId);
 
   GameWorld* layer_ = nullptr;
   engine::Ref<engine::Array> ownQueue_;
