@@ -96,6 +96,16 @@ std::string ComboComponent::comboFileOf(int fruitId) {
   }
 }
 
+ComboComponent::Tint ComboComponent::tintOf(int fruitId) const {
+  auto known = tints_.find(fruitId);
+  if (known != tints_.end()) return known->second;
+  EntityModle* entities = board::entities();
+  if (!entities) return {};
+  const Tint tint{entities->GetFruitR(fruitId), entities->GetFruitG(fruitId), entities->GetFruitB(fruitId)};
+  tints_.emplace(fruitId, tint);
+  return tint;
+}
+
 engine::Node* ComboComponent::battleScreen() const { return layer_ ? layer_->battleNode() : nullptr; }
 
 bool ComboComponent::mirrorArea(engine::Point& origin, engine::Size& size) const {
@@ -152,10 +162,10 @@ engine::Dictionary* ComboComponent::projectile(engine::Object* start, const engi
   info->setObject(engine::Integer::create(fruitId), "entityId");
   info->setObject(engine::Float::create(own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale),
                   "scale");
-  EntityModle* entities = board::entities();
-  info->setObject(engine::Integer::create(entities ? entities->GetFruitR(fruitId) : 0), "R");
-  info->setObject(engine::Integer::create(entities ? entities->GetFruitG(fruitId) : 0), "G");
-  info->setObject(engine::Integer::create(entities ? entities->GetFruitB(fruitId) : 0), "B");
+  const Tint tint = tintOf(fruitId);
+  info->setObject(engine::Integer::create(tint.r), "R");
+  info->setObject(engine::Integer::create(tint.g), "G");
+  info->setObject(engine::Integer::create(tint.b), "B");
   return info;
 }
 
@@ -211,15 +221,8 @@ void ComboComponent::showAttackImmediately(const engine::Point& from, const engi
                                            bool own) {
   // Shown at once: the queue's description of the projectile is not needed.
   if (!battleScreen()) return;
-  EntityModle* entities = board::entities();
-  auto channel = [entities, fruitId](int (EntityModle::*of)(int) const) {
-    return static_cast<uint8_t>(entities ? (entities->*of)(fruitId) : 0);
-  };
-  const Shot shot{
-      from,
-      to,
-      {channel(&EntityModle::GetFruitR), channel(&EntityModle::GetFruitG), channel(&EntityModle::GetFruitB)},
-      own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale};
+  const Tint tint = tintOf(fruitId);
+  const Shot shot{from, to, tint.colour(), own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale};
   launch(shot, engine::Integer::create(fruitId));
 }
 
@@ -246,13 +249,7 @@ void ComboComponent::onComboMoveCallback(engine::Node* node, engine::Object* fru
   if (!hit) return;
   crash->setTarget(hit);
   if (engine::Node* tint = hit->getChildByTag(kHitTintTag)) {
-    EntityModle* entities = board::entities();
-    const int id = fruitId->getValue();
-    if (entities) {
-      tint->setColor({static_cast<uint8_t>(entities->GetFruitR(id)),
-                      static_cast<uint8_t>(entities->GetFruitG(id)),
-                      static_cast<uint8_t>(entities->GetFruitB(id))});
-    }
+    if (board::entities()) tint->setColor(tintOf(fruitId->getValue()).colour());
   }
   hit->setPosition(landed);
   hit->setScale(kHitScale);

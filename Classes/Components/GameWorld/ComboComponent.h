@@ -6,6 +6,7 @@
 // projectiles and hits come from the board's effect pool and go back to it when they end.
 
 #include <string>
+#include <unordered_map>
 
 #include "Classes/Components/Component.h"
 #include "Engine/Core/Array.h"
@@ -61,6 +62,16 @@ class ComboComponent : public Component {
     float scale = 1.0f;
   };
 
+  // A fruit's colour as its table row gives it.
+  struct Tint {
+    int r = 0, g = 0, b = 0;
+    engine::Color3B colour() const {
+      return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+    }
+  };
+
+  // The fruit's colour, read from its table once for the battle (nothing without the tables).
+  Tint tintOf(int fruitId) const;
   engine::Dictionary* projectile(engine::Object* start, const engine::Point& to, int fruitId, bool own) const;
   engine::Node* battleScreen() const;
   // The mirror board's origin and size in world points; false when there is none.
@@ -72,6 +83,7 @@ class ComboComponent : public Component {
   GameWorld* layer_ = nullptr;
   engine::Ref<engine::Array> ownQueue_;
   engine::Ref<engine::Array> oppQueue_;
+  mutable std::unordered_map<int, Tint> tints_;
 };
 
 }  // namespace kz
