@@ -133,6 +133,15 @@ class EffectPoolTest : public test::BoardTest {
     return node;
   }
 
+  // Gives the shown root back and, in the next frame, takes it again and then a fresh read of its file.
+  engine::Node* backAndFresh(const char* file, engine::Node* shown) {
+    shown->removeFromParentAndCleanup(true);
+    pool.give(shown);
+    step();
+    EXPECT_EQ(pool.take(file, "mainAnimate"), shown);
+    return pool.take(file, "mainAnimate");
+  }
+
   EffectPool pool;
 };
 
@@ -176,15 +185,9 @@ TEST_F(EffectPoolTest, NodesDeepInARootAreReorderedAndClearedAsRead) {
   second->getChildByTag(21)->setOpacity(7);
   second->addChild(engine::Sprite::create(), 2);
   second->reorderChild(second->getChildByTag(21), 0);  // now after its sibling among equals
-  spoilt->removeFromParentAndCleanup(true);
-  pool.give(spoilt.get());
-  step();
-
-  engine::Node* again = pool.take("nested.ccbi", "mainAnimate");
-  ASSERT_EQ(again, spoilt.get());
-  engine::Node* read = pool.take("nested.ccbi", "mainAnimate");
-  ASSERT_NE(read, again);
-  EXPECT_EQ(looks(again), looks(read));
+  engine::Node* read = backAndFresh("nested.ccbi", spoilt.get());
+  ASSERT_NE(read, spoilt.get());
+  EXPECT_EQ(looks(spoilt.get()), looks(read));
 }
 
 TEST_F(EffectPoolTest, ARootIsNotHandedOutWhileShownOrInTheFrameItCameBack) {
@@ -238,13 +241,8 @@ TEST_F(EffectPoolTest, AParticleSystemShownAgainEmitsAgainFromItsFilesSettings) 
   spoilt->setTotalParticles(3);
   spoilt->setPositionType(engine::ParticlePositionType::kGrouped);
   spoilt->setBlendFunc(engine::kBlendAlpha);
-  shown->removeFromParentAndCleanup(true);
-  pool.give(shown.get());
-  step();
-
-  engine::Node* again = pool.take("dust.ccbi", "mainAnimate");
-  ASSERT_EQ(again, shown.get());
-  engine::Node* read = pool.take("dust.ccbi", "mainAnimate");
+  engine::Node* read = backAndFresh("dust.ccbi", shown.get());
+  engine::Node* again = shown.get();
   ASSERT_NE(read, again);
   for (engine::Node* root : {again, read}) {
     const engine::ParticleSystem* dust = dustOf(root);
