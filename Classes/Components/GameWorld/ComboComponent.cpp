@@ -106,6 +106,8 @@ ComboComponent::Tint ComboComponent::tintOf(int fruitId) const {
   return tint;
 }
 
+EffectPool* ComboComponent::pool() const { return layer_ ? layer_->getEffectPool() : nullptr; }
+
 engine::Node* ComboComponent::battleScreen() const { return layer_ ? layer_->battleNode() : nullptr; }
 
 bool ComboComponent::mirrorArea(engine::Point& origin, engine::Size& size) const {
@@ -200,8 +202,7 @@ void ComboComponent::showAttackWithInfo(engine::Dictionary* info) {
 void ComboComponent::launch(const Shot& shot, engine::Object* fruitId) {
   engine::Node* screen = battleScreen();
   if (!screen) return;
-  engine::Node* node = EffectPool::takeFrom(GameWorld::effectPoolOf(layer_), kProjectileFile,
-                                            AnimationHelper::kDefaultTimeline);
+  engine::Node* node = EffectPool::takeFrom(pool(), kProjectileFile, AnimationHelper::kDefaultTimeline);
   if (!node) return;
   for (engine::Node* child : node->getChildren()) child->setColor(shot.colour);
   const engine::Point& from = shot.from;
@@ -238,14 +239,13 @@ void ComboComponent::onComboMoveCallback(engine::Node* node, engine::Object* fru
   engine::Ref<engine::Node> keep(node);
   node->unscheduleAllSelectors();
   node->removeFromParentAndCleanup(true);
-  EffectPool::giveTo(GameWorld::effectPoolOf(layer_), node);
+  EffectPool::giveTo(pool(), node);
   engine::Node* screen = battleScreen();
   auto* fruitId = dynamic_cast<engine::Integer*>(fruit);
   if (!screen || !fruitId) return;
   engine::log("crashFile:%s", "pkz_crash_X.ccbi");
   engine::CallFuncN* crash = engine::CallFuncN::create(this, &ComboComponent::onComboCrashCallback);
-  engine::Node* hit = EffectPool::takeFrom(GameWorld::effectPoolOf(layer_), kHitFile, kHitTimeline, crash,
-                                           &engine::CallFunc::execute);
+  engine::Node* hit = EffectPool::takeFrom(pool(), kHitFile, kHitTimeline, crash, &engine::CallFunc::execute);
   if (!hit) return;
   crash->setTarget(hit);
   if (engine::Node* tint = hit->getChildByTag(kHitTintTag)) {
@@ -260,7 +260,7 @@ void ComboComponent::onComboCrashCallback(engine::Node* node) {
   engine::Ref<engine::Node> keep(node);
   node->unscheduleAllSelectors();
   node->removeFromParentAndCleanup(true);
-  EffectPool::giveTo(GameWorld::effectPoolOf(layer_), node);
+  EffectPool::giveTo(pool(), node);
 }
 
 }  // namespace kz

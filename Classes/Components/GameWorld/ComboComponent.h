@@ -19,6 +19,7 @@ class Node;
 
 namespace kz {
 
+class EffectPool;
 class GameWorld;
 
 class ComboComponent : public Component {
@@ -74,6 +75,7 @@ class ComboComponent : public Component {
   Tint tintOf(int fruitId) const;
   engine::Dictionary* projectile(engine::Object* start, const engine::Point& to, int fruitId, bool own) const;
   engine::Node* battleScreen() const;
+  EffectPool* pool() const;
   // The mirror board's origin and size in world points; false when there is none.
   bool mirrorArea(engine::Point& origin, engine::Size& size) const;
   void showFirst(engine::Array* queue);
