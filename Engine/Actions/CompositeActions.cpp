@@ -80,6 +80,8 @@ Sequence* Sequence::createWithArray(const std::vector<FiniteTimeAction*>& action
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
   if (!allPresent(actions, "Sequence: an action is null")) return false;
   float start = 0;
+  actions_.reserve(actions.size());
+  starts_.reserve(actions.size());
   for (FiniteTimeAction* action : actions) {
     actions_.emplace_back(action);
     starts_.push_back(start);
@@ -147,6 +149,7 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
   if (!allPresent(actions, "Spawn: an action is null")) return false;
   float longest = 0;
+  actions_.reserve(actions.size());
   for (FiniteTimeAction* action : actions) {
     actions_.emplace_back(action);
     longest = std::max(longest, action->getDuration());

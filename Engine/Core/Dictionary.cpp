@@ -69,7 +69,15 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* other) {
 
 Dictionary::~Dictionary() { removeAllObjects(); }
 
-Object* Dictionary::objectForKey(std::string_view key) const { return find(Key(std::string(key))); }
+Object* Dictionary::objectForKey(std::string_view key) const {
+  if (indexed_) return find(Key(std::string(key)));
+  // A payload's few entries are walked without making a key to compare with.
+  if (kind_ != KeyKind::kText) return nullptr;
+  for (const Entry& entry : entries_) {
+    if (entry.value && *std::get_if<std::string>(&entry.key) == key) return entry.value;
+  }
+  return nullptr;
+}
 
 Object* Dictionary::objectForKey(intptr_t key) const { return find(Key(key)); }
 

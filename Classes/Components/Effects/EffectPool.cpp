@@ -188,6 +188,7 @@ bool EffectPool::snapshot(engine::Node* root, std::vector<NodeState>& nodes) {
     state.node = engine::Ref<engine::Node>(node);
     state.parent = parent;
     state.children = node->getChildrenCount();
+    state.firstChild = open.size();
     state.position = node->getPosition();
     state.anchor = node->getAnchorPoint();
     state.size = node->getContentSize();
@@ -247,7 +248,7 @@ bool EffectPool::restore(std::vector<NodeState>& nodes) {
     node->unscheduleAllSelectors();
     if (state.sprite) {
       auto* sprite = static_cast<engine::Sprite*>(node);
-      sprite->setTexture(state.texture.get());
+      if (sprite->getTexture() != state.texture.get()) sprite->setTexture(state.texture.get());
       sprite->setTextureRect(state.rect);
       sprite->setFlipX(state.flipX);
       sprite->setFlipY(state.flipY);
@@ -272,24 +273,23 @@ bool EffectPool::restore(std::vector<NodeState>& nodes) {
     node->setTag(state.tag);
     node->setColor(state.color);
     node->setOpacity(state.opacity);
-    node->setShaderProgram(state.program.get());
+    if (node->getShaderProgram() != state.program.get()) node->setShaderProgram(state.program.get());
     node->setUserData(state.userData);
   }
   // The children in their order as read: a change of z order also changed their order among equals, so
-  // where anything moved they are placed again one by one in that order.
-  std::vector<engine::Node*> order;
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    order.clear();
-    bool moved = false;
-    for (size_t j = i + 1; j < nodes.size(); ++j) {
-      if (nodes[j].parent != static_cast<int>(i)) continue;
-      moved = moved || nodes[j].node->getZOrder() != nodes[j].z;
-      order.push_back(nodes[j].node.get());
-    }
-    if (!moved && order == nodes[i].node->getChildren()) continue;
-    for (size_t k = 0, j = i + 1; j < nodes.size(); ++j) {
-      if (nodes[j].parent == static_cast<int>(i)) nodes[i].node->reorderChild(order[k++], nodes[j].z);
-    }
+  // where anything moved they are placed again one by one in that order. A node's children as read are the
+  // entries from its first child on, in their order.
+  for (const NodeState& state : nodes) {
+    if (state.children == 0) continue;
+    const auto first = nodes.begin() + static_cast<std::ptrdiff_t>(state.firstChild);
+    const auto last = first + static_cast<std::ptrdiff_t>(state.children);
+    const std::vector<engine::Node*>& children = state.node->getChildren();
+    const bool inOrder = std::equal(first, last, children.begin(), children.end(),
+                                    [](const NodeState& child, engine::Node* node) {
+                                      return child.node.get() == node && node->getZOrder() == child.z;
+                                    });
+    if (inOrder) continue;
+    for (auto child = first; child != last; ++child) state.node->reorderChild(child->node.get(), child->z);
   }
   return true;
 }

@@ -82,6 +82,7 @@ class EffectPool : public engine::Object {
     engine::Ref<engine::Node> node;
     int parent = -1;
     size_t children = 0;
+    size_t firstChild = 0;  // the index of its first child: a node's children follow one another
     engine::Point position, anchor;
     engine::Size size;
     float scaleX = 1, scaleY = 1, rotation = 0, skewX = 0, skewY = 0;

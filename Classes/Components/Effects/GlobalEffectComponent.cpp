@@ -131,7 +131,13 @@ bool GlobalEffectComponent::init() {
   return true;
 }
 
-engine::Node* GlobalEffectComponent::layer() const { return dynamic_cast<engine::Node*>(getOwner()); }
+void GlobalEffectComponent::setOwner(engine::Object* owner) {
+  Component::setOwner(owner);
+  layer_ = dynamic_cast<engine::Node*>(owner);
+  world_ = dynamic_cast<GameWorld*>(owner);
+}
+
+EffectPool* GlobalEffectComponent::pool() const { return world_ ? world_->getEffectPool() : nullptr; }
 
 bool GlobalEffectComponent::registerMessages() {
   engine::log("GlobalEffectComponent::registerMessages");
@@ -166,8 +172,7 @@ engine::Node* GlobalEffectComponent::playWithCompletion(
     const char* file, const char* timeline, void (GlobalEffectComponent::*callback)(engine::Object*),
     engine::Dictionary* data) {
   auto* function = GlobalEffectFunction::create(callback, this, data);
-  engine::Node* node = EffectPool::takeFrom(GameWorld::effectPoolOf(getOwner()), file, timeline, function,
-                                            &GlobalEffectFunction::exec);
+  engine::Node* node = EffectPool::takeFrom(pool(), file, timeline, function, &GlobalEffectFunction::exec);
   if (!node) {
     // Nothing to show: what waits on the effect must still go on.
     (this->*callback)(data);
@@ -178,7 +183,7 @@ engine::Node* GlobalEffectComponent::playWithCompletion(
 }
 
 engine::Node* GlobalEffectComponent::playPlain(const char* file, const char* timeline) {
-  engine::Node* node = EffectPool::takeFrom(GameWorld::effectPoolOf(getOwner()), file, timeline);
+  engine::Node* node = EffectPool::takeFrom(pool(), file, timeline);
   if (node && layer()) layer()->addChild(node);
   return node;
 }
@@ -238,8 +243,7 @@ void GlobalEffectComponent::playFire(engine::Dictionary* payload, engine::Object
   auto* carrier = engine::Node::create();
   carrier->setPosition(from);
   layer()->addChild(carrier, kTopZ);
-  if (engine::Node* ball = EffectPool::takeFrom(GameWorld::effectPoolOf(getOwner()),
-                                                "pkz_fire_ball_effect.ccbi", kDefaultTimeline)) {
+  if (engine::Node* ball = EffectPool::takeFrom(pool(), "pkz_fire_ball_effect.ccbi", kDefaultTimeline)) {
     ball->setScale(0.8f);
     ball->setAnchorPoint({0.5f, 0.5f});
     carrier->addChild(ball);
@@ -262,12 +266,12 @@ void GlobalEffectComponent::fireEmitterActionCallback(engine::Node* carrier, eng
   if (carrier) {
     carrier->unscheduleUpdate();
     // The ball goes with its carrier, back to the pool.
-    EffectPool* pool = GameWorld::effectPoolOf(getOwner());
+    EffectPool* effects = pool();
     const std::vector<engine::Ref<engine::Node>> balls(carrier->getChildren().begin(),
                                                        carrier->getChildren().end());
     for (const engine::Ref<engine::Node>& ball : balls) {
       ball->removeFromParentAndCleanup(true);
-      EffectPool::giveTo(pool, ball.get());
+      EffectPool::giveTo(effects, ball.get());
     }
     carrier->removeFromParent();
   }
@@ -459,7 +463,7 @@ void GlobalEffectComponent::PlaySkillEffect(const engine::Point& position, CCMes
   auto* payload = dynamic_cast<engine::Dictionary*>(message->getData());
   engine::Ref<GlobalEffectBase> effect(makeEffect(static_cast<GlobalEffectType>(intOf(payload, "type"))));
   if (!effect || !effect->init()) return;
-  auto* layer = dynamic_cast<GameWorld*>(getOwner());
+  auto* layer = world_;
   effect->setDispatcher(this);
   effect->setGameWorld(layer);
   effect->setLayer(layer);
@@ -523,7 +527,7 @@ void GlobalEffectComponent::WrapFruitdisapper(engine::Dictionary* payload) {
 }
 
 void GlobalEffectComponent::FireExplodeEffect(const engine::Point& position) {
-  auto* world = dynamic_cast<GameWorld*>(getOwner());
+  auto* world = world_;
   engine::Node* host = world ? world->battlePart(kFireworksTag) : nullptr;
   if (!host) return;
   engine::ParticleSystemQuad* fireworks = EffectSystem::sharedEffectSystem()->createParticle("FireExplode");
@@ -541,7 +545,7 @@ void GlobalEffectComponent::FireExplodeEffect(const engine::Point& position) {
 }
 
 void GlobalEffectComponent::SkillEffect(const engine::Point& position, int skillId) {
-  auto* world = dynamic_cast<GameWorld*>(getOwner());
+  auto* world = world_;
   if (!world) return;
   const engine::Point origin = world->getWorldOrigin();
   auto* carrier = engine::Node::create();
@@ -593,7 +597,7 @@ void GlobalEffectComponent::SkillFlyCallback(engine::Node* carrier, engine::Obje
     carrier->unscheduleUpdate();
     carrier->removeFromParentAndCleanup(true);
   }
-  auto* world = dynamic_cast<GameWorld*>(getOwner());
+  auto* world = world_;
   if (!world) return;
   if (engine::Node* mirror = world->mirrorBoard()) jolt(mirror->getParent(), kMirrorJolt);
   if (engine::Node* picture = world->battlePart(kMirrorPictureTag)) {
@@ -668,7 +672,7 @@ void GlobalEffectComponent::removeEffectObjects(engine::Dictionary* data) {
   if (!nodes) return;
   engine::Ref<engine::Array> keep(nodes);
   data->removeObjectForKey("effectObjects");
-  EffectPool* pool = GameWorld::effectPoolOf(getOwner());
+  EffectPool* effects = pool();
   for (size_t i = 0; i < keep->count(); ++i) {
     auto* node = dynamic_cast<engine::Node*>(keep->objectAtIndex(i));
     if (!node) continue;
@@ -679,7 +683,7 @@ void GlobalEffectComponent::removeEffectObjects(engine::Dictionary* data) {
     if (auto* animations = dynamic_cast<engine::AnimationManager*>(node->getUserObject())) {
       animations->stopAnimations();
     }
-    EffectPool::giveTo(pool, node);
+    EffectPool::giveTo(effects, node);
   }
 }
 

@@ -19,6 +19,8 @@ class Node;
 
 namespace kz {
 
+class EffectPool;
+class GameWorld;
 class GlobalEffectBase;
 
 class GlobalEffectComponent : public Component {
@@ -29,6 +31,7 @@ class GlobalEffectComponent : public Component {
   bool init() override;
   bool registerMessages() override;
   void cleanupMessages() override;
+  void setOwner(engine::Object* owner) override;
   int getSpecialEffectCount() const { return specialEffects_; }
 
   // Starts the effect object of the request's type (skills, sweeps and the start signal); the effect holds
@@ -55,7 +58,8 @@ class GlobalEffectComponent : public Component {
   static constexpr int kMirrorPictureTag = 401;
 
  private:
-  engine::Node* layer() const;
+  engine::Node* layer() const { return layer_; }
+  EffectPool* pool() const;
   // An effect of "ccb/Effects/" from the board's pool (read afresh without one), added to the layer, whose
   // end calls the callback with data. When the effect cannot be read, calls the callback at once and returns
   // null. `removeEffectObjects` gives the roots back to the pool.
@@ -90,6 +94,9 @@ class GlobalEffectComponent : public Component {
   GlobalEffectBase* makeEffect(GlobalEffectType type);
 
   int specialEffects_ = 0;
+  // The owner as a node and as a board layer, where it is one.
+  engine::Node* layer_ = nullptr;
+  GameWorld* world_ = nullptr;
   // Made with the dispatcher and gone with it; nothing puts an effect in it.
   engine::Ref<engine::Array> effects_;
 };

@@ -96,6 +96,18 @@ std::string ComboComponent::comboFileOf(int fruitId) {
   }
 }
 
+ComboComponent::Tint ComboComponent::tintOf(int fruitId) const {
+  auto known = tints_.find(fruitId);
+  if (known != tints_.end()) return known->second;
+  EntityModle* entities = board::entities();
+  if (!entities) return {};
+  const Tint tint{entities->GetFruitR(fruitId), entities->GetFruitG(fruitId), entities->GetFruitB(fruitId)};
+  tints_.emplace(fruitId, tint);
+  return tint;
+}
+
+EffectPool* ComboComponent::pool() const { return layer_ ? layer_->getEffectPool() : nullptr; }
+
 engine::Node* ComboComponent::battleScreen() const { return layer_ ? layer_->battleNode() : nullptr; }
 
 bool ComboComponent::mirrorArea(engine::Point& origin, engine::Size& size) const {
@@ -152,10 +164,10 @@ engine::Dictionary* ComboComponent::projectile(engine::Object* start, const engi
   info->setObject(engine::Integer::create(fruitId), "entityId");
   info->setObject(engine::Float::create(own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale),
                   "scale");
-  EntityModle* entities = board::entities();
-  info->setObject(engine::Integer::create(entities ? entities->GetFruitR(fruitId) : 0), "R");
-  info->setObject(engine::Integer::create(entities ? entities->GetFruitG(fruitId) : 0), "G");
-  info->setObject(engine::Integer::create(entities ? entities->GetFruitB(fruitId) : 0), "B");
+  const Tint tint = tintOf(fruitId);
+  info->setObject(engine::Integer::create(tint.r), "R");
+  info->setObject(engine::Integer::create(tint.g), "G");
+  info->setObject(engine::Integer::create(tint.b), "B");
   return info;
 }
 
@@ -177,32 +189,42 @@ void ComboComponent::updateAttack(float) {
 }
 
 void ComboComponent::showAttackWithInfo(engine::Dictionary* info) {
+  if (!battleScreen()) return;
+  DictionaryUtil data(info);
+  const Shot shot{pointOf(info->objectForKey("startPosition")),
+                  pointOf(info->objectForKey("toPosition")),
+                  {static_cast<uint8_t>(data.getInt("R")), static_cast<uint8_t>(data.getInt("G")),
+                   static_cast<uint8_t>(data.getInt("B"))},
+                  data.getFloat("scale")};
+  launch(shot, info->objectForKey("entityId"));
+}
+
+void ComboComponent::launch(const Shot& shot, engine::Object* fruitId) {
   engine::Node* screen = battleScreen();
   if (!screen) return;
-  engine::Node* node = EffectPool::takeFrom(GameWorld::effectPoolOf(layer_), kProjectileFile,
-                                            AnimationHelper::kDefaultTimeline);
+  engine::Node* node = EffectPool::takeFrom(pool(), kProjectileFile, AnimationHelper::kDefaultTimeline);
   if (!node) return;
-  DictionaryUtil data(info);
-  const engine::Color3B colour{static_cast<uint8_t>(data.getInt("R")), static_cast<uint8_t>(data.getInt("G")),
-                               static_cast<uint8_t>(data.getInt("B"))};
-  for (engine::Node* child : node->getChildren()) child->setColor(colour);
-  const engine::Point from = pointOf(info->objectForKey("startPosition"));
-  const engine::Point to = pointOf(info->objectForKey("toPosition"));
+  for (engine::Node* child : node->getChildren()) child->setColor(shot.colour);
+  const engine::Point& from = shot.from;
+  const engine::Point& to = shot.to;
   node->setPosition(from);
   node->setRotation(kRightAngle - std::atan2(to.y - from.y, to.x - from.x) * kRadiansToDegrees);
-  node->setScale(data.getFloat("scale"));
+  node->setScale(shot.scale);
   screen->addChild(node);
   const float duration = KZConfig::gameConfig.ComboAttackDuration;
   node->runAction(engine::Spawn::create(
       {engine::Sequence::create({engine::MoveTo::create(duration, to),
-                                 CCCallFuncNO::create(this, &ComboComponent::onComboMoveCallback,
-                                                      info->objectForKey("entityId"))}),
+                                 CCCallFuncNO::create(this, &ComboComponent::onComboMoveCallback, fruitId)}),
        engine::ScaleTo::create(duration, 1.0f)}));
 }
 
 void ComboComponent::showAttackImmediately(const engine::Point& from, const engine::Point& to, int fruitId,
                                            bool own) {
-  showAttackWithInfo(projectile(CCPointValue::create(from), to, fruitId, own));
+  // Shown at once: the queue's description of the projectile is not needed.
+  if (!battleScreen()) return;
+  const Tint tint = tintOf(fruitId);
+  const Shot shot{from, to, tint.colour(), own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale};
+  launch(shot, engine::Integer::create(fruitId));
 }
 
 void ComboComponent::showAttackImmediatelyFromOpp(const engine::Point& to, int fruitId, bool own) {
@@ -217,24 +239,17 @@ void ComboComponent::onComboMoveCallback(engine::Node* node, engine::Object* fru
   engine::Ref<engine::Node> keep(node);
   node->unscheduleAllSelectors();
   node->removeFromParentAndCleanup(true);
-  EffectPool::giveTo(GameWorld::effectPoolOf(layer_), node);
+  EffectPool::giveTo(pool(), node);
   engine::Node* screen = battleScreen();
   auto* fruitId = dynamic_cast<engine::Integer*>(fruit);
   if (!screen || !fruitId) return;
   engine::log("crashFile:%s", "pkz_crash_X.ccbi");
   engine::CallFuncN* crash = engine::CallFuncN::create(this, &ComboComponent::onComboCrashCallback);
-  engine::Node* hit = EffectPool::takeFrom(GameWorld::effectPoolOf(layer_), kHitFile, kHitTimeline, crash,
-                                           &engine::CallFunc::execute);
+  engine::Node* hit = EffectPool::takeFrom(pool(), kHitFile, kHitTimeline, crash, &engine::CallFunc::execute);
   if (!hit) return;
   crash->setTarget(hit);
   if (engine::Node* tint = hit->getChildByTag(kHitTintTag)) {
-    EntityModle* entities = board::entities();
-    const int id = fruitId->getValue();
-    if (entities) {
-      tint->setColor({static_cast<uint8_t>(entities->GetFruitR(id)),
-                      static_cast<uint8_t>(entities->GetFruitG(id)),
-                      static_cast<uint8_t>(entities->GetFruitB(id))});
-    }
+    if (board::entities()) tint->setColor(tintOf(fruitId->getValue()).colour());
   }
   hit->setPosition(landed);
   hit->setScale(kHitScale);
@@ -245,7 +260,7 @@ void ComboComponent::onComboCrashCallback(engine::Node* node) {
   engine::Ref<engine::Node> keep(node);
   node->unscheduleAllSelectors();
   node->removeFromParentAndCleanup(true);
-  EffectPool::giveTo(GameWorld::effectPoolOf(layer_), node);
+  EffectPool::giveTo(pool(), node);
 }
 
 }  // namespace kz

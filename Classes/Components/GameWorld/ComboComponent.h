@@ -6,6 +6,7 @@
 // projectiles and hits come from the board's effect pool and go back to it when they end.
 
 #include <string>
+#include <unordered_map>
 
 #include "Classes/Components/Component.h"
 #include "Engine/Core/Array.h"
@@ -18,6 +19,7 @@ class Node;
 
 namespace kz {
 
+class EffectPool;
 class GameWorld;
 
 class ComboComponent : public Component {
@@ -54,15 +56,36 @@ class ComboComponent : public Component {
   const engine::Array* getOppQueue() const { return oppQueue_.get(); }
 
  private:
+  // A projectile as it leaves.
+  struct Shot {
+    engine::Point from, to;
+    engine::Color3B colour;
+    float scale = 1.0f;
+  };
+
+  // A fruit's colour as its table row gives it.
+  struct Tint {
+    int r = 0, g = 0, b = 0;
+    engine::Color3B colour() const {
+      return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
+    }
+  };
+
+  // The fruit's colour, read from its table once for the battle (nothing without the tables).
+  Tint tintOf(int fruitId) const;
   engine::Dictionary* projectile(engine::Object* start, const engine::Point& to, int fruitId, bool own) const;
   engine::Node* battleScreen() const;
+  EffectPool* pool() const;
   // The mirror board's origin and size in world points; false when there is none.
   bool mirrorArea(engine::Point& origin, engine::Size& size) const;
   void showFirst(engine::Array* queue);
+  // Flies a projectile from the pool; `fruitId` (boxed) goes to the landing.
+  void launch(const Shot& shot, engine::Object* fruitId);
 
   GameWorld* layer_ = nullptr;
   engine::Ref<engine::Array> ownQueue_;
   engine::Ref<engine::Array> oppQueue_;
+  mutable std::unordered_map<int, Tint> tints_;
 };
 
 }  // namespace kz

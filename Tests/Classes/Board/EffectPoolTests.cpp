@@ -41,6 +41,15 @@ constexpr const char* kBurst = R"(<layout>
   </Node>
 </layout>)";
 
+// Groups within the root, each with children of its own.
+constexpr const char* kNested = R"(<layout>
+  <timeline name="mainAnimate" length="0.2"/>
+  <Node>
+    <Node tag="1"><Sprite tag="11"/><Sprite tag="12" opacity="100"/><Sprite tag="13"/></Node>
+    <Node tag="2" position="5,5"><Sprite tag="21"/><Sprite tag="22" opacity="50"/></Node>
+  </Node>
+</layout>)";
+
 constexpr const char* kDust = R"(<layout>
   <timeline name="mainAnimate" length="0.3"/>
   <Node>
@@ -97,6 +106,7 @@ class EffectPoolTest : public test::BoardTest {
     makeBoard();
     files.writePackaged("ccb/Effects/burst.ccbi", kBurst);
     files.writePackaged("ccb/Effects/label.ccbi", kWithLabel);
+    files.writePackaged("ccb/Effects/nested.ccbi", kNested);
     files.writePackaged("ccb/Effects/dust.ccbi", kDust);
     files.writePackaged("Particles/Dust.plist", kDustParticles);
   }
@@ -121,6 +131,15 @@ class EffectPoolTest : public test::BoardTest {
     node->getChildByTag(2)->runAction(engine::MoveBy::create(5, engine::Point(1, 1)));
     wait(0.5f);
     return node;
+  }
+
+  // Gives the shown root back and, in the next frame, takes it again and then a fresh read of its file.
+  engine::Node* backAndFresh(const char* file, engine::Node* shown) {
+    shown->removeFromParentAndCleanup(true);
+    pool.give(shown);
+    step();
+    EXPECT_EQ(pool.take(file, "mainAnimate"), shown);
+    return pool.take(file, "mainAnimate");
   }
 
   EffectPool pool;
@@ -154,6 +173,21 @@ TEST_F(EffectPoolTest, AFinishedRootIsShownAgainAsAFreshRead) {
   EXPECT_EQ(first->count, 1);
   EXPECT_EQ(second->count, 1);
   EXPECT_EQ(fresh->count, 1);
+}
+
+TEST_F(EffectPoolTest, NodesDeepInARootAreReorderedAndClearedAsRead) {
+  engine::Ref<engine::Node> spoilt(pool.take("nested.ccbi", "mainAnimate"));
+  world->addChild(spoilt);
+  engine::Node* first = spoilt->getChildByTag(1);
+  engine::Node* second = spoilt->getChildByTag(2);
+  first->getChildByTag(11)->setZOrder(4);
+  first->getChildByTag(13)->setZOrder(-1);
+  second->getChildByTag(21)->setOpacity(7);
+  second->addChild(engine::Sprite::create(), 2);
+  second->reorderChild(second->getChildByTag(21), 0);  // now after its sibling among equals
+  engine::Node* read = backAndFresh("nested.ccbi", spoilt.get());
+  ASSERT_NE(read, spoilt.get());
+  EXPECT_EQ(looks(spoilt.get()), looks(read));
 }
 
 TEST_F(EffectPoolTest, ARootIsNotHandedOutWhileShownOrInTheFrameItCameBack) {
@@ -207,13 +241,8 @@ TEST_F(EffectPoolTest, AParticleSystemShownAgainEmitsAgainFromItsFilesSettings) 
   spoilt->setTotalParticles(3);
   spoilt->setPositionType(engine::ParticlePositionType::kGrouped);
   spoilt->setBlendFunc(engine::kBlendAlpha);
-  shown->removeFromParentAndCleanup(true);
-  pool.give(shown.get());
-  step();
-
-  engine::Node* again = pool.take("dust.ccbi", "mainAnimate");
-  ASSERT_EQ(again, shown.get());
-  engine::Node* read = pool.take("dust.ccbi", "mainAnimate");
+  engine::Node* read = backAndFresh("dust.ccbi", shown.get());
+  engine::Node* again = shown.get();
   ASSERT_NE(read, again);
   for (engine::Node* root : {again, read}) {
     const engine::ParticleSystem* dust = dustOf(root);
