@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_set>
 
 #include "Engine/Core/Dictionary.h"
@@ -64,12 +65,34 @@ bool Component::registerOwnerMessage(unsigned type, MessageSelector handler) {
   OwnerRegistration registration{owner_, type, handler};
   if (!CCMessageManager::defaultManager()->registerOwned(registration, this)) return false;
   if (registrationCount_ < kRegistrationsInPlace) {
-    registrations_[registrationCount_] = registration;
+    std::construct_at(&registrations_[registrationCount_], registration);
   } else {
     moreRegistrations_.push_back(registration);
   }
   ++registrationCount_;
   return true;
+}
+
+void Component::registerOwnerMessages(std::initializer_list<OwnerHandler> handlers) {
+  if (registrationCount_ + handlers.size() > kRegistrationsInPlace) {
+    for (const OwnerHandler& handler : handlers) registerOwnerMessage(handler.type, handler.handler);
+    return;
+  }
+  // Written straight into the room after those made; a refused one (none, unless a handler is there
+  // already) leaves its place to the next.
+  OwnerRegistration* const run = registrations_.data() + registrationCount_;
+  size_t at = 0;
+  for (const OwnerHandler& handler : handlers) {
+    std::construct_at(run + at++, OwnerRegistration{owner_, handler.type, handler.handler});
+  }
+  CCMessageManager::defaultManager()->registerOwnedRun(std::span(run, handlers.size()), this);
+  size_t kept = 0;
+  for (size_t from = 0; from < handlers.size(); ++from) {
+    if (!run[from].list) continue;
+    if (kept != from) run[kept] = run[from];
+    ++kept;
+  }
+  registrationCount_ += kept;
 }
 
 Component::OwnerRegistration& Component::registrationAt(size_t index) {

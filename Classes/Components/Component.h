@@ -14,8 +14,10 @@
 // registrations' fate: remove the old one before a new one registers.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Classes/Components/ComponentInterface.h"
@@ -70,6 +72,14 @@ class Component : public engine::Object, public ComponentInterface {
   // Registers the handler for the type with the owner as receiver, any sender and this component as handler
   // object, and remembers it for `cleanupMessages`. False when the bus refused it (already registered).
   bool registerOwnerMessage(unsigned type, MessageSelector handler);
+  // A type and its handler, as `registerOwnerMessage` takes them.
+  struct OwnerHandler {
+    unsigned type;
+    MessageSelector handler;
+  };
+  // `registerOwnerMessage` for each in turn, laid down in one pass where they are kept: the registrations
+  // a component makes when it is attached.
+  void registerOwnerMessages(std::initializer_list<OwnerHandler> handlers);
   // Removes one such registration before the component is cleaned up.
   void removeOwnerMessage(unsigned type, MessageSelector handler);
 
@@ -89,8 +99,25 @@ class Component : public engine::Object, public ComponentInterface {
   const std::string* name_ = defaultName();
   engine::Ref<engine::Scheduler> scheduler_;
   size_t registrationCount_ = 0;
+  // Room for the registrations kept in place, left unwritten until one is made there: every piece makes
+  // several components, most of which register a few handlers, and each would otherwise write the whole
+  // room when it is made. Registrations are plain records, copied in and out.
+  class InPlace {
+   public:
+    InPlace() {}
+    OwnerRegistration* data() { return slots_; }
+    OwnerRegistration& operator[](size_t index) { return slots_[index]; }
+
+   private:
+    union {
+      OwnerRegistration slots_[kRegistrationsInPlace];
+    };
+  };
+  static_assert(std::is_trivially_copyable_v<OwnerRegistration> &&
+                std::is_trivially_destructible_v<OwnerRegistration>);
+
   // The first `registrationCount_` are the ones made.
-  std::array<OwnerRegistration, kRegistrationsInPlace> registrations_;
+  InPlace registrations_;
   std::vector<OwnerRegistration> moreRegistrations_;
 };
 

@@ -1,5 +1,7 @@
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Files/FileUtils.h"
@@ -8,10 +10,33 @@
 
 namespace engine {
 
+namespace {
+
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+}  // namespace
+
 // Keyed by the resolved path, so two spellings of one file share a texture.
 struct TextureCache::State {
   std::map<std::string, Ref<Texture2D>, std::less<>> textures;
   std::set<std::string, std::less<>> unreadable;  // logged once each
+  // The textures found for the paths as they were asked for, under the resource root of `root`: every
+  // piece and effect shown asks for its picture, and this finds it again without resolving the path. Each
+  // points into `textures`, and all are forgotten whenever a texture leaves it or the root moves.
+  std::unordered_map<std::string, Texture2D*, NameHash, std::equal_to<>> asked;
+  std::string root;
+
+  void forgetAsked() { asked.clear(); }
+  // Forgets what was found under another root.
+  void followRoot() {
+    const std::string& now = FileUtils::shared().getResourceRoot();
+    if (now == root) return;
+    asked.clear();
+    root = now;
+  }
 };
 
 TextureCache* TextureCache::getInstance() {
@@ -22,9 +47,13 @@ TextureCache* TextureCache::getInstance() {
 TextureCache::TextureCache() : state_(std::make_unique<State>()) {}
 
 Texture2D* TextureCache::addImage(const std::string& path) {
+  state_->followRoot();
+  if (const auto found = state_->asked.find(path); found != state_->asked.end()) return found->second;
   const std::string full = FileUtils::shared().fullPathForFilename(path);
-  if (const auto cached = state_->textures.find(full); cached != state_->textures.end())
+  if (const auto cached = state_->textures.find(full); cached != state_->textures.end()) {
+    state_->asked.emplace(path, cached->second.get());
     return cached->second.get();
+  }
   if (state_->unreadable.contains(full)) return nullptr;
   std::optional<Image> image = decodeImageFile(full);
   if (!image) {
@@ -36,6 +65,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   if (!texture) return nullptr;
   texture->setPath(full);
   state_->textures[full] = texture;
+  state_->asked.emplace(path, texture);
   return texture;
 }
 
@@ -45,18 +75,22 @@ Texture2D* TextureCache::textureForKey(const std::string& path) const {
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
+  state_->forgetAsked();
   std::erase_if(state_->textures, [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
+  state_->forgetAsked();
   state_->textures.erase(FileUtils::shared().fullPathForFilename(path));
 }
 
 void TextureCache::removeUnusedTextures() {
+  state_->forgetAsked();
   std::erase_if(state_->textures, [](const auto& entry) { return entry.second->retainCount() == 1; });
 }
 
 void TextureCache::removeAllTextures() {
+  state_->forgetAsked();
   state_->textures.clear();
   // A file may have been put in place since.
   state_->unreadable.clear();

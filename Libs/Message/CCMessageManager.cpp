@@ -197,17 +197,24 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   return registerAs(registration, keyOf(sender), handlerObject);
 }
 
-bool CCMessageManager::registerAs(Registration& registration, intptr_t sender, Object* handlerObject) {
+[[gnu::always_inline]] inline bool CCMessageManager::acceptable(const Registration& registration,
+                                                                const Object* handlerObject) {
   if (!ENGINE_ASSERT(registration.receiver, "MessageManage:registerReceiver:receiver can't be null"))
     return false;
   if (!ENGINE_ASSERT(registration.handler, "MessageManage:registerReceiver:handle")) return false;
-  if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
+  return ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject");
+}
 
-  const intptr_t receiverKey = keyOf(registration.receiver);
-  Receiver& receiver = receivers_.findOrAdd(receiverKey);
-  receiver.key = receiverKey;
+[[gnu::always_inline]] inline CCMessageManager::Receiver& CCMessageManager::receiverOf(intptr_t key) {
+  Receiver& receiver = receivers_.findOrAdd(key);
+  receiver.key = key;
+  if (receiver.places.empty()) receiver.places.reserve(kPlacesAtFirst);
+  return receiver;
+}
+
+[[gnu::always_inline]] inline bool CCMessageManager::place(Receiver& receiver, Registration& registration,
+                                                           intptr_t sender, Object* handlerObject) {
   auto& places = receiver.places;
-  if (places.empty()) places.reserve(kPlacesAtFirst);
   const unsigned type = registration.type;
   const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
   const bool placed = at != places.end() && at->type == type && at->sender == sender;
@@ -240,6 +247,24 @@ bool CCMessageManager::registerAs(Registration& registration, intptr_t sender, O
   registration.list = list;
   registration.number = list->number;
   return true;
+}
+
+bool CCMessageManager::registerAs(Registration& registration, intptr_t sender, Object* handlerObject) {
+  if (!acceptable(registration, handlerObject)) return false;
+  return place(receiverOf(keyOf(registration.receiver)), registration, sender, handlerObject);
+}
+
+void CCMessageManager::registerOwnedRun(std::span<Registration> registrations, Object* handlerObject) {
+  // A run names one receiver, or a few in stretches: each stretch looks its receiver up once. A receiver's
+  // record stays where it is while registrations are added.
+  Receiver* receiver = nullptr;
+  for (Registration& registration : registrations) {
+    registration.list = nullptr;
+    if (!acceptable(registration, handlerObject)) continue;
+    const intptr_t key = keyOf(registration.receiver);
+    if (!receiver || receiver->key != key) receiver = &receiverOf(key);
+    place(*receiver, registration, kAnySender, handlerObject);
+  }
 }
 
 bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object* sender,

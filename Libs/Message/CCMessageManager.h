@@ -130,6 +130,10 @@ class CCMessageManager : public engine::Object {
   bool registerOwned(Registration& registration, engine::Object* handlerObject) {
     return registerAs(registration, 0, handlerObject);
   }
+  // `registerOwned` for each registration in turn, with one handler object, in one pass: how a component
+  // lays down its handlers on its owner. A registration made is noted as `registerOwned` notes it; one
+  // refused is left with a null `list`.
+  void registerOwnedRun(std::span<Registration> registrations, engine::Object* handlerObject);
   // `removeReceiver` (receiver, type, handler) for each in turn, a run of them under one receiver looked up
   // once: how a component takes back everything it registered. The handler objects are let go of, in the
   // same order, once all are removed.
@@ -226,6 +230,12 @@ class CCMessageManager : public engine::Object {
   // Every registration: into the receiver's list of the type and sender key, made when there is none, noted
   // in the registration.
   bool registerAs(Registration& registration, intptr_t sender, engine::Object* handlerObject);
+  // The refusals of a registration with a null argument, each named in the log.
+  static bool acceptable(const Registration& registration, const engine::Object* handlerObject);
+  // What the bus keeps for the receiver of that key, made when it has nothing.
+  Receiver& receiverOf(intptr_t key);
+  // A registration that passed `acceptable`, for its receiver's record.
+  bool place(Receiver& receiver, Registration& registration, intptr_t sender, engine::Object* handlerObject);
   // After a removal: a receiver left without registrations goes, and one with many gone places is tidied.
   void tidy(Receiver& receiver);
   // The list has no registrations left: out of its chain and back to the spares, unless a walk stands on it.

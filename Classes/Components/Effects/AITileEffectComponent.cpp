@@ -16,11 +16,13 @@ AITileEffectComponent::~AITileEffectComponent() { engine::log("AITileEffectCompo
 GameEntity* AITileEffectComponent::tile() const { return static_cast<GameEntity*>(getOwner()); }
 
 bool AITileEffectComponent::registerMessages() {
-  registerOwnerMessage(kMsgTileDisappear, &AITileEffectComponent::onDisappear);
-  registerOwnerMessage(kMsgTileDisappearTo, &AITileEffectComponent::onDisappear);
-  registerOwnerMessage(kMsgTileAppear, &AITileEffectComponent::onAppear);
-  registerOwnerMessage(kMsgTileActive, &AITileEffectComponent::onActive);
-  registerOwnerMessage(kMsgTileStopActive, &AITileEffectComponent::onStopActive);
+  registerOwnerMessages({
+      {kMsgTileDisappear, &AITileEffectComponent::onDisappear},
+      {kMsgTileDisappearTo, &AITileEffectComponent::onDisappear},
+      {kMsgTileAppear, &AITileEffectComponent::onAppear},
+      {kMsgTileActive, &AITileEffectComponent::onActive},
+      {kMsgTileStopActive, &AITileEffectComponent::onStopActive},
+  });
   return true;
 }
 

@@ -173,17 +173,19 @@ GameEntity* TileEffectComponent::tile() const { return static_cast<GameEntity*>(
 
 bool TileEffectComponent::registerMessages() {
   engine::log("TileEffectComponent::registerMessages");
-  registerOwnerMessage(kMsgAddEffect, &TileEffectComponent::onAddEffect);
-  registerOwnerMessage(kMsgRemoveEffect, &TileEffectComponent::onRemoveEffect);
-  registerOwnerMessage(kMsgClearEffect, &TileEffectComponent::onClearEffect);
-  registerOwnerMessage(kMsgAnswerFunctionalEffect, &TileEffectComponent::onAnswerFunctinalEffect);
-  registerOwnerMessage(kMsgTileActive, &TileEffectComponent::onActive);
-  registerOwnerMessage(kMsgTileStopActive, &TileEffectComponent::onStopActive);
-  registerOwnerMessage(kMsgTileDisappear, &TileEffectComponent::onDisappear);
-  registerOwnerMessage(kMsgTileDisappearTo, &TileEffectComponent::onDisappearTo);
-  registerOwnerMessage(kMsgTileAppear, &TileEffectComponent::onAppear);
-  registerOwnerMessage(kMsgFireIgnition, &TileEffectComponent::onFireLgnition);
-  registerOwnerMessage(kMsgTimeBombBlack, &TileEffectComponent::onTimeBompBlack);
+  registerOwnerMessages({
+      {kMsgAddEffect, &TileEffectComponent::onAddEffect},
+      {kMsgRemoveEffect, &TileEffectComponent::onRemoveEffect},
+      {kMsgClearEffect, &TileEffectComponent::onClearEffect},
+      {kMsgAnswerFunctionalEffect, &TileEffectComponent::onAnswerFunctinalEffect},
+      {kMsgTileActive, &TileEffectComponent::onActive},
+      {kMsgTileStopActive, &TileEffectComponent::onStopActive},
+      {kMsgTileDisappear, &TileEffectComponent::onDisappear},
+      {kMsgTileDisappearTo, &TileEffectComponent::onDisappearTo},
+      {kMsgTileAppear, &TileEffectComponent::onAppear},
+      {kMsgFireIgnition, &TileEffectComponent::onFireLgnition},
+      {kMsgTimeBombBlack, &TileEffectComponent::onTimeBompBlack},
+  });
   return true;
 }
 

@@ -49,9 +49,11 @@ GameEntity* TransferEffectComponent::tile() const { return static_cast<GameEntit
 
 bool TransferEffectComponent::registerMessages() {
   engine::log("TransferEffectComponent::registerMessages");
-  registerOwnerMessage(kMsgWrapExplode, &TransferEffectComponent::onWrapExplode);
-  registerOwnerMessage(kMsgFruitExplode, &TransferEffectComponent::onFruitExplode);
-  registerOwnerMessage(kMsgWrapDisappear, &TransferEffectComponent::onWrapDisappear);
+  registerOwnerMessages({
+      {kMsgWrapExplode, &TransferEffectComponent::onWrapExplode},
+      {kMsgFruitExplode, &TransferEffectComponent::onFruitExplode},
+      {kMsgWrapDisappear, &TransferEffectComponent::onWrapDisappear},
+  });
   return true;
 }
 

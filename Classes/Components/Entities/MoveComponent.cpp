@@ -40,12 +40,14 @@ MoveComponent::MoveComponent() { setName(kName); }
 GameEntity* MoveComponent::entity() const { return static_cast<GameEntity*>(getOwner()); }
 
 bool MoveComponent::registerMessages() {
-  registerOwnerMessage(kMsgMoveToCell, &MoveComponent::onMoveToCell);
-  registerOwnerMessage(kMsgMoveToCellWithDistance, &MoveComponent::onMoveToCellWithDistance);
-  registerOwnerMessage(kMsgMoveToPrepare, &MoveComponent::onMoveToPrepare);
-  registerOwnerMessage(kMsgMoveToGameWorld, &MoveComponent::onMoveToGameWorld);
-  registerOwnerMessage(kMsgMoveInstantToCell, &MoveComponent::onMoveInstantToCell);
-  registerOwnerMessage(kMsgEntityCleanup, &MoveComponent::onEntityNodeCleanup);
+  registerOwnerMessages({
+      {kMsgMoveToCell, &MoveComponent::onMoveToCell},
+      {kMsgMoveToCellWithDistance, &MoveComponent::onMoveToCellWithDistance},
+      {kMsgMoveToPrepare, &MoveComponent::onMoveToPrepare},
+      {kMsgMoveToGameWorld, &MoveComponent::onMoveToGameWorld},
+      {kMsgMoveInstantToCell, &MoveComponent::onMoveInstantToCell},
+      {kMsgEntityCleanup, &MoveComponent::onEntityNodeCleanup},
+  });
   return true;
 }
 

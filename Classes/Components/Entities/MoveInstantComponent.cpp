@@ -13,10 +13,12 @@ MoveInstantComponent::MoveInstantComponent() { setName(kName); }
 GameEntity* MoveInstantComponent::entity() const { return static_cast<GameEntity*>(getOwner()); }
 
 bool MoveInstantComponent::registerMessages() {
-  registerOwnerMessage(kMsgMoveToCell, &MoveInstantComponent::onMoveToCell);
-  registerOwnerMessage(kMsgMoveToCellWithDistance, &MoveInstantComponent::onMoveToCellWithDistance);
-  registerOwnerMessage(kMsgMoveToPrepare, &MoveInstantComponent::onMoveToPrepare);
-  registerOwnerMessage(kMsgMoveToGameWorld, &MoveInstantComponent::onMoveToGameWorld);
+  registerOwnerMessages({
+      {kMsgMoveToCell, &MoveInstantComponent::onMoveToCell},
+      {kMsgMoveToCellWithDistance, &MoveInstantComponent::onMoveToCellWithDistance},
+      {kMsgMoveToPrepare, &MoveInstantComponent::onMoveToPrepare},
+      {kMsgMoveToGameWorld, &MoveInstantComponent::onMoveToGameWorld},
+  });
   return true;
 }
 

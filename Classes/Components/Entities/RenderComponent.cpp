@@ -1,5 +1,8 @@
 #include "Classes/Components/Entities/RenderComponent.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Engine/Render/Sprite.h"
@@ -10,6 +13,19 @@ namespace kz {
 namespace {
 
 constexpr const char* kLayoutSuffix = ".ccbi";
+
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Every piece drawn from a file names its picture in the pieces' folder: each path is written once, kept
+// for the process (a board has a few dozen kinds of piece).
+const std::string& picturePath(const std::string& resource) {
+  static auto* paths = new std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>();
+  if (const auto found = paths->find(resource); found != paths->end()) return found->second;
+  return paths->emplace(resource, RenderComponent::kPictureFolder + resource).first->second;
+}
 
 }  // namespace
 
@@ -26,18 +42,14 @@ RenderComponent::BodySource RenderComponent::bodySourceOf(const std::string& res
 }
 
 void RenderComponent::createBody() {
-  switch (bodySourceOf(resource_)) {
-    case BodySource::kFrame:
-      createBodyFromFrame(engine::SpriteFrameCache::getInstance()->spriteFrameByName(resource_));
-      break;
-    case BodySource::kFile:
-      createBodyFromFile();
-      break;
-    case BodySource::kLayout:
-      createBodyFromCCB();
-      break;
-    case BodySource::kNone:
-      break;
+  // As `bodySourceOf` tells, with the frame looked up once.
+  if (resource_.empty()) return;
+  if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(resource_)) {
+    createBodyFromFrame(frame);
+  } else if (resource_.find(kLayoutSuffix) == std::string::npos) {
+    createBodyFromFile();
+  } else {
+    createBodyFromCCB();
   }
 }
 
@@ -45,7 +57,7 @@ void RenderComponent::createBodyFromFrame(engine::SpriteFrame* frame) {
   showBody(engine::Sprite::createWithSpriteFrame(frame));
 }
 
-void RenderComponent::createBodyFromFile() { showBody(engine::Sprite::create(kPictureFolder + resource_)); }
+void RenderComponent::createBodyFromFile() { showBody(engine::Sprite::create(picturePath(resource_))); }
 
 void RenderComponent::showBody(engine::Sprite* sprite) {
   if (!sprite) return;

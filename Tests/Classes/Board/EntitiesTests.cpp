@@ -18,6 +18,7 @@
 #include "Libs/Message/MessageTypes.h"
 #include "Tests/Classes/Board/BoardTest.h"
 #include "Tests/Support/Classes/BusRecorder.h"
+#include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz {
 namespace {
@@ -232,13 +233,31 @@ TEST_F(Entities, ComponentsAreCleanedUpInFilingOrderAndAReplacementKeepsItsPlace
   EXPECT_EQ(notes.size(), 4u);
 }
 
-// A component with more handlers than most: each answers, one can be removed wherever it was filed, and the
-// clean-up removes every one that is left.
+// A component with more handlers than most, registered one by one or in runs (a first that fits in place,
+// then one that does not): each answers, one can be removed wherever it was filed, and the clean-up removes
+// every one that is left.
 class ManyListener : public Component {
  public:
   static constexpr unsigned kFirstType = 5000;
   static constexpr unsigned kTypes = 15;
+  static inline bool inRuns = false;
   bool registerMessages() override {
+    if (inRuns) {
+      constexpr unsigned t = kFirstType;
+      const MessageSelector h = &ManyListener::onHeard;
+      registerOwnerMessages({{t, h},
+                             {t + 1, h},
+                             {t + 2, h},
+                             {t + 3, h},
+                             {t + 4, h},
+                             {t + 5, h},
+                             {t + 6, h},
+                             {t + 7, h},
+                             {t + 8, h},
+                             {t + 9, h}});
+      registerOwnerMessages({{t + 10, h}, {t + 11, h}, {t + 12, h}, {t + 13, h}, {t + 14, h}});
+      return true;
+    }
     for (unsigned type = kFirstType; type < kFirstType + kTypes; ++type) {
       registerOwnerMessage(type, &ManyListener::onHeard);
     }
@@ -251,27 +270,76 @@ class ManyListener : public Component {
 
 TEST_F(Entities, AComponentWithManyHandlersRemovesEachAlone) {
   makeBoard();
+  for (const bool inRuns : {false, true}) {
+    SCOPED_TRACE(inRuns ? "in runs" : "one by one");
+    ManyListener::inRuns = inRuns;
+    Ref<GameEntity> entity = factory()->createFruit(1);
+    Ref<ManyListener> many = GameObjectFactory::attach<ManyListener>(entity);
+    const auto postEvery = [&] {
+      for (unsigned type = ManyListener::kFirstType; type < ManyListener::kFirstType + ManyListener::kTypes;
+           ++type) {
+        CCMessageManager::defaultManager()->dispatchMessageWithType(type, nullptr, entity);
+      }
+    };
+    for (const unsigned gone : {3u, 13u, 13u, 0u, 14u}) many->forget(ManyListener::kFirstType + gone);
+    postEvery();
+    std::vector<unsigned> expected;
+    for (unsigned kept : {1u, 2u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
+      expected.push_back(ManyListener::kFirstType + kept);
+    }
+    EXPECT_EQ(many->heard, expected);
+
+    entity->removeComponent(many->getName());
+    many->heard.clear();
+    postEvery();
+    EXPECT_TRUE(many->heard.empty());
+    EXPECT_EQ(many->retainCount(), 1u);  // neither the bus nor the piece holds it any more
+  }
+}
+
+// A run that repeats a handler already registered keeps only the registrations the bus made, in order, and
+// the clean-up takes exactly those.
+class RepeatingListener : public Component {
+ public:
+  bool registerMessages() override {
+    registerOwnerMessage(kMsgTileActive, &RepeatingListener::onActive);
+    registerOwnerMessages({{kMsgTileStopActive, &RepeatingListener::onStop},
+                           {kMsgTileActive, &RepeatingListener::onActive},
+                           {kMsgTileAppear, &RepeatingListener::onStop}});
+    return true;
+  }
+  void forget() { removeOwnerMessage(kMsgTileAppear, &RepeatingListener::onStop); }
+  void onActive(CCMessage*) { heard.push_back("active"); }
+  void onStop(CCMessage* message) {
+    heard.push_back(message->getType() == kMsgTileAppear ? "appear" : "stop");
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(Entities, ARunKeepsOnlyTheRegistrationsMade) {
+  makeBoard();
+  engine::test::ExpectLogged refused("Handle has register");
   Ref<GameEntity> entity = factory()->createFruit(1);
-  Ref<ManyListener> many = GameObjectFactory::attach<ManyListener>(entity);
-  const auto postEvery = [&] {
-    for (unsigned type = ManyListener::kFirstType; type < ManyListener::kFirstType + ManyListener::kTypes;
-         ++type) {
-      CCMessageManager::defaultManager()->dispatchMessageWithType(type, nullptr, entity);
+  Ref<RepeatingListener> listener = GameObjectFactory::attach<RepeatingListener>(entity);
+  EXPECT_EQ(refused.count(), 1);
+  auto* bus = CCMessageManager::defaultManager();
+  const auto postAll = [&] {
+    for (const unsigned type : {kMsgTileActive, kMsgTileStopActive, kMsgTileAppear}) {
+      bus->dispatchMessageWithType(type, nullptr, entity);
     }
   };
-  for (const unsigned gone : {3u, 13u, 13u, 0u, 14u}) many->forget(ManyListener::kFirstType + gone);
-  postEvery();
-  std::vector<unsigned> expected;
-  for (unsigned kept : {1u, 2u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
-    expected.push_back(ManyListener::kFirstType + kept);
-  }
-  EXPECT_EQ(many->heard, expected);
-
-  entity->removeComponent(many->getName());
-  many->heard.clear();
-  postEvery();
-  EXPECT_TRUE(many->heard.empty());
-  EXPECT_EQ(many->retainCount(), 1u);  // neither the bus nor the piece holds it any more
+  postAll();
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"active", "stop", "appear"}));
+  // The last of the run was kept where the refused one would have been: removed alone, it goes alone.
+  listener->forget();
+  listener->heard.clear();
+  postAll();
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"active", "stop"}));
+  entity->removeComponent(listener->getName());
+  listener->heard.clear();
+  postAll();
+  EXPECT_TRUE(listener->heard.empty());
+  EXPECT_EQ(listener->retainCount(), 1u);
 }
 
 TEST_F(Entities, OnlyTheNamedComponentClassesFileUnderANameOfTheirOwn) {

@@ -91,6 +91,48 @@ TEST_F(Caches, UnusedTexturesAreDropped) {
   EXPECT_EQ(TextureCache::getInstance()->textureForKey("dropped.png"), nullptr);
 }
 
+// A name asked for again finds the texture of the file it names now: under the root it was asked under, and
+// not one that has left the cache.
+TEST_F(Caches, ANameAskedAgainFollowsTheRootAndTheCache) {
+  const std::filesystem::path other = temporaryFolder("ANameAskedAgainFollowsTheRootAndTheCacheOther");
+  writePicture((folder_ / "pear.png").string(), solid(4, 4, kRed));
+  writePicture((other / "pear.png").string(), solid(6, 2, kBlue));
+  TextureCache* cache = TextureCache::getInstance();
+  Texture2D* here = cache->addImage("pear.png");
+  ASSERT_NE(here, nullptr);
+  EXPECT_EQ(cache->addImage("pear.png"), here);
+
+  FileUtils::shared().setResourceRoot(other.string());
+  Texture2D* there = cache->addImage("pear.png");
+  ASSERT_NE(there, nullptr);
+  EXPECT_NE(there, here);
+  EXPECT_EQ(there->getContentSize(), Size(6, 2));
+  FileUtils::shared().setResourceRoot(folder_.string());
+  EXPECT_EQ(cache->addImage("pear.png"), here);
+
+  const struct {
+    const char* how;
+    void (*drop)(TextureCache*, Texture2D*);
+  } drops[] = {
+      {"by key", [](TextureCache* c, Texture2D*) { c->removeTextureForKey("pear.png"); }},
+      {"by texture", [](TextureCache* c, Texture2D* t) { c->removeTexture(t); }},
+      {"unused", [](TextureCache* c, Texture2D*) { c->removeUnusedTextures(); }},
+      {"all", [](TextureCache* c, Texture2D*) { c->removeAllTextures(); }},
+  };
+  for (const auto& drop : drops) {
+    SCOPED_TRACE(drop.how);
+    Texture2D* before = cache->addImage("pear.png");
+    ASSERT_NE(before, nullptr);
+    AutoreleasePool::shared().drain();
+    drop.drop(cache, before);  // the cache held it alone: it is gone
+    EXPECT_EQ(cache->textureForKey("pear.png"), nullptr);
+    Texture2D* after = cache->addImage("pear.png");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->getContentSize(), Size(4, 4));
+    EXPECT_EQ(cache->textureForKey("pear.png"), after);
+  }
+}
+
 // 40 x 10: blue on the left half, then a quarter of green and a quarter of red.
 Image sheetPicture() {
   return makeImage(40, 10, [](int x, int) { return x < 20 ? kBlue : x < 30 ? kGreen : kRed; });

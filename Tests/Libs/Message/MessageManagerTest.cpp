@@ -573,6 +573,56 @@ TEST_F(MessageManagerTest, NotedRegistrationsAreTakenAsTheSearchWouldTakeThem) {
   EXPECT_EQ(first->retainCount(), 1u);
 }
 
+// A run of registrations does what each `registerOwned` would have done in turn, refusals included.
+TEST_F(MessageManagerTest, ARunOfRegistrationsIsEachRegistrationInTurn) {
+  auto entity = make("entity");
+  auto mirror = make("mirror");
+  auto handler = make("handler");
+  auto before = make("before");
+  using Registration = CCMessageManager::Registration;
+  bus()->registerReceiver(entity, kTypeA, nullptr, &Listener::onB, before);
+  std::vector<Registration> run = {
+      {entity, kTypeB, &Listener::onB},  {entity, kTypeA, &Listener::onA},
+      {entity, kTypeA, &Listener::onA},  // the same again: refused
+      {entity, kTypeA, nullptr},         // no handler: refused
+      {mirror, kTypeA, &Listener::onB},  {entity, kTypeA, &Listener::onB},
+      {nullptr, kTypeB, &Listener::onA},  // no receiver: refused
+  };
+  bus()->registerOwnedRun(run, handler);
+  ASSERT_EQ(assertions_.size(), 3u);
+  EXPECT_NE(assertions_[0].find("Handle has register"), std::string::npos);
+  EXPECT_NE(assertions_[1].find("MessageManage:registerReceiver:handle"), std::string::npos);
+  EXPECT_NE(assertions_[2].find("receiver can't be null"), std::string::npos);
+  const bool made[] = {true, true, false, false, true, true, false};
+  for (size_t at = 0; at < run.size(); ++at) EXPECT_EQ(run[at].list != nullptr, made[at]) << at;
+  EXPECT_EQ(handler->retainCount(), 5u);  // ours and the four made
+
+  // In the order they were made, after the registration that came before, on the same list.
+  bus()->dispatchMessageWithType(kTypeA, nullptr, entity);
+  bus()->dispatchMessageWithType(kTypeB, nullptr, entity);
+  bus()->dispatchMessageWithType(kTypeA, nullptr, mirror);
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"before.b", "handler.a", "handler.b", "handler.b", "handler.b"}));
+
+  // Taken back as noted: only what was made. A removal goes by handler: the registration made before
+  // with the same handler goes with them.
+  std::vector<Registration> kept;
+  std::copy_if(run.begin(), run.end(), std::back_inserter(kept),
+               [](const Registration& r) { return r.list; });
+  bus()->removeReceivers(kept);
+  EXPECT_EQ(handler->retainCount(), 1u);
+  EXPECT_EQ(before->retainCount(), 1u);
+  EXPECT_FALSE(bus()->isRegisterReceiver(entity, kTypeB, nullptr, &Listener::onB, handler));
+
+  // A handler object missing refuses every registration of the run, each with its text.
+  assertions_.clear();
+  std::vector<Registration> orphans = {{entity, kTypeB, &Listener::onA}, {mirror, kTypeB, &Listener::onA}};
+  bus()->registerOwnedRun(orphans, nullptr);
+  EXPECT_EQ(assertions_.size(), 2u);
+  EXPECT_EQ(orphans[0].list, nullptr);
+  EXPECT_EQ(orphans[1].list, nullptr);
+}
+
 TEST_F(MessageManagerTest, MessagesForTheBusObjectAndForAnotherReceiver) {
   Object* global = bus()->getBusObject();
   ASSERT_NE(global, nullptr);
