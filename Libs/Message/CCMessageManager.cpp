@@ -1,6 +1,7 @@
 #include "Libs/Message/CCMessageManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "Engine/Core/Log.h"
@@ -20,6 +21,11 @@ intptr_t keyOf(const Object* object) { return object ? static_cast<intptr_t>(obj
 constexpr size_t kPlacesAtFirst = 16;
 // A receiver's gone places are tidied away once they outnumber its live ones by this many.
 constexpr size_t kGonePlacesKept = 8;
+
+// A chain's dead slots are cleared away once they outnumber its live lists this many times over, or, after a
+// walk of the chain, this many.
+constexpr size_t kDeadPerLiveKept = 3;
+constexpr size_t kDeadPerLiveAfterWalk = 0;
 
 // The game's message types are small numbers: their tables are found by number.
 constexpr unsigned kTypesByNumber = 1024;
@@ -95,7 +101,7 @@ CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy begin");
   const size_t from = dropped_.size();
   for (const List& list : listStore_) {
-    for (const Entry& entry : list.entries) dropped_.push_back(entry.handlerObject);
+    for (const Entry& entry : list) dropped_.push_back(entry.handlerObject);
   }
   receivers_.clear();
   tablesByType_.clear();
@@ -139,6 +145,53 @@ inline CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
   return table ? *table : makeTable(type);
 }
 
+[[gnu::always_inline]] inline void CCMessageManager::List::add(const Entry& entry) {
+  // A removal of a list's one registration reads and writes this line of the record alone.
+  static_assert(offsetof(List, first) + sizeof(Entry) <= 64);
+  if (count == 0) {
+    first = entry;
+  } else {
+    if (count == 1) {
+      more.clear();
+      more.push_back(first);
+    }
+    more.push_back(entry);
+  }
+  ++count;
+}
+
+void CCMessageManager::List::eraseAt(size_t at) {
+  --count;
+  if (count == 0) return;
+  more.erase(more.begin() + static_cast<std::ptrdiff_t>(at));
+  if (count == 1) first = more.front();
+}
+
+void CCMessageManager::compact(Chain& chain, size_t deadPerLive) {
+  if (chain.dead <= (chain.slots.size() - chain.dead) * deadPerLive) return;
+  // The live lists move up, and learn where they are now.
+  size_t to = 0;
+  for (const Slot& slot : chain.slots) {
+    if (slot.number == 0) continue;
+    slot.list->slot = static_cast<uint32_t>(to) & 0x7fffffffu;
+    chain.slots[to++] = slot;
+  }
+  chain.slots.resize(to);
+  chain.dead = 0;
+}
+
+void CCMessageManager::keep(Chain& chain) {
+  chain.kept = true;
+  for (List& list : listStore_) {
+    if (list.chain == &chain && !list.empty()) chain.slots.push_back(Slot{&list, list.number});
+  }
+  std::sort(chain.slots.begin(), chain.slots.end(),
+            [](const Slot& a, const Slot& b) { return a.number < b.number; });
+  for (size_t at = 0; at < chain.slots.size(); ++at) {
+    chain.slots[at].list->slot = static_cast<uint32_t>(at) & 0x7fffffffu;
+  }
+}
+
 inline CCMessageManager::List* CCMessageManager::makeList(Receiver& receiver, unsigned type,
                                                           intptr_t sender) {
   List* list = nullptr;
@@ -149,36 +202,41 @@ inline CCMessageManager::List* CCMessageManager::makeList(Receiver& receiver, un
     spareLists_.pop_back();
   }
   Table& table = tableOf(type);
-  Chain& chain = sender == kAnySender ? table.anySender : table.senders[sender];
+  Chain* chain = &table.anySender;
   list->number = ++lists_;
-  list->table = &table;
   list->receiver = &receiver;
-  list->sender = sender;
-  list->chain = &chain;
-  list->previous = chain.last;
-  list->next = nullptr;
-  list->walks = 0;
-  list->emptied = false;
-  (chain.last ? chain.last->next : chain.first) = list;
-  chain.last = list;
+  list->forSender = sender != kAnySender;
+  if (list->forSender) {
+    chain = &table.senders[sender];
+    chain->kept = true;
+    list->table = &table;
+    list->sender = sender;
+    ++chain->live;
+  }
+  list->chain = chain;
+  if (chain->kept) {
+    list->slot = static_cast<uint32_t>(chain->slots.size()) & 0x7fffffffu;
+    chain->slots.push_back(Slot{list, list->number});
+  }
   return list;
 }
 
-[[gnu::always_inline]] inline void CCMessageManager::unlink(List& list) {
-  Chain& chain = *list.chain;
-  (list.previous ? list.previous->next : chain.first) = list.next;
-  (list.next ? list.next->previous : chain.last) = list.previous;
-  if (!chain.first && list.sender != kAnySender) list.table->senders.erase(list.sender);
-  list.chain = nullptr;
-  list.previous = list.next = nullptr;
-  spareLists_.push_back(&list);
-}
-
 [[gnu::always_inline]] inline void CCMessageManager::retire(List& list) {
-  list.emptied = true;
   --list.receiver->live;
-  if (list.sender != kAnySender) --list.receiver->forSender;
-  if (list.walks == 0) unlink(list);
+  spareLists_.push_back(&list);
+  Chain& chain = *list.chain;
+  if (!chain.kept) return;
+  chain.slots[list.slot].number = 0;
+  ++chain.dead;
+  if (list.forSender) {
+    --list.receiver->forSender;
+    if (--chain.live == 0 && chain.walks == 0) {
+      list.table->senders.erase(list.sender);
+      return;
+    }
+  }
+  // Moving the slots up writes to every live list: seldom, away from a walk.
+  if (chain.walks == 0) compact(chain, kDeadPerLiveKept);
 }
 
 void CCMessageManager::tidy(Receiver& receiver) {
@@ -221,7 +279,7 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   List* list = nullptr;
   if (placed && at->live()) {
     list = at->list;
-    for (const Entry& existing : list->entries) {
+    for (const Entry& existing : *list) {
       if (existing.handler == registration.handler && existing.handlerObject == handlerObject) {
         ENGINE_ASSERT(false, "Handle has register");
         return false;
@@ -242,7 +300,7 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
       places[index] = place;
     }
   }
-  list->entries.push_back(Entry{registration.handler, handlerObject});
+  list->add(Entry{registration.handler, handlerObject});
   handlerObject->retain();
   registration.list = list;
   registration.number = list->number;
@@ -279,7 +337,7 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
   const Place* place = findPlace(keyOf(receiver), type, keyOf(sender));
   if (!place) return false;
-  return std::any_of(place->list->entries.begin(), place->list->entries.end(), [&](const Entry& entry) {
+  return std::any_of(place->list->begin(), place->list->end(), [&](const Entry& entry) {
     return entry.handler == handler && entry.handlerObject == handlerObject;
   });
 }
@@ -312,14 +370,14 @@ void CCMessageManager::releaseDropped(size_t from) {
 }
 
 [[gnu::always_inline]] inline bool CCMessageManager::takeFromList(List& list, MessageSelector handler) {
-  auto& entries = list.entries;
   // From the last registration to the first, as they are let go of.
-  for (size_t at = entries.size(); at-- > 0;) {
-    if (handler && !(entries[at].handler == handler)) continue;
-    drop(entries[at], list.number);
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+  for (size_t at = list.count; at-- > 0;) {
+    const Entry& entry = list.begin()[at];
+    if (handler && !(entry.handler == handler)) continue;
+    drop(entry, list.number);
+    list.eraseAt(at);
   }
-  return entries.empty();
+  return list.empty();
 }
 
 void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, std::optional<intptr_t> sender,
@@ -341,20 +399,19 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
     if (type && place.type != *type) break;
     if ((sender && place.sender != *sender) || !place.live()) continue;
     List& list = *place.list;
-    auto& entries = list.entries;
     if (handlerObject) {
       // Exactly one registration, the first with both.
-      const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
+      const Entry* found = std::find_if(list.begin(), list.end(), [&](const Entry& entry) {
         return entry.handler == handler && entry.handlerObject == handlerObject;
       });
-      if (found != entries.end()) {
+      if (found != list.end()) {
         drop(*found, list.number);
-        entries.erase(found);
+        list.eraseAt(static_cast<size_t>(found - list.begin()));
       }
     } else {
       takeFromList(list, handler);
     }
-    if (entries.empty()) retire(list);
+    if (list.empty()) retire(list);
   }
   tidy(*noted);
   releaseDropped(from);
@@ -366,7 +423,7 @@ void CCMessageManager::removeUnder(Object* receiver, std::span<const Registratio
     // As registered through `registerOwned`, and the receiver has only any-sender lists: the list noted is
     // the one place the registration can be, if it is the same list still.
     List* const list = registration.list;
-    if (list && list->number == registration.number && !list->emptied && list->receiver->forSender == 0 &&
+    if (list && list->number == registration.number && !list->empty() && list->receiver->forSender == 0 &&
         list->receiver->key == keyOf(receiver)) {
       noted = list->receiver;
       if (takeFromList(*list, registration.handler)) retire(*list);
@@ -443,8 +500,8 @@ void CCMessageManager::reset() {
   receivers_.forEach([this](Receiver& receiver) {
     for (const Place& place : receiver.places) {
       if (!place.live()) continue;
-      for (const Entry& entry : place.list->entries) drop(entry, place.list->number);
-      place.list->entries.clear();
+      for (const Entry& entry : *place.list) drop(entry, place.list->number);
+      place.list->clear();
       retire(*place.list);
     }
     receiver.places.clear();
@@ -510,15 +567,22 @@ void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, C
     if (found == table.senders.end()) return;
     chain = &found->second;
   }
-  // Handlers add and remove registrations while this goes on: the list that runs stays in the chain until
-  // the walk has moved on from it, and the lists after it are as the handlers left them.
-  List* list = chain->first;
-  while (list && list->number <= newest) {
-    ++list->walks;
-    if (!list->emptied) runList(*list, message);
-    List* next = list->next;
-    if (--list->walks == 0 && list->emptied) unlink(*list);
-    list = next;
+  // Handlers add and remove registrations while this goes on: the slots stay where they are while a walk is
+  // on the chain, new lists join at the end, and the lists after this one are as the handlers left them.
+  if (!chain->kept) keep(*chain);
+  ++chain->walks;
+  for (size_t at = 0; at < chain->slots.size(); ++at) {
+    const Slot slot = chain->slots[at];
+    if (slot.number == 0) continue;
+    if (slot.number > newest) break;
+    runList(*slot.list, message);
+  }
+  if (--chain->walks != 0) return;
+  if (sender != kAnySender && chain->live == 0) {
+    table.senders.erase(sender);
+  } else {
+    // The walk has just read the live lists.
+    compact(*chain, kDeadPerLiveAfterWalk);
   }
 }
 
@@ -527,7 +591,7 @@ void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, C
 class CCMessageManager::ListRun {
  public:
   ListRun(CCMessageManager& bus, const List& list) : bus_(bus), from_(bus.running_.size()) {
-    for (const Entry& entry : list.entries) {
+    for (const Entry& entry : list) {
       bus.running_.push_back(Held{entry.handlerObject, entry.handler, list.number, false});
     }
     to_ = bus.running_.size();

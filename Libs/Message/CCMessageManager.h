@@ -164,25 +164,49 @@ class CCMessageManager : public engine::Object {
   // The registrations of one receiver under one type and sender key, in registration order. Lists are
   // numbered as they are made, and a chain runs them in that order; a list emptied and made again is a new
   // one. Lists stay where they are made and are reused once emptied, so that a registration finds its list,
-  // and a removal takes it out of its chain, without searching a table: pieces make and remove dozens of
-  // registrations each. A list that a walk of its chain stands on stays in the chain, empty, until the walk
-  // moves on.
-  struct List {
+  // and a removal takes it out, without searching a table: pieces make and remove dozens of registrations
+  // each. What a registration, a removal and a run read sits in the record's first cache line: most lists
+  // hold one registration, kept in the record itself; a second one moves them all to `more`. A list with no
+  // registration is emptied, and waits to be taken again.
+  struct alignas(64) List {
     uint64_t number = 0;
-    Table* table = nullptr;  // its type's, which stays where it is: tables are never erased
     Receiver* receiver = nullptr;
-    intptr_t sender = 0;
     Chain* chain = nullptr;
-    List* previous = nullptr;
-    List* next = nullptr;
-    unsigned walks = 0;  // walks of the chain that stand on the list
-    bool emptied = false;
-    std::vector<Entry> entries;
+    uint32_t count = 0;
+    uint32_t slot : 31 = 0;      // where the chain has it, when it keeps slots
+    uint32_t forSender : 1 = 0;  // made under a sender key other than any sender's
+    Entry first{};
+    std::vector<Entry> more;  // all of them, while there are more than one
+    // Set for a list made for one sender only, whose chain goes with its last list.
+    Table* table = nullptr;  // its type's, which stays where it is: tables are never erased
+    intptr_t sender = 0;
+
+    const Entry* begin() const { return count <= 1 ? &first : more.data(); }
+    const Entry* end() const { return begin() + count; }
+    bool empty() const { return count == 0; }
+    void add(const Entry& entry);
+    void eraseAt(size_t at);
+    void clear() {
+      count = 0;
+      more.clear();
+    }
   };
-  // A type's lists under one sender key (0: any sender), oldest first.
+  // A list as its chain has it, with the list's number; an emptied list's slot is marked dead (number 0)
+  // rather than taken out, so that neither the list's neighbours nor the lists after it are touched.
+  struct Slot {
+    List* list;
+    uint64_t number;
+  };
+  // A type's lists under one sender key (0: any sender), oldest first. The dead slots are cleared away once
+  // they far outnumber the live ones and no walk is on the chain. A sender's chain goes with its last list.
+  // Most types are only ever posted to one receiver, which finds its list through its places: a type's
+  // any-sender chain keeps no slots until the first post to every receiver, which gathers its lists.
   struct Chain {
-    List* first = nullptr;
-    List* last = nullptr;
+    std::vector<Slot> slots;
+    size_t dead = 0;
+    unsigned walks = 0;  // walks of the chain going on
+    bool kept = false;   // whether the chain keeps slots for its lists
+    size_t live = 0;     // kept for a sender's chain only
   };
   // The lists of one type. Tables stay where they are for the bus's life.
   struct Table {
@@ -198,7 +222,7 @@ class CCMessageManager : public engine::Object {
     intptr_t sender;
     List* list;
     uint64_t number;  // the list's, when it was made for this place
-    bool live() const { return list->number == number && !list->emptied; }
+    bool live() const { return list->number == number && !list->empty(); }
   };
   // What the bus keeps for one receiver: its places, sorted by type and sender, and how many are live, so
   // that a removal finds out at once whether it was the receiver's last, and whether the receiver has any
@@ -238,9 +262,14 @@ class CCMessageManager : public engine::Object {
   bool place(Receiver& receiver, Registration& registration, intptr_t sender, engine::Object* handlerObject);
   // After a removal: a receiver left without registrations goes, and one with many gone places is tidied.
   void tidy(Receiver& receiver);
-  // The list has no registrations left: out of its chain and back to the spares, unless a walk stands on it.
+  // The list has no registrations left: back to the spares, its slot left dead, and a sender's chain gone
+  // with its last list unless a walk is on it.
   void retire(List& list);
-  void unlink(List& list);
+  // Clears a chain's dead slots once there are more than `deadPerLive` for each live one; no walk may be on
+  // it.
+  static void compact(Chain& chain, size_t deadPerLive);
+  // The chain's slots for its lists, gathered the first time it is walked.
+  void keep(Chain& chain);
   // Runs the message through one type's table: the sender's lists, then the any-sender ones. `newest` is the
   // last list that existed when the dispatch began: lists made during the dispatch are not reached by it.
   void deliver(unsigned type, CCMessage* message, engine::Object* receiver, uint64_t newest);

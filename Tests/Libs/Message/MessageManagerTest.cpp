@@ -66,6 +66,16 @@ class Listener : public Object {
     calls.push_back(name_ + ".removeMany");
     for (Object* one : many) bus()->removeReceiver(one);
   }
+  // Takes the other object's registrations and registers it for the other type instead.
+  void onMoveOtherToB(CCMessage*) {
+    calls.push_back(name_ + ".moveToB");
+    bus()->removeReceiver(other);
+    bus()->registerReceiver(other, kTypeB, nullptr, &Listener::onB);
+  }
+  void onRegisterMany(CCMessage*) {
+    calls.push_back(name_ + ".registerMany");
+    for (Object* one : many) bus()->registerReceiver(one, kTypeA, nullptr, &Listener::onA);
+  }
   static CCMessageManager* bus() { return CCMessageManager::defaultManager(); }
   Object* other = nullptr;
   std::vector<Object*> many;
@@ -456,6 +466,100 @@ TEST_F(MessageManagerTest, ManyRemovedDuringADispatchOfTheirType) {
   expected.push_back("r0.a");
   EXPECT_EQ(calls, expected);
   bus()->removeReceiver(watcher);
+  for (const auto& one : crowd) bus()->removeReceiver(one);
+}
+
+// A list keeps its order as it grows past one registration and shrinks back to one; a list emptied during a
+// walk may be made again at once for another type, and the walk of its old type passes over it; a walk goes
+// on over its lists while its handlers make so many new ones that the type's lists move; and once most of
+// a type's lists are gone, removals still take exactly their own and the rest keep their order.
+TEST_F(MessageManagerTest, ListsThatGrowShrinkAndAreMadeAgainDuringAWalk) {
+  auto r = make("r");
+  auto x = make("x");
+  auto y = make("y");
+  bus()->registerReceiver(r, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(r, kTypeA, nullptr, &Listener::onA, x);
+  bus()->registerReceiver(r, kTypeA, nullptr, &Listener::onB, y);
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.a", "x.a", "y.b"}));
+  bus()->removeReceiver(r, kTypeA, nullptr, &Listener::onA, x);
+  bus()->removeReceiver(r, kTypeA, nullptr, &Listener::onB, y);
+  EXPECT_TRUE(bus()->isRegisterReceiver(r, kTypeA, nullptr, &Listener::onA));
+  EXPECT_FALSE(bus()->isRegisterReceiver(r, kTypeA, nullptr, &Listener::onA, x));
+  bus()->registerReceiver(r, kTypeA, nullptr, &Listener::onB, y);
+  bus()->removeReceiver(r, kTypeA, nullptr, &Listener::onA, r);
+  bus()->registerReceiver(r, kTypeA, nullptr, &Listener::onA, x);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"y.b", "x.a"}));
+  bus()->removeReceiver(r);
+  EXPECT_EQ(x->retainCount(), 1u);
+  EXPECT_EQ(y->retainCount(), 1u);
+
+  auto mover = make("mover");
+  auto moved = make("moved");
+  auto last = make("last");
+  bus()->registerReceiver(mover, kTypeA, nullptr, &Listener::onMoveOtherToB);
+  bus()->registerReceiver(moved, kTypeA, nullptr, &Listener::onA);
+  bus()->registerReceiver(last, kTypeA, nullptr, &Listener::onA);
+  mover->other = moved;
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"mover.moveToB", "last.a"}));
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeB, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"moved.b"}));
+  bus()->removeReceiver(mover);
+  bus()->removeReceiver(moved);
+
+  auto maker = make("maker");
+  std::vector<Ref<Listener>> crowd;
+  for (int at = 0; at < 40; ++at) crowd.push_back(make(("n" + std::to_string(at)).c_str()));
+  for (const auto& one : crowd) maker->many.push_back(one.get());
+  bus()->registerReceiver(maker, kTypeA, nullptr, &Listener::onRegisterMany);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"last.a", "maker.registerMany"}));
+  bus()->removeReceiver(maker);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  std::vector<std::string> expected{"last.a"};
+  for (int at = 0; at < 40; ++at) expected.push_back("n" + std::to_string(at) + ".a");
+  EXPECT_EQ(calls, expected);
+  // Most of them go, then one of those that stayed: each removal takes its own registration, and those
+  // left run in their order.
+  for (int at = 0; at < 35; ++at) bus()->removeReceiver(crowd[static_cast<size_t>(at)]);
+  bus()->removeReceiver(crowd[37]);
+  bus()->registerReceiver(crowd[0], kTypeA, nullptr, &Listener::onA);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"last.a", "n35.a", "n36.a", "n38.a", "n39.a", "n0.a"}));
+  bus()->removeReceiver(last);
+  for (const auto& one : crowd) bus()->removeReceiver(one);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeA, nullptr, nullptr);
+  EXPECT_TRUE(calls.empty());
+}
+
+// A type posted to single receivers only, its registrations made and removed in any order, then posted to
+// every receiver for the first time: its lists run in the order they were made, the removed ones not at all.
+TEST_F(MessageManagerTest, TheFirstPostToEveryReceiverFindsTheTypesListsInOrder) {
+  constexpr unsigned kTypeC = 9;
+  std::vector<Ref<Listener>> crowd;
+  for (int at = 0; at < 6; ++at) crowd.push_back(make(("c" + std::to_string(at)).c_str()));
+  for (const auto& one : crowd) bus()->registerReceiver(one, kTypeC, nullptr, &Listener::onA);
+  bus()->dispatchMessageWithType(kTypeC, nullptr, crowd[4]);
+  bus()->removeReceiver(crowd[1]);
+  bus()->removeReceiver(crowd[4]);
+  bus()->registerReceiver(crowd[1], kTypeC, nullptr, &Listener::onA);
+  bus()->registerReceiver(crowd[0], kTypeC, nullptr, &Listener::onB);
+  bus()->dispatchMessageWithType(kTypeC, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c4.a", "c0.a", "c0.b", "c2.a", "c3.a", "c5.a", "c1.a"}));
+  bus()->removeReceiver(crowd[2]);
+  bus()->registerReceiver(crowd[4], kTypeC, nullptr, &Listener::onA);
+  calls.clear();
+  bus()->dispatchMessageWithType(kTypeC, nullptr, nullptr);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c0.a", "c0.b", "c3.a", "c5.a", "c1.a", "c4.a"}));
   for (const auto& one : crowd) bus()->removeReceiver(one);
 }
 
