@@ -266,13 +266,15 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
 
 // Removal
 
-[[gnu::always_inline]] inline void CCMessageManager::drop(const Entry& entry, uint64_t list) {
+[[gnu::always_inline]] inline void CCMessageManager::drop(const Entry& entry, const List& list) {
   // The outermost run that saw the registration ends last: it keeps the handler object.
-  for (Held& held : running_) {
-    if (!held.owned && held.list == list && held.handlerObject == entry.handlerObject &&
-        held.handler == entry.handler) {
-      held.owned = true;
-      return;
+  if (list.runs != 0) {
+    for (Held& held : running_) {
+      if (!held.owned && held.list == list.number && held.handlerObject == entry.handlerObject &&
+          held.handler == entry.handler) {
+        held.owned = true;
+        return;
+      }
     }
   }
   dropped_.push_back(entry.handlerObject);
@@ -291,7 +293,7 @@ void CCMessageManager::releaseDropped(size_t from) {
   // From the last registration to the first, as they are let go of.
   for (size_t at = entries.size(); at-- > 0;) {
     if (handler && !(entries[at].handler == handler)) continue;
-    drop(entries[at], list.number);
+    drop(entries[at], list);
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
   }
   return entries.empty();
@@ -323,7 +325,7 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
         return entry.handler == handler && entry.handlerObject == handlerObject;
       });
       if (found != entries.end()) {
-        drop(*found, list.number);
+        drop(*found, list);
         entries.erase(found);
       }
     } else {
@@ -418,7 +420,7 @@ void CCMessageManager::reset() {
   receivers_.forEach([this](Receiver& receiver) {
     for (const Place& place : receiver.places) {
       if (!place.live()) continue;
-      for (const Entry& entry : place.list->entries) drop(entry, place.list->number);
+      for (const Entry& entry : place.list->entries) drop(entry, *place.list);
       place.list->entries.clear();
       retire(*place.list);
     }
@@ -501,7 +503,8 @@ void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, C
 // registration removed meanwhile still runs, and its handler object goes when the whole list has run.
 class CCMessageManager::ListRun {
  public:
-  ListRun(CCMessageManager& bus, const List& list) : bus_(bus), from_(bus.running_.size()) {
+  ListRun(CCMessageManager& bus, const List& list) : bus_(bus), list_(list), from_(bus.running_.size()) {
+    ++list.runs;
     for (const Entry& entry : list.entries) {
       bus.running_.push_back(Held{entry.handlerObject, entry.handler, list.number, false});
     }
@@ -516,6 +519,7 @@ class CCMessageManager::ListRun {
       if (bus_.running_[at].owned) bus_.dropped_.push_back(bus_.running_[at].handlerObject);
     }
     bus_.running_.resize(from_);
+    --list_.runs;
     bus_.releaseDropped(dropped);
   }
   void run(CCMessage* message) {
@@ -527,6 +531,8 @@ class CCMessageManager::ListRun {
 
  private:
   CCMessageManager& bus_;
+  // Lists stay where they are for the bus's life, whatever they are made again for.
+  const List& list_;
   size_t from_;
   size_t to_;
 };

@@ -172,6 +172,9 @@ class CCMessageManager : public engine::Object {
     List* previous = nullptr;
     List* next = nullptr;
     unsigned walks = 0;  // walks of the chain that stand on the list
+    // Runs of this list's registrations under way, of whatever number the list had when each began: a
+    // removal from a list that none runs has no run to hand its handler object to.
+    mutable unsigned runs = 0;
     bool emptied = false;
     std::vector<Entry> entries;
   };
@@ -247,7 +250,7 @@ class CCMessageManager : public engine::Object {
   bool takeFromList(List& list, MessageSelector handler);
   // A registration taken out of its list: a list that is running and saw it keeps its handler object to the
   // end of the run; otherwise it is let go of when the removal is done.
-  void drop(const Entry& entry, uint64_t list);
+  void drop(const Entry& entry, const List& list);
   void releaseDropped(size_t from);
 
   // Chains come and go with the senders that registrations name: recycled through a pool of their own.
