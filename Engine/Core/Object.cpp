@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "Engine/Core/BlockCache.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ObjectCensus.h"
 
@@ -14,6 +15,12 @@ std::atomic<unsigned> nextId{1};
 
 unsigned takeId() { return nextId.fetch_add(1, std::memory_order_relaxed); }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapOnly = true;
+#else
+constexpr bool kHeapOnly = false;
+#endif
+
 }  // namespace
 
 Object::Object() : id_(takeId()) { ObjectCensus::made(this); }
@@ -24,9 +31,20 @@ Object& Object::operator=(const Object&) { return *this; }
 
 Object::~Object() { ObjectCensus::gone(this); }
 
-void Object::retain() { ++references_; }
+void* Object::operator new(std::size_t size) {
+  if constexpr (kHeapOnly) return ::operator new(size);
+  return BlockCache::takeHere(size);
+}
 
-void Object::release() {
+void Object::operator delete(void* block, std::size_t size) {
+  if constexpr (kHeapOnly) {
+    ::operator delete(block, size);
+  } else {
+    BlockCache::giveHere(block, size);
+  }
+}
+
+void Object::release(LastReference) {
   if (!ENGINE_ASSERT(references_ > 0, "release of an object whose count is already 0")) return;
   if (--references_ == 0) delete this;
 }
@@ -55,8 +73,11 @@ void AutoreleasePool::drain() {
   // A release may run a destructor that autoreleases again; those objects land in the fresh list and wait
   // for the next drain.
   std::vector<Object*> draining;
+  draining.swap(spare_);
   draining.swap(objects_);
   for (Object* object : draining) object->release();
+  draining.clear();
+  if (draining.capacity() > spare_.capacity()) spare_.swap(draining);
 }
 
 }  // namespace engine

@@ -24,10 +24,21 @@ class Object {
   Object& operator=(const Object& other);
   virtual ~Object();
 
-  void retain();
+  // Counted objects come and go by the hundred in a frame: their memory is kept for the next ones (see
+  // `BlockCache`).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
+
+  void retain() { ++references_; }
   // Deletes the object when the count reaches 0. Releasing an object whose count is already 0 logs an
   // assertion and does nothing.
-  void release();
+  void release() {
+    if (references_ > 1) {
+      --references_;
+    } else {
+      release(kLastReference);
+    }
+  }
   // Hands one reference to the pool, which releases it at the end of the frame.
   Object* autorelease();
   unsigned retainCount() const { return references_; }
@@ -43,6 +54,10 @@ class Object {
   virtual long getClassTypeInfo() const { return 0; }
 
  private:
+  // The release of the last reference, or of none: out of line, and named as the release it is in the log.
+  enum LastReference { kLastReference };
+  void release(LastReference);
+
   unsigned references_ = 1;
   unsigned id_;
 };
@@ -95,6 +110,8 @@ class AutoreleasePool {
 
  private:
   std::vector<Object*> objects_;
+  // The list of the last drain, emptied: the next frame's objects go into it without growing a list anew.
+  std::vector<Object*> spare_;
 };
 
 // Constructs a T, runs its `init(args...)` and autoreleases it; null (and the object deleted) when init

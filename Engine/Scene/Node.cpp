@@ -26,30 +26,32 @@ unsigned long gOrderOfArrival = 0;
 
 // Children held for a walk that may add, remove or free them. Every piece that enters, leaves or is cleaned
 // up walks its few children this way, so a handful are held in place and only a larger family allocates.
-// They are let go of first to last, as a vector of them would be.
+// They are retained by hand, only as many as there are, and let go of first to last, as a vector of handles
+// would let them go.
 class Snapshot {
  public:
   explicit Snapshot(const std::vector<Node*>& children) : count_(children.size()) {
     if (count_ > kInPlace) {
       spilled_.assign(children.begin(), children.end());
-      return;
+    } else {
+      std::copy(children.begin(), children.end(), inPlace_);
     }
-    for (size_t at = 0; at < count_; ++at) inPlace_[at] = children[at];
+    for (Node* child : *this) child->retain();
   }
   ~Snapshot() {
-    for (size_t at = 0; at < count_ && count_ <= kInPlace; ++at) inPlace_[at].reset();
+    for (Node* child : *this) child->release();
   }
   Snapshot(const Snapshot&) = delete;
   Snapshot& operator=(const Snapshot&) = delete;
 
-  const Ref<Node>* begin() const { return count_ > kInPlace ? spilled_.data() : inPlace_.data(); }
-  const Ref<Node>* end() const { return begin() + count_; }
+  Node* const* begin() const { return count_ > kInPlace ? spilled_.data() : inPlace_; }
+  Node* const* end() const { return begin() + count_; }
 
  private:
   static constexpr size_t kInPlace = 8;
   size_t count_;
-  std::array<Ref<Node>, kInPlace> inPlace_;
-  std::vector<Ref<Node>> spilled_;
+  Node* inPlace_[kInPlace];
+  std::vector<Node*> spilled_;
 };
 
 Snapshot snapshot(const std::vector<Node*>& children) { return Snapshot(children); }
@@ -163,7 +165,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-  for (const Ref<Node>& child : snapshot(children_)) {
+  for (Node* child : snapshot(children_)) {
     if (child->parent_ == this) detachChild(child, cleanup);
   }
 }
@@ -190,20 +192,20 @@ bool Node::isAncestorOf(const Node* node) const {
 
 void Node::onEnter() {
   running_ = true;
-  for (const Ref<Node>& child : snapshot(children_)) {
+  for (Node* child : snapshot(children_)) {
     if (child->parent_ == this && !child->running_) child->onEnter();
   }
   resumeSchedulerAndActions();
 }
 
 void Node::onEnterTransitionDidFinish() {
-  for (const Ref<Node>& child : snapshot(children_)) {
+  for (Node* child : snapshot(children_)) {
     if (child->parent_ == this) child->onEnterTransitionDidFinish();
   }
 }
 
 void Node::onExitTransitionDidStart() {
-  for (const Ref<Node>& child : snapshot(children_)) {
+  for (Node* child : snapshot(children_)) {
     if (child->parent_ == this) child->onExitTransitionDidStart();
   }
 }
@@ -211,7 +213,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
   pauseSchedulerAndActions();
   running_ = false;
-  for (const Ref<Node>& child : snapshot(children_)) {
+  for (Node* child : snapshot(children_)) {
     if (child->parent_ == this && child->running_) child->onExit();
   }
 }
@@ -219,7 +221,7 @@ void Node::onExit() {
 void Node::cleanup() {
   stopAllActions();
   unscheduleAllSelectors();
-  for (const Ref<Node>& child : snapshot(children_)) child->cleanup();
+  for (Node* child : snapshot(children_)) child->cleanup();
 }
 
 // Geometry

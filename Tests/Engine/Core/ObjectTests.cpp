@@ -129,6 +129,27 @@ TEST(AutoreleasePool, DrainReleasesOnceAndLaterAdditionsWaitForTheNextDrain) {
   EXPECT_EQ(pool.size(), 0u);
 }
 
+TEST(AutoreleasePool, EveryDrainReleasesInTheOrderObjectsWereAdded) {
+  AutoreleasePool& pool = AutoreleasePool::shared();
+  pool.drain();
+  struct Numbered : Object {
+    Numbered(std::vector<int>* gone, int number) : gone(gone), number(number) {}
+    ~Numbered() override { gone->push_back(number); }
+    std::vector<int>* gone;
+    int number;
+  };
+  // Frames of different sizes, so that a drain reuses what an earlier one grew.
+  for (const int count : {40, 3, 100, 0, 7}) {
+    std::vector<int> gone;
+    for (int number = 0; number < count; ++number) (new Numbered(&gone, number))->autorelease();
+    EXPECT_EQ(pool.size(), static_cast<size_t>(count));
+    pool.drain();
+    ASSERT_EQ(gone.size(), static_cast<size_t>(count));
+    for (int number = 0; number < count; ++number) EXPECT_EQ(gone[static_cast<size_t>(number)], number);
+    EXPECT_EQ(pool.size(), 0u);
+  }
+}
+
 TEST(AutoreleasePool, CreateDeletesWhatFailsToInitialise) {
   int destroyed = 0;
   AutoreleasePool::shared().drain();
