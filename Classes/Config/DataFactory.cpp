@@ -5,6 +5,7 @@
 #include "Classes/Config/BuildConstants.h"
 #include "Classes/Modles/BaseModle.h"
 #include "Classes/Utils/PlistUtil.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Files/FileUtils.h"
 
@@ -66,15 +67,36 @@ ArrayData* DataFactory::getArrayData(DataTable table) const {
   return tables_[static_cast<size_t>(table)].list.get();
 }
 
+bool DataFactory::Row::standsIn(const engine::Dictionary& table) const {
+  const auto& entries = table.entries();
+  if (position >= entries.size()) return false;
+  const engine::Dictionary::Entry& entry = entries[position];
+  const auto* text = std::get_if<std::string>(&entry.key);
+  return entry.value == wrapper->getDictionaryObject() && text && *text == key;
+}
+
 DictionaryData* DataFactory::getRow(DataTable table, int id) const {
   const Table& loaded = tables_[static_cast<size_t>(table)];
-  if (!loaded.dictionary) return nullptr;
-  engine::Dictionary* row = loaded.dictionary->getDictionary(BaseModle::idToStringKey(id));
+  const engine::Dictionary* rows = loaded.dictionary ? loaded.dictionary->getDictionaryObject() : nullptr;
+  if (!rows) return nullptr;
+  // The kept wrapper must still wrap what the table holds under the id: a table can be changed in place.
+  const auto kept = loaded.rows.find(id);
+  if (kept != loaded.rows.end() && kept->second.standsIn(*rows)) return kept->second.wrapper.get();
+  return lookUpRow(loaded, *rows, id);
+}
+
+DictionaryData* DataFactory::lookUpRow(const Table& loaded, const engine::Dictionary& table, int id) const {
+  std::string key = BaseModle::idToStringKey(id);
+  auto* row = engine::castTo<engine::Dictionary>(table.objectForKey(key));
   if (!row) return nullptr;
-  // Looked up every time all the same: the kept wrapper must still wrap what the table holds under the id.
-  engine::Ref<DictionaryData>& kept = loaded.rows[id];
-  if (!kept || kept->getDictionaryObject() != row) kept = DictionaryData::create(row);
-  return kept.get();
+  Row& kept = loaded.rows[id];
+  if (!kept.wrapper || kept.wrapper->getDictionaryObject() != row) kept.wrapper = DictionaryData::create(row);
+  kept.key = std::move(key);
+  // Found under the key, so found in the walk; a walk that found nothing would only send the next ask here.
+  const size_t count = table.entries().size();
+  for (kept.position = 0; kept.position < count && !kept.standsIn(table); ++kept.position) {
+  }
+  return kept.wrapper.get();
 }
 
 int DataFactory::getRowInt(DataTable table, int id, const char* column) const {

@@ -67,13 +67,23 @@ class DataFactory : public engine::Object {
   template <typename Container>
   bool saveCache(const Container* container, const std::string& name) const;
 
+  // A row asked for before: its wrapper, the id as the table's key, and where the table held the row. While
+  // the table still holds the wrapped row under that key at that place, the row is handed out again without
+  // looking it up by its text.
+  struct Row {
+    engine::Ref<DictionaryData> wrapper;
+    std::string key;
+    size_t position = 0;
+    bool standsIn(const engine::Dictionary& table) const;
+  };
   struct Table {
     engine::Ref<DictionaryData> dictionary;
     engine::Ref<ArrayData> list;
-    // The wrappers of the rows asked for so far, by id: a board asks for a fruit's row every time it makes
-    // one.
-    mutable std::unordered_map<int, engine::Ref<DictionaryData>> rows;
+    // The rows asked for so far, by id: a board asks for a fruit's row every time it makes one.
+    mutable std::unordered_map<int, Row> rows;
   };
+  // The row looked up by its key, and kept.
+  DictionaryData* lookUpRow(const Table& loaded, const engine::Dictionary& table, int id) const;
   std::array<Table, static_cast<size_t>(DataTable::kCount)> tables_;
 };
 

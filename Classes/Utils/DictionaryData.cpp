@@ -1,6 +1,7 @@
 #include "Classes/Utils/DictionaryData.h"
 
 #include "Classes/Utils/ArrayData.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Files/PropertyList.h"
 
 namespace kz {
@@ -16,7 +17,7 @@ void DictionaryData::loadFromFile(const std::string& path) {
 }
 
 DictionaryData* DictionaryData::getDictionaryDataByKeyIndex(int index) const {
-  return detail::wrap<DictionaryData>(dynamic_cast<engine::Dictionary*>(getObjectByKeyIndex(index)));
+  return detail::wrap<DictionaryData>(engine::castTo<engine::Dictionary>(getObjectByKeyIndex(index)));
 }
 
 }  // namespace kz

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Values.h"
 
 namespace kz {
@@ -12,7 +13,7 @@ namespace kz {
 struct TextScalars {
   template <typename T>
   static bool read(const engine::Object* object, T& out) {
-    const auto* text = dynamic_cast<const engine::String*>(object);
+    const auto* text = engine::castTo<const engine::String>(object);
     if (!text) return false;
     if constexpr (std::is_same_v<T, int>) out = text->intValue();
     if constexpr (std::is_same_v<T, unsigned>) out = text->uintValue();
@@ -27,7 +28,7 @@ struct TextScalars {
 struct BoxedScalars {
   template <typename T>
   static bool read(const engine::Object* object, T& out) {
-    const auto* box = dynamic_cast<const engine::Box<T>*>(object);
+    const auto* box = engine::castTo<const engine::Box<T>>(object);
     if (!box) return false;
     out = box->getValue();
     return true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Core/Array.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Values.h"
 
@@ -40,8 +41,8 @@ class TypedGetters {
     const engine::String* text = textFor(key);
     return text ? text->getCString() : "";
   }
-  engine::Dictionary* getDictionary(Key key) const { return dynamic_cast<engine::Dictionary*>(object(key)); }
-  engine::Array* getArray(Key key) const { return dynamic_cast<engine::Array*>(object(key)); }
+  engine::Dictionary* getDictionary(Key key) const { return engine::castTo<engine::Dictionary>(object(key)); }
+  engine::Array* getArray(Key key) const { return engine::castTo<engine::Array>(object(key)); }
 
   bool safeGetInt(Key key, int& out) const { return safeGet(key, out); }
   bool safeGetUint(Key key, unsigned& out) const { return safeGet(key, out); }
@@ -69,7 +70,7 @@ class TypedGetters {
 
  private:
   engine::Object* object(Key key) const { return static_cast<const Self*>(this)->objectFor(key); }
-  const engine::String* textFor(Key key) const { return dynamic_cast<const engine::String*>(object(key)); }
+  const engine::String* textFor(Key key) const { return engine::castTo<const engine::String>(object(key)); }
   template <typename T>
   T get(Key key) const {
     T value{};

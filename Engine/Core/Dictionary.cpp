@@ -6,14 +6,13 @@
 #include <utility>
 
 #include "Engine/Core/Array.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 
 namespace engine {
 
 namespace {
-
-using TextIndex = std::unordered_map<std::string, size_t>;
 
 // The index that holds keys of the given kind.
 template <typename Text, typename Integer, typename Key>
@@ -69,20 +68,12 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* other) {
 
 Dictionary::~Dictionary() { removeAllObjects(); }
 
-Object* Dictionary::objectForKey(std::string_view key) const {
-  if (indexed_) return find(Key(std::string(key)));
-  // A payload's few entries are walked without making a key to compare with.
-  if (kind_ != KeyKind::kText) return nullptr;
-  for (const Entry& entry : entries_) {
-    if (entry.value && *std::get_if<std::string>(&entry.key) == key) return entry.value;
-  }
-  return nullptr;
-}
+Object* Dictionary::objectForKey(std::string_view key) const { return findText(key); }
 
 Object* Dictionary::objectForKey(intptr_t key) const { return find(Key(key)); }
 
 const String* Dictionary::valueForKey(std::string_view key) const {
-  return dynamic_cast<const String*>(objectForKey(key));
+  return castTo<const String>(objectForKey(key));
 }
 
 void Dictionary::setObject(Object* object, std::string_view key) { set(Key(std::string(key)), object); }
@@ -163,6 +154,19 @@ void Dictionary::buildIndex() {
 Object* Dictionary::find(const Key& key) const {
   const std::optional<size_t> position = positionOf(key);
   return position ? entries_[*position].value : nullptr;
+}
+
+Object* Dictionary::findText(std::string_view key) const {
+  if (indexed_) {
+    const auto found = textIndex_.find(key);
+    return found == textIndex_.end() ? nullptr : entries_[found->second].value;
+  }
+  // A payload's few entries are walked, their keys all text or none.
+  if (kind_ != KeyKind::kText) return nullptr;
+  for (const Entry& entry : entries_) {
+    if (entry.value && *std::get_if<std::string>(&entry.key) == key) return entry.value;
+  }
+  return nullptr;
 }
 
 void Dictionary::set(Key key, Object* object) {

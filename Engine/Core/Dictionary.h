@@ -11,6 +11,7 @@
 // are found by walking them, and only a larger dictionary keeps an index of its keys.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@
 namespace engine {
 
 class Array;
+
+// Where each text key of a dictionary stands in its order. Hashes a key's text wherever it is held, so that a
+// look-up needs no string of its own.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+using TextIndex = std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>;
 
 class Dictionary : public Object {
  public:
@@ -65,6 +74,8 @@ class Dictionary : public Object {
   static constexpr size_t kLookedThrough = 8;
   static constexpr size_t kFirstRoom = 4;  // a payload's few entries, in one block
   Object* find(const Key& key) const;
+  // A text key's entry, found without making a key of it.
+  Object* findText(std::string_view key) const;
   // The entry under the key, holes aside, or none.
   std::optional<size_t> positionOf(const Key& key) const;
   // Files every entry in the index, once the dictionary has outgrown the walk.
@@ -85,7 +96,7 @@ class Dictionary : public Object {
   mutable std::vector<Entry> entries_;
   mutable size_t holes_ = 0;
   bool indexed_ = false;  // the indices below hold every key; otherwise they are empty
-  mutable std::unordered_map<std::string, size_t> textIndex_;
+  mutable TextIndex textIndex_;
   mutable IntegerIndex integerIndex_;
 };
 

@@ -52,7 +52,23 @@ int String::intValue() const {
 
 unsigned String::uintValue() const { return static_cast<unsigned>(int64Value()); }
 
-int64_t String::int64Value() const { return std::strtoll(getCString(), nullptr, 10); }
+int64_t String::int64Value() const {
+  // The data tables' numbers are plain digits, read here at once; anything else (blanks, a plus sign, no
+  // digit, more digits than surely fit) is left to C, which reads plain digits the same way.
+  constexpr size_t kSurelyFits = 18;
+  const std::string& text = getValue();
+  const bool negative = !text.empty() && text[0] == '-';
+  const size_t first = negative ? 1 : 0;
+  size_t end = first;
+  int64_t value = 0;
+  while (end < text.size() && end - first < kSurelyFits && text[end] >= '0' && text[end] <= '9') {
+    value = value * 10 + (text[end] - '0');
+    ++end;
+  }
+  const bool moreDigits = end < text.size() && text[end] >= '0' && text[end] <= '9';
+  if (end == first || moreDigits) return std::strtoll(getCString(), nullptr, 10);
+  return negative ? -value : value;
+}
 
 float String::floatValue() const { return std::strtof(getCString(), nullptr); }
 

@@ -13,6 +13,7 @@
 #include "Engine/Actions/CompositeActions.h"
 #include "Engine/Actions/MoveActions.h"
 #include "Engine/Actions/TransformActions.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/MessageTypes.h"
@@ -59,7 +60,7 @@ void MoveComponent::readCell(CCMessage* message, int& column, int& row) {
 
 void MoveComponent::readCellWithDistance(CCMessage* message, int& column, int& row, int& distance) {
   auto* data = static_cast<engine::Dictionary*>(message->getData());
-  auto* position = dynamic_cast<CCPointValue*>(data->objectForKey("Position"));
+  auto* position = engine::castTo<CCPointValue>(data->objectForKey("Position"));
   const IntPoint cell(position ? position->getValue() : engine::Point());
   column = cell.x;
   row = cell.y;

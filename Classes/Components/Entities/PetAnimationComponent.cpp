@@ -8,6 +8,7 @@
 #include "Classes/Modles/PetModle.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/DictionaryData.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Layout/AnimationManager.h"
@@ -88,8 +89,8 @@ void PetAnimationComponent::playAnimation(int key) {
 }
 
 void PetAnimationComponent::onChangeMessage(CCMessage* message) {
-  auto* data = dynamic_cast<engine::Dictionary*>(message->getData());
-  auto* key = data ? dynamic_cast<engine::Integer*>(data->objectForKey("name")) : nullptr;
+  auto* data = engine::castTo<engine::Dictionary>(message->getData());
+  auto* key = data ? engine::castTo<engine::Integer>(data->objectForKey("name")) : nullptr;
   if (key) playAnimation(key->getValue());
 }
 

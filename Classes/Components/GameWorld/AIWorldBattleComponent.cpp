@@ -5,6 +5,7 @@
 #include "Classes/Components/GameWorld/LocalBattleRequest.h"
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Entities/GameObjectFactory.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/MessageTypes.h"
@@ -55,7 +56,7 @@ void AIWorldBattleComponent::cleanup() {
 void AIWorldBattleComponent::onOppBattleAttack(CCMessage* message) {
   // The player's barrier guards the player's board only: the player's attacks always reach this one.
   ProgressDecrease(message);
-  addAttackResult(dynamic_cast<engine::Dictionary*>(message->getData()));
+  addAttackResult(engine::castTo<engine::Dictionary>(message->getData()));
 }
 
 int AIWorldBattleComponent::addAttackResult(engine::Dictionary* data) {

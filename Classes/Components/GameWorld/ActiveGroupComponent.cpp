@@ -60,7 +60,7 @@ GameWorldContentComponent* ActiveGroupComponent::getBoard() const {
 
 GameWorld* ActiveGroupComponent::getWorld() const {
   GameWorldContentComponent* board = getBoard();
-  return board ? dynamic_cast<GameWorld*>(board->getOwner()) : nullptr;
+  return board ? GameWorld::boardLayerOf(board->getOwner()) : nullptr;
 }
 
 void ActiveGroupComponent::addTile(GameEntity* tile) { tiles_->addObject(tile); }

@@ -17,6 +17,7 @@
 #include "Classes/Systems/RandomSystem.h"
 #include "Classes/Utils/AnimationHelper.h"
 #include "Classes/Utils/DictionaryUtil.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/MessageTypes.h"
 
@@ -44,7 +45,10 @@ bool BaseWorldBattleComponent::init() {
   return true;
 }
 
-GameWorld* BaseWorldBattleComponent::getLayer() const { return dynamic_cast<GameWorld*>(getOwner()); }
+void BaseWorldBattleComponent::setOwner(engine::Object* owner) {
+  Component::setOwner(owner);
+  layer_ = dynamic_cast<GameWorld*>(owner);
+}
 
 GameWorldContentComponent* BaseWorldBattleComponent::getBoard() const {
   GameWorld* layer = getLayer();
@@ -145,7 +149,7 @@ void BaseWorldBattleComponent::useSkill(engine::Dictionary* data, bool self) {
   engine::Ref<Component> skill(makeSkill(skillId));
   if (!skill) return;
   if (row->getInt("Neutralizeable") != 0) {
-    auto* list = dynamic_cast<engine::Array*>(neutralizables_->objectForKey(skillId));
+    auto* list = engine::castTo<engine::Array>(neutralizables_->objectForKey(skillId));
     if (!list) {
       list = engine::Array::create();
       neutralizables_->setObject(list, skillId);
@@ -179,11 +183,11 @@ void BaseWorldBattleComponent::endSkill(Component* skill) {
 }
 
 void BaseWorldBattleComponent::onSelfSkillUse(CCMessage* message) {
-  useSkill(dynamic_cast<engine::Dictionary*>(message->getData()), true);
+  useSkill(engine::castTo<engine::Dictionary>(message->getData()), true);
 }
 
 void BaseWorldBattleComponent::onOppBattleSkillAttack(CCMessage* message) {
-  useSkill(dynamic_cast<engine::Dictionary*>(message->getData()), false);
+  useSkill(engine::castTo<engine::Dictionary>(message->getData()), false);
 }
 
 // Each timed functional of a skill reports its own start and finish: the skill stays in the running list,
@@ -211,11 +215,11 @@ void BaseWorldBattleComponent::onSkillEffectFinish(CCMessage* message) {
 }
 
 void BaseWorldBattleComponent::onUseSkill(CCMessage* message) {
-  auto* used = dynamic_cast<engine::Integer*>(message->getData());
+  auto* used = engine::castTo<engine::Integer>(message->getData());
   SkillModle* skills = board::skills(true);
   const int neutralized = used && skills ? skills->getNeutralizeSkillId(used->getValue()) : 0;
   if (neutralized == 0) return;
-  auto* list = dynamic_cast<engine::Array*>(neutralizables_->objectForKey(neutralized));
+  auto* list = engine::castTo<engine::Array>(neutralizables_->objectForKey(neutralized));
   if (!list || list->empty()) return;
   const auto components = list->snapshot();
   for (auto each = components.rbegin(); each != components.rend(); ++each) {

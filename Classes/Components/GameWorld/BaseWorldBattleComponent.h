@@ -51,7 +51,9 @@ class BaseWorldBattleComponent : public Component {
   void showProcessBarAttackEffect();
   engine::Object* cloneMapData(engine::Object* data) { return data; }
 
-  GameWorld* getLayer() const;
+  // The owner as a board layer (null for any other owner), told once when the owner is set.
+  void setOwner(engine::Object* owner) override;
+  GameWorld* getLayer() const { return layer_; }
   GameWorldContentComponent* getBoard() const;
 
  protected:
@@ -80,6 +82,9 @@ class BaseWorldBattleComponent : public Component {
   engine::Ref<engine::Array> runningEffects_;
   // Skills made and not yet finished: their bus-44 and bus-45 registrations hold this component.
   engine::Ref<engine::Array> waitingEffects_;
+
+ private:
+  GameWorld* layer_ = nullptr;
 };
 
 }  // namespace kz

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string_view>
 
 #include "Classes/Components/Effects/EffectPool.h"
 #include "Classes/Components/Entities/InnerTileHolder.h"
@@ -29,6 +31,8 @@ constexpr int kSeedMain = 2, kSeedWrap = 3, kSeedInner = 4, kSeedInit = 0, kSeed
 // Of the soil duration: far above what a period's float steps gather (about 1e-6), far below one tick's step
 // (1e-2 at the starting speed).
 constexpr float kSoilSlack = 1e-4f;
+// The board layers' kind, apart from every other family's.
+const long kBoardLayerKind = static_cast<long>(std::hash<std::string_view>{}("GameWorld"));
 
 }  // namespace
 
@@ -56,9 +60,22 @@ void GameWorld::setEffectPool(EffectPool* pool) {
   if (pool) effectPool_ = pool;
 }
 
-EffectPool* GameWorld::effectPoolOf(const engine::Object* layer) {
-  auto* world = dynamic_cast<const GameWorld*>(layer);
-  return world ? world->getEffectPool() : nullptr;
+EffectPool* GameWorld::effectPoolOf(const engine::Object* layer) { return effectPoolOf(boardLayerOf(layer)); }
+
+long GameWorld::getClassTypeInfo() const { return kBoardLayerKind; }
+
+const GameWorld* GameWorld::boardLayerOf(const engine::Object* object) {
+  if (!object || object->getClassTypeInfo() != kBoardLayerKind) return nullptr;
+  const auto* layer = static_cast<const GameWorld*>(object);
+#ifndef __OPTIMIZE__
+  ENGINE_ASSERT(layer == dynamic_cast<const GameWorld*>(object),
+                "an object of the board layers' kind that is none");
+#endif
+  return layer;
+}
+
+GameWorld* GameWorld::boardLayerOf(engine::Object* object) {
+  return const_cast<GameWorld*>(boardLayerOf(static_cast<const engine::Object*>(object)));
 }
 
 engine::Node* GameWorld::battleNode() const { return screen_ ? screen_->battleNode() : nullptr; }

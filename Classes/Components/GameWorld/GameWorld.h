@@ -76,6 +76,14 @@ class GameWorld : public engine::Layer {
   void setEffectPool(EffectPool* pool);
   // The pool of a board layer, or null for anything else.
   static EffectPool* effectPoolOf(const engine::Object* layer);
+  static EffectPool* effectPoolOf(const GameWorld* layer) { return layer ? layer->getEffectPool() : nullptr; }
+  // The object as a board layer, or null for anything else: the board's rules ask it of owners and layers
+  // they only know as objects, many times in a frame, and this is told by the kind below without a cast.
+  // Like a cast, a layer still being built or torn down below this class is none.
+  static GameWorld* boardLayerOf(engine::Object* object);
+  static const GameWorld* boardLayerOf(const engine::Object* object);
+  // Every board layer's kind, the same for all of them.
+  long getClassTypeInfo() const final;
   // The screen's node on which projectiles fly, its part of the tag (BattleScreen::kSoilBarTag, kFeverTag)
   // and the opponent's mirror board, asked of the screen handed down; null without one.
   engine::Node* battleNode() const;

@@ -119,7 +119,7 @@ void GameWorldContentComponent::notifyActiveRemove(ActiveGroupComponent*) {}
 // Cells
 
 BattleLink& GameWorldContentComponent::getBattleLink() const {
-  return GameWorld::battleLinkOf(dynamic_cast<GameWorld*>(worldLayer_));
+  return GameWorld::battleLinkOf(GameWorld::boardLayerOf(worldLayer_));
 }
 
 BattleLink& GameWorldContentComponent::battleLinkOf(const GameWorldContentComponent* board) {

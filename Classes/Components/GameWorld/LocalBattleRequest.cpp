@@ -4,6 +4,7 @@
 #include "Classes/Modles/ModleFactory.h"
 #include "Classes/Modles/SkillModle.h"
 #include "Classes/Utils/CCValue.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/CCMessageManager.h"
 #include "Libs/Message/MessageTypes.h"
@@ -88,7 +89,7 @@ void LocalBattleRequest::sendAddEntities(engine::Array* entities) {
   auto* added = engine::Array::create();
   if (entities) {
     for (engine::Object* object : *entities) {
-      auto* entity = dynamic_cast<GameEntity*>(object);
+      auto* entity = engine::castTo<GameEntity>(object);
       if (!entity) continue;
       added->addObject(entityDictionary(static_cast<int>(entity->entityId), entity->column, entity->row,
                                         entity->category, entity->functionalId));
@@ -167,7 +168,7 @@ engine::Array* LocalBattleRequest::pointResults(int entityId, engine::Array* poi
   auto* entities = engine::Array::create();
   if (!points) return entities;
   for (engine::Object* object : *points) {
-    auto* point = dynamic_cast<CCPointValue*>(object);
+    auto* point = engine::castTo<CCPointValue>(object);
     if (!point) continue;
     const IntPoint cell(point->getValue());
     entities->addObject(entityDictionary(entityId, cell.x, cell.y, category, functionalId));
@@ -189,7 +190,7 @@ void LocalBattleRequest::sendAIBattleAttackResult(engine::Array* results, int ca
   auto* entities = engine::Array::create();
   if (results) {
     for (engine::Object* object : *results) {
-      auto* result = dynamic_cast<engine::Dictionary*>(object);
+      auto* result = engine::castTo<engine::Dictionary>(object);
       if (!result) continue;
       auto* entity = engine::Dictionary::create();
       for (const char* key : {"entityId", "column", "row"}) entity->setObject(result->objectForKey(key), key);

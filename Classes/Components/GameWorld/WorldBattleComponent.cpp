@@ -12,6 +12,7 @@
 #include "Classes/Systems/DelayMessageManager.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/DictionaryUtil.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Libs/Message/MessageTypes.h"
@@ -96,7 +97,7 @@ void WorldBattleComponent::onOppBattleAttack(CCMessage* message) {
     battle->DecBarrier();
     return;
   }
-  auto* data = dynamic_cast<engine::Dictionary*>(message->getData());
+  auto* data = engine::castTo<engine::Dictionary>(message->getData());
   addAttackResult(data);
   ProgressDecrease(message);
   GameWorld* layer = getLayer();
@@ -138,7 +139,7 @@ void WorldBattleComponent::placeAttackFruit(int fruitId, int column, int row) {
 }
 
 void WorldBattleComponent::onTileAttackAppeared(CCMessage* message) {
-  auto* fruit = dynamic_cast<GameEntity*>(message->getReceiver());
+  auto* fruit = engine::castTo<GameEntity>(message->getReceiver());
   if (!fruit) return;
   engine::Ref<GameEntity> keep(fruit);
   bus()->removeReceiver(fruit, kMsgTileAppeared, &WorldBattleComponent::onTileAttackAppeared);
@@ -178,7 +179,7 @@ void WorldBattleComponent::onBattleAttack(CCMessage* message) {
   GameWorld* layer = getLayer();
   if (!layer) return;
   playAttackExtraAnimation(layer->getSelfPet(), layer->getOppPet(),
-                           dynamic_cast<engine::Dictionary*>(message->getData()), true);
+                           engine::castTo<engine::Dictionary>(message->getData()), true);
 }
 
 void WorldBattleComponent::playAttackExtraAnimation(engine::Object* attacker, engine::Object* target,
@@ -200,7 +201,7 @@ void WorldBattleComponent::playAttackExtraAnimation(int, const engine::Point&, c
 }
 
 void WorldBattleComponent::onPetAttackExtAnimationComplete(CCMessage* message) {
-  DictionaryUtil data(dynamic_cast<engine::Dictionary*>(message->getData()));
+  DictionaryUtil data(engine::castTo<engine::Dictionary>(message->getData()));
   if (engine::Array* nodes = data.getArray("effectObjects")) {
     for (const auto& object : nodes->snapshot()) {
       if (auto* node = dynamic_cast<engine::Node*>(object.get())) {

@@ -2,6 +2,8 @@
 // files, the path rules and the cache store.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,38 @@ TEST(DataFactory, RowsAreKeptAndFollowTheTable) {
   data->setup();
   ASSERT_NE(data->getRow(DataTable::kFruit, 2), nullptr);
   EXPECT_EQ(data->getRow(DataTable::kFruit, 2)->getInt("Id"), 9);
+}
+
+// A table changed in place moves its rows: a row set again goes last and removals close up the rows after
+// them. Every row is still found under its id, by the wrapper it had, and a row that became something else
+// is none.
+TEST(DataFactory, RowsAreFoundWhereverTheTableMovesThem) {
+  test::GameFiles files;
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int id = 1; id <= 20; ++id) rows.emplace_back(std::to_string(id), row({{"Id", std::to_string(id)}}));
+  files.writeTable(DataTable::kWrap, test::dict(rows));
+  DataFactory* data = DataFactory::sharedDataFactory();
+  engine::Dictionary* table = data->getDictData(DataTable::kWrap)->getDictionaryObject();
+  DictionaryData* fifteen = data->getRow(DataTable::kWrap, 15);
+  DictionaryData* three = data->getRow(DataTable::kWrap, 3);
+  ASSERT_NE(fifteen, nullptr);
+  ASSERT_NE(three, nullptr);
+
+  engine::Ref<engine::Object> threeRow = table->objectForKey("3");
+  table->removeObjectForKey("3");
+  EXPECT_EQ(data->getRow(DataTable::kWrap, 3), nullptr);
+  table->setObject(threeRow.get(), "3");  // now the last
+  for (int id = 4; id <= 12; ++id) table->removeObjectForKey(std::to_string(id));
+  EXPECT_EQ(data->getRow(DataTable::kWrap, 15), fifteen);
+  EXPECT_EQ(fifteen->getInt("Id"), 15);
+  EXPECT_EQ(data->getRow(DataTable::kWrap, 3), three);
+  EXPECT_EQ(three->getInt("Id"), 3);
+  EXPECT_EQ(data->getRow(DataTable::kWrap, 8), nullptr);
+  EXPECT_EQ(data->getRowInt(DataTable::kWrap, 20, "Id"), 20);
+
+  table->setObject(engine::String::create("15"), "15");
+  EXPECT_EQ(data->getRow(DataTable::kWrap, 15), nullptr);
+  EXPECT_EQ(data->getRowInt(DataTable::kWrap, 15, "Id"), 0);
 }
 
 TEST(DataFactory, ListTablesAreListsAndTheOthersDictionaries) {

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,45 @@ TEST(String, LenientConversions) {
     EXPECT_FLOAT_EQ(text.floatValue(), static_cast<float>(each.asDouble));
     EXPECT_EQ(text.boolValue(), each.asBool);
   }
+}
+
+// Whole numbers are read as C reads them, also where plain digits are read without it.
+TEST(String, WholeNumbersReadAsCReadsThem) {
+  for (const char* text : {"7",
+                           "-7",
+                           "007",
+                           "+7",
+                           " 7",
+                           "-",
+                           "",
+                           "x1",
+                           "12x",
+                           "-0",
+                           "123456789012345678",
+                           "-123456789012345678",
+                           "1234567890123456789",
+                           "-9223372036854775808",
+                           "9223372036854775807",
+                           "99999999999999999999",
+                           "-99999999999999999999",
+                           "2147483648",
+                           "-2147483649",
+                           "4294967295",
+                           "1e3",
+                           "0x10"}) {
+    SCOPED_TRACE(std::string("\"") + text + "\"");
+    const String number(text);
+    const long long expected = std::strtoll(text, nullptr, 10);
+    EXPECT_EQ(number.int64Value(), expected);
+    EXPECT_EQ(number.intValue(), static_cast<int>(std::clamp<long long>(expected, INT_MIN, INT_MAX)));
+    EXPECT_EQ(number.uintValue(), static_cast<unsigned>(expected));
+  }
+  // Text holding a zero stops where C's does.
+  EXPECT_EQ(String(std::string("12\0"
+                               "34",
+                               5))
+                .int64Value(),
+            12);
 }
 
 TEST(String, CreateWithFormat) {
