@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "Engine/Core/BlockCache.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ObjectCensus.h"
 
@@ -15,12 +14,6 @@ std::atomic<unsigned> nextId{1};
 
 unsigned takeId() { return nextId.fetch_add(1, std::memory_order_relaxed); }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kHeapOnly = true;
-#else
-constexpr bool kHeapOnly = false;
-#endif
-
 }  // namespace
 
 Object::Object() : id_(takeId()) { ObjectCensus::made(this); }
@@ -30,19 +23,6 @@ Object::Object(const Object&) : id_(takeId()) { ObjectCensus::made(this); }
 Object& Object::operator=(const Object&) { return *this; }
 
 Object::~Object() { ObjectCensus::gone(this); }
-
-void* Object::operator new(std::size_t size) {
-  if constexpr (kHeapOnly) return ::operator new(size);
-  return BlockCache::takeHere(size);
-}
-
-void Object::operator delete(void* block, std::size_t size) {
-  if constexpr (kHeapOnly) {
-    ::operator delete(block, size);
-  } else {
-    BlockCache::giveHere(block, size);
-  }
-}
 
 void Object::release(LastReference) {
   if (!ENGINE_ASSERT(references_ > 0, "release of an object whose count is already 0")) return;

@@ -24,11 +24,6 @@ class Object {
   Object& operator=(const Object& other);
   virtual ~Object();
 
-  // Counted objects come and go by the hundred in a frame: their memory is kept for the next ones (see
-  // `BlockCache`).
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block, std::size_t size);
-
   void retain() { ++references_; }
   // Deletes the object when the count reaches 0. Releasing an object whose count is already 0 logs an
   // assertion and does nothing.

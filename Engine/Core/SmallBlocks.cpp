@@ -33,33 +33,22 @@ void SmallBlocks::release() {
 
 namespace {
 
-// A thread's cache, made on its first block and given back to the heap when the thread ends. Blocks let go of
-// after that (by the thread's other thread-locals, or by static objects at exit) go straight to the heap.
-struct ThreadBlocks {
-  enum class State : unsigned char { kUnmade, kLive, kGone };
-  alignas(engine::SmallBlocks) unsigned char room[sizeof(engine::SmallBlocks)];
-  State state;
+// What tells threads apart: the thread's own pointer, unique among the threads alive, read without a call.
+const void* thisThread() { return __builtin_thread_pointer(); }
 
-  engine::SmallBlocks* get() {
-    if (state == State::kLive) [[likely]]
-      return reinterpret_cast<engine::SmallBlocks*>(room);
-    if (state == State::kGone) return nullptr;
-    state = State::kLive;
-    static thread_local Ender ender;
-    return new (room) engine::SmallBlocks();
-  }
-  struct Ender {
-    ~Ender();
-  };
+// The thread that loaded the engine, which runs the game. Blocks that other threads make and let go of are
+// few; they go to the heap and back.
+const void* const gameThread = thisThread();
+
+// Kept for the process and never destroyed: blocks are still let go of as the process ends.
+union GameThreadBlocks {
+  constexpr GameThreadBlocks() : blocks() {}
+  ~GameThreadBlocks() {}
+  engine::SmallBlocks blocks;
 };
+constinit GameThreadBlocks gameThreadBlocks;
 
-// Plain data, so that it needs no constructor and is there before anything else of the thread's runs.
-[[gnu::tls_model("initial-exec")]] thread_local ThreadBlocks threadBlocks;
-
-ThreadBlocks::Ender::~Ender() {
-  threadBlocks.state = State::kGone;
-  reinterpret_cast<engine::SmallBlocks*>(threadBlocks.room)->~SmallBlocks();
-}
+engine::SmallBlocks* blocksHere() { return thisThread() == gameThread ? &gameThreadBlocks.blocks : nullptr; }
 
 void* fromHeap(std::size_t size) {
   for (;;) {
@@ -74,7 +63,7 @@ void* fromHeap(std::size_t size) {
 
 void* operator new(std::size_t size) {
   if (size <= engine::SmallBlocks::kLargest) {
-    if (engine::SmallBlocks* blocks = threadBlocks.get()) {
+    if (engine::SmallBlocks* blocks = blocksHere()) {
       if (void* block = blocks->take(size)) return block;
     }
   }
@@ -82,7 +71,7 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* block) noexcept {
-  if (engine::SmallBlocks* blocks = block ? threadBlocks.get() : nullptr) {
+  if (engine::SmallBlocks* blocks = blocksHere()) {
     blocks->give(block);
   } else {
     std::free(block);
@@ -90,7 +79,7 @@ void operator delete(void* block) noexcept {
 }
 
 void operator delete(void* block, std::size_t size) noexcept {
-  if (engine::SmallBlocks* blocks = block ? threadBlocks.get() : nullptr) {
+  if (engine::SmallBlocks* blocks = blocksHere()) {
     blocks->give(block, size);
   } else {
     std::free(block);

@@ -1,14 +1,14 @@
 #pragma once
-// Small blocks kept for reuse, one cache a thread. A battle's busy frame makes and lets go of a couple of
-// thousand small blocks (objects, their vectors, the messages' dictionaries); the heap's own small caches
-// hold a few of each size, and past them every block went through its slow paths, walking memory the frame
-// never touched otherwise. The process's `operator new` and `operator delete` take small blocks from the
-// cache of the thread that asks and give them back to the cache of the thread that lets go of them (not in a
-// build with a sanitizer, whose allocator must see every block to report its misuse).
+// Small blocks kept for reuse. A battle's busy frame makes and lets go of a couple of thousand small blocks
+// (pieces and their components, their vectors, the messages' dictionaries); the heap's own small caches hold
+// a few of each size, and past them every block went through its slow paths, walking memory the frame never
+// touched otherwise. The process's `operator new` and `operator delete` take the game thread's small blocks
+// from one cache, newest first, while they are still in the processor's caches (not in a build with a
+// sanitizer, whose allocator must see every block to report its misuse). Other threads use the heap.
 //
 // Every block comes from `malloc`, in the size the heap would make for the request, so a block is the same
-// whether the cache or the heap made it: a block the cache keeps may have come from either, and a block the
-// cache hands out may go back to either.
+// whether the cache or the heap made it: the cache may keep a block that another thread made on the heap,
+// and a block it hands out may go back to the heap on another thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +25,7 @@ class SmallBlocks {
   // At most this many blocks of one size are kept; the rest go back to the heap.
   static constexpr size_t kKeptOfOneSize = 2048;
 
-  SmallBlocks() = default;
+  constexpr SmallBlocks() = default;
   SmallBlocks(const SmallBlocks&) = delete;
   SmallBlocks& operator=(const SmallBlocks&) = delete;
   // Gives every kept block back to the heap.

@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -90,6 +92,32 @@ TEST(SmallBlocks, KeepsABoundedNumberOfOneSizeAndGivesEverythingBack) {
   void* again = blocks.take(64);
   blocks.give(again, 64);
   EXPECT_EQ(blocks.kept(64), 1u);
+}
+
+TEST(SmallBlocks, BlocksCrossBetweenThreadsWholeAndReused) {
+  // The process's new and delete: made on another thread (on the heap there), let go of and made again here
+  // (through the game thread's cache, where a build has it), and the other way round; every byte is used.
+  constexpr size_t kSizes[] = {1, 24, 25, 100, 256, 512, 513};
+  std::vector<std::pair<char*, size_t>> made;
+  std::thread([&made, &kSizes] {
+    for (size_t size : kSizes) {
+      char* block = new char[size];
+      std::memset(block, 1, size);
+      made.emplace_back(block, size);
+    }
+  }).join();
+  for (auto& [block, size] : made) {
+    EXPECT_EQ(block[size - 1], 1);
+    delete[] block;
+    block = new char[size];
+    std::memset(block, 2, size);
+  }
+  std::thread([&made] {
+    for (auto& [block, size] : made) {
+      EXPECT_EQ(block[0], 2);
+      delete[] block;
+    }
+  }).join();
 }
 
 }  // namespace
