@@ -9,6 +9,7 @@
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/Core/TextHash.h"
 #include "Engine/Scene/Director.h"
 
 namespace kz {
@@ -137,12 +138,8 @@ const std::string* Component::internedText(const char* name) {
 }
 
 const std::string* Component::internedName(std::string_view name) {
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-  };
   // Left for the process's end: a component still held then may still be asked its name.
-  static auto* names = new std::unordered_set<std::string, Hash, std::equal_to<>>();
+  static auto* names = new std::unordered_set<std::string, engine::TextHash, std::equal_to<>>();
   auto found = names->find(name);
   if (found == names->end()) found = names->emplace(name).first;
   return &*found;

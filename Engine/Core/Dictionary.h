@@ -21,17 +21,13 @@
 
 #include "Engine/Core/IntegerIndex.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/TextHash.h"
 
 namespace engine {
 
 class Array;
 
-// Where each text key of a dictionary stands in its order. Hashes a key's text wherever it is held, so that a
-// look-up needs no string of its own.
-struct TextHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-};
+// Where each text key of a dictionary stands in its order; a look-up needs no string of its own.
 using TextIndex = std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>;
 
 class Dictionary : public Object {

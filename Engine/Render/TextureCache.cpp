@@ -1,23 +1,15 @@
+#include <functional>
 #include <map>
 #include <set>
-#include <string_view>
 #include <unordered_map>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextHash.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Render/Backend/ImageFile.h"
 #include "Engine/Render/Texture2D.h"
 
 namespace engine {
-
-namespace {
-
-struct NameHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
-}  // namespace
 
 // Keyed by the resolved path, so two spellings of one file share a texture.
 struct TextureCache::State {
@@ -26,7 +18,7 @@ struct TextureCache::State {
   // The textures found for the paths as they were asked for, under the resource root of `root`: every
   // piece and effect shown asks for its picture, and this finds it again without resolving the path. Each
   // points into `textures`, and all are forgotten whenever a texture leaves it or the root moves.
-  std::unordered_map<std::string, Texture2D*, NameHash, std::equal_to<>> asked;
+  std::unordered_map<std::string, Texture2D*, TextHash, std::equal_to<>> asked;
   std::string root;
 
   void forgetAsked() { asked.clear(); }

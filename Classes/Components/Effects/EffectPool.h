@@ -29,6 +29,7 @@
 #include "Engine/Core/Geometry.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Selector.h"
+#include "Engine/Core/TextHash.h"
 #include "Engine/Render/ParticleSystem.h"
 
 namespace engine {
@@ -113,10 +114,6 @@ class EffectPool : public engine::Object {
     // In the order they came back, so that those that may be handed out now come first.
     std::vector<Root> kept;
   };
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
 
   File& entryOf(const char* file, const std::string*& key);
   // A fresh read of the file, its state kept as `root`; null when it cannot be read, and the root's nodes
@@ -130,7 +127,7 @@ class EffectPool : public engine::Object {
   // Keeps the root as handed out, first letting go of those dropped unshown when many are out.
   void handOut(Root root);
 
-  std::unordered_map<std::string, File, NameHash, std::equal_to<>> files_;
+  std::unordered_map<std::string, File, engine::TextHash, std::equal_to<>> files_;
   std::unordered_map<engine::Node*, Root> out_;
   size_t sweepAt_;
 };

@@ -134,10 +134,10 @@ bool GlobalEffectComponent::init() {
 void GlobalEffectComponent::setOwner(engine::Object* owner) {
   Component::setOwner(owner);
   layer_ = dynamic_cast<engine::Node*>(owner);
-  world_ = dynamic_cast<GameWorld*>(owner);
+  world_ = GameWorld::boardLayerOf(owner);
 }
 
-EffectPool* GlobalEffectComponent::pool() const { return world_ ? world_->getEffectPool() : nullptr; }
+EffectPool* GlobalEffectComponent::pool() const { return GameWorld::effectPoolOf(world_); }
 
 bool GlobalEffectComponent::registerMessages() {
   engine::log("GlobalEffectComponent::registerMessages");

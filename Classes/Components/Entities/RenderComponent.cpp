@@ -1,10 +1,11 @@
 #include "Classes/Components/Entities/RenderComponent.h"
 
-#include <string_view>
+#include <functional>
 #include <unordered_map>
 
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Utils/AnimationHelper.h"
+#include "Engine/Core/TextHash.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteFrame.h"
 
@@ -14,15 +15,10 @@ namespace {
 
 constexpr const char* kLayoutSuffix = ".ccbi";
 
-struct NameHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
 // Every piece drawn from a file names its picture in the pieces' folder: each path is written once, kept
 // for the process (a board has a few dozen kinds of piece).
 const std::string& picturePath(const std::string& resource) {
-  static auto* paths = new std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>();
+  static auto* paths = new std::unordered_map<std::string, std::string, engine::TextHash, std::equal_to<>>();
   if (const auto found = paths->find(resource); found != paths->end()) return found->second;
   return paths->emplace(resource, RenderComponent::kPictureFolder + resource).first->second;
 }

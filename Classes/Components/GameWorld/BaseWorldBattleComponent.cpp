@@ -47,7 +47,7 @@ bool BaseWorldBattleComponent::init() {
 
 void BaseWorldBattleComponent::setOwner(engine::Object* owner) {
   Component::setOwner(owner);
-  layer_ = dynamic_cast<GameWorld*>(owner);
+  layer_ = GameWorld::boardLayerOf(owner);
 }
 
 GameWorldContentComponent* BaseWorldBattleComponent::getBoard() const {

@@ -40,6 +40,9 @@ engine::Point pointOf(engine::Object* object) {
   return point ? point->getValue() : engine::Point();
 }
 
+// A projectile starts at full size from the player's own board, smaller from the mirror.
+float startScale(bool own) { return own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale; }
+
 }  // namespace
 
 ComboComponent* ComboComponent::create() {
@@ -78,7 +81,7 @@ bool ComboComponent::registerMessages() {
 
 void ComboComponent::setOwner(engine::Object* owner) {
   Component::setOwner(owner);
-  layer_ = dynamic_cast<GameWorld*>(owner);
+  layer_ = GameWorld::boardLayerOf(owner);
 }
 
 std::string ComboComponent::comboFileOf(int fruitId) {
@@ -106,7 +109,7 @@ ComboComponent::Tint ComboComponent::tintOf(int fruitId) const {
   return tint;
 }
 
-EffectPool* ComboComponent::pool() const { return layer_ ? layer_->getEffectPool() : nullptr; }
+EffectPool* ComboComponent::pool() const { return GameWorld::effectPoolOf(layer_); }
 
 engine::Node* ComboComponent::battleScreen() const { return layer_ ? layer_->battleNode() : nullptr; }
 
@@ -162,8 +165,7 @@ engine::Dictionary* ComboComponent::projectile(engine::Object* start, const engi
   info->setObject(CCPointValue::create(to), "toPosition");
   info->setObject(engine::String::create(comboFileOf(fruitId)), "comboFile");
   info->setObject(engine::Integer::create(fruitId), "entityId");
-  info->setObject(engine::Float::create(own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale),
-                  "scale");
+  info->setObject(engine::Float::create(startScale(own)), "scale");
   const Tint tint = tintOf(fruitId);
   info->setObject(engine::Integer::create(tint.r), "R");
   info->setObject(engine::Integer::create(tint.g), "G");
@@ -223,7 +225,7 @@ void ComboComponent::showAttackImmediately(const engine::Point& from, const engi
   // Shown at once: the queue's description of the projectile is not needed.
   if (!battleScreen()) return;
   const Tint tint = tintOf(fruitId);
-  const Shot shot{from, to, tint.colour(), own ? 1.0f : KZConfig::gameConfig.ComboAttackFromSmallMapScale};
+  const Shot shot{from, to, tint.colour(), startScale(own)};
   launch(shot, engine::Integer::create(fruitId));
 }
 

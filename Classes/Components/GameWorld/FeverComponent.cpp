@@ -68,7 +68,7 @@ bool FeverComponent::registerMessages() {
 
 void FeverComponent::setOwner(engine::Object* owner) {
   Component::setOwner(owner);
-  layer_ = dynamic_cast<GameWorld*>(owner);
+  layer_ = GameWorld::boardLayerOf(owner);
 }
 
 void FeverComponent::onBattleAttack(CCMessage*) {
