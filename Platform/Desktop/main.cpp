@@ -11,11 +11,13 @@
 #include "Classes/AppDelegate.h"
 #include "Classes/InterfaceAndroid.h"
 #include "Classes/LaunchOptions.h"
+#include "Engine/Core/LargePages.h"
 #include "Engine/Files/FileUtils.h"
 #include "Engine/Scene/Application.h"
 #include "Platform/Desktop/DesktopJavaPart.h"
 
 int main(int argc, char** argv) {
+  engine::growHeapOnLargePages();
   std::string home;
   kz::LaunchOptions& launch = kz::LaunchOptions::shared();
   engine::PlatformOptions platform;

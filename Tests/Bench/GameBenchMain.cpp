@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "Classes/Network/NetworkSettings.h"
+#include "Engine/Core/LargePages.h"
 #include "Engine/Core/Log.h"
 #include "Tests/Bench/GameBench.h"
 
@@ -75,6 +76,8 @@ int runApart(const Part& part) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the game does: the figures are the game's own.
+  engine::growHeapOnLargePages();
   CLI::App app("The game's speed, measured on the real application");
   int battles = kDefaultBattles;
   std::string only;
