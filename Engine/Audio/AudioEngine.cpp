@@ -55,6 +55,7 @@ void AudioEngine::closeDevice() {
   musicPlaying_ = musicPaused_ = false;
   channelOfHandle_.clear();
   handleOnChannel_.clear();
+  foundSilent_.clear();
 }
 
 bool AudioEngine::isSilent() {
@@ -69,13 +70,19 @@ void AudioEngine::noteUnreadable(const std::string& path) {
 std::string AudioEngine::readable(const std::string& path, bool music) {
   openDevice();
   if (unreadable_.count(path)) return {};
-  const FileUtils& files = FileUtils::shared();
-  std::string full = files.fullPathForFilename(path);
-  const bool ok =
-      device_ ? (music ? device_->loadMusic(full) : device_->loadEffect(full)) : files.isFileExist(full);
-  if (ok) return full;
+  std::string full = FileUtils::shared().fullPathForFilename(path);
+  if (device_ ? (music ? device_->loadMusic(full) : device_->loadEffect(full)) : isFoundSilent(full))
+    return full;
   noteUnreadable(path);
   return {};
+}
+
+bool AudioEngine::isFoundSilent(const std::string& full) {
+  // Every effect of a busy frame asks: one look at the disk a file, not one a play.
+  if (foundSilent_.count(full)) return true;
+  if (!FileUtils::shared().isFileExist(full)) return false;
+  foundSilent_.insert(full);
+  return true;
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) { readable(path, true); }
@@ -161,7 +168,12 @@ void AudioEngine::stopAllEffects() {
 void AudioEngine::preloadEffect(const std::string& path) { readable(path, false); }
 
 void AudioEngine::unloadEffect(const std::string& path) {
-  if (device_) device_->unloadEffect(FileUtils::shared().fullPathForFilename(path));
+  const std::string full = FileUtils::shared().fullPathForFilename(path);
+  if (device_) {
+    device_->unloadEffect(full);
+  } else {
+    foundSilent_.erase(full);
+  }
 }
 
 void AudioEngine::setEffectsVolume(float volume) {

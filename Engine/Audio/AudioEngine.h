@@ -4,7 +4,8 @@
 //
 // - With no usable sound device everything works silently: music keeps its playing state, effects still get
 //   non-zero handles, unique per play. One line says that the game runs silent.
-// - A sound file that cannot be read is logged once, with its name; playing it again stays quiet.
+// - A sound file that cannot be read is logged once, with its name; playing it again stays quiet. One that
+//   was read is not looked for again until it is unloaded, silent or not, as a device keeps what it loaded.
 // - Effect handles are never 0 and never reused; stopping 0, a finished effect or a handle whose channel has
 //   since gone to another effect does nothing.
 //
@@ -64,6 +65,7 @@ class AudioEngine {
   // The full path, or empty when the file cannot be read (logged the first time).
   std::string readable(const std::string& path, bool music);
   void noteUnreadable(const std::string& path);
+  bool isFoundSilent(const std::string& full);
 
   std::unique_ptr<AudioDevice> device_;
   bool opened_ = false;  // tried to open, with or without success
@@ -74,6 +76,8 @@ class AudioEngine {
   std::map<unsigned, int> channelOfHandle_;
   std::vector<unsigned> handleOnChannel_;
   std::set<std::string> unreadable_;
+  // Silent, the full paths of the files found: a device keeps what it loaded instead.
+  std::set<std::string, std::less<>> foundSilent_;
 };
 
 }  // namespace engine

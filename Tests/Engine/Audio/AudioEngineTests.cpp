@@ -142,6 +142,23 @@ TEST(AudioEngine, AnUnreadableSoundIsLoggedOnceByNameAndStillGetsAHandle) {
   EXPECT_EQ(musicLine.count(), 1);
 }
 
+TEST(AudioEngine, SilentASoundFoundIsNotLookedForAgainUntilUnloaded) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioEngine& audio = *AudioEngine::getInstance();
+  ASSERT_TRUE(audio.isSilent());
+  ExpectLogged missing("gone-effect\\.ogg");
+  const std::string effect = writeBytes("gone-effect.ogg", "not decoded when silent");
+  EXPECT_NE(audio.playEffect(effect), 0u);
+  // Found once, it is taken as loaded, as a device keeps its chunk: taking the file away changes nothing...
+  std::filesystem::remove(effect);
+  EXPECT_NE(audio.playEffect(effect), 0u);
+  EXPECT_EQ(missing.count(), 0);
+  // ...until it is unloaded, and looked for again.
+  audio.unloadEffect(effect);
+  EXPECT_NE(audio.playEffect(effect), 0u);
+  EXPECT_EQ(missing.count(), 1);
+}
+
 // A device of two channels that plays every effect on the channel it is told to.
 class FakeDevice : public AudioDevice {
  public:
