@@ -49,14 +49,16 @@ size_t Array::indexOfObject(const Object* object) const {
 void Array::addObject(Object* object) {
   if (!object) return;
   object->retain();
+  if (objects_.capacity() == 0) objects_.reserve(kFirstRoom);
   objects_.push_back(object);
 }
 
 void Array::addObjectsFromArray(const Array* other) {
   if (!other) return;
-  // Copied first: adding an array to itself must not walk a growing list.
-  const std::vector<Object*> added = other->objects_;
-  for (Object* object : added) addObject(object);
+  // Room first, then by place up to the count it had: an array added to itself is not walked as it grows.
+  const size_t count = other->objects_.size();
+  objects_.reserve(std::max(objects_.size() + count, kFirstRoom));
+  for (size_t at = 0; at < count; ++at) addObject(other->objects_[at]);
 }
 
 void Array::insertObject(Object* object, size_t index) {

@@ -48,6 +48,9 @@ class Array : public Object {
   auto end() const { return objects_.end(); }
 
  private:
+  // Most arrays are a message's or a search's handful: their first block holds a few, and growing from one
+  // would make and let go of a block for each of the first doublings.
+  static constexpr size_t kFirstRoom = 4;
   std::vector<Object*> objects_;
 };
 

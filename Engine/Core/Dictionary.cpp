@@ -1,6 +1,7 @@
 #include "Engine/Core/Dictionary.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -87,9 +88,7 @@ void Dictionary::removeObjectForKey(intptr_t key) { remove(Key(key)); }
 void Dictionary::removeAllObjects() {
   std::vector<Entry> removed;
   removed.swap(entries_);
-  textIndex_.clear();
-  integerIndex_.clear();
-  indexed_ = false;
+  index_.reset();
   holes_ = 0;
   kind_ = KeyKind::kNone;
   for (Entry& entry : removed) {
@@ -125,10 +124,10 @@ Object* Dictionary::copyWithZone(Zone* zone) {
 }
 
 std::optional<size_t> Dictionary::positionOf(const Key& key) const {
-  if (indexed_) {
+  if (index_) {
     return std::visit(
         [this](const auto& value) -> std::optional<size_t> {
-          const size_t* position = positionIn(indexFor(textIndex_, integerIndex_, value), value);
+          const size_t* position = positionIn(indexFor(index_->text, index_->integer, value), value);
           return position ? std::optional(*position) : std::nullopt;
         },
         key);
@@ -140,12 +139,12 @@ std::optional<size_t> Dictionary::positionOf(const Key& key) const {
 }
 
 void Dictionary::buildIndex() {
-  indexed_ = true;
+  index_ = std::make_unique<Index>();
   for (size_t position = 0; position < entries_.size(); ++position) {
     if (!entries_[position].value) continue;
     std::visit(
         [this, position](const auto& value) {
-          fileIn(indexFor(textIndex_, integerIndex_, value), value, position);
+          fileIn(indexFor(index_->text, index_->integer, value), value, position);
         },
         entries_[position].key);
   }
@@ -157,9 +156,9 @@ Object* Dictionary::find(const Key& key) const {
 }
 
 Object* Dictionary::findText(std::string_view key) const {
-  if (indexed_) {
-    const auto found = textIndex_.find(key);
-    return found == textIndex_.end() ? nullptr : entries_[found->second].value;
+  if (index_) {
+    const auto found = index_->text.find(key);
+    return found == index_->text.end() ? nullptr : entries_[found->second].value;
   }
   // A payload's few entries are walked, their keys all text or none.
   if (kind_ != KeyKind::kText) return nullptr;
@@ -180,10 +179,10 @@ void Dictionary::set(Key key, Object* object) {
 
   object->retain();
   size_t position = entries_.size();
-  if (indexed_) {
+  if (index_) {
     position = std::visit(
         [this](const auto& value) {
-          return fileIn(indexFor(textIndex_, integerIndex_, value), value, entries_.size());
+          return fileIn(indexFor(index_->text, index_->integer, value), value, entries_.size());
         },
         key);
   } else if (const std::optional<size_t> found = positionOf(key)) {
@@ -192,7 +191,7 @@ void Dictionary::set(Key key, Object* object) {
   if (position == entries_.size()) {
     if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
     entries_.push_back({std::move(key), object});
-    if (!indexed_ && entries_.size() > kLookedThrough) buildIndex();
+    if (!index_ && entries_.size() > kLookedThrough) buildIndex();
   } else {
     // Released after the entry changed: the old value's destructor may look at this dictionary.
     std::exchange(entries_[position].value, object)->release();
@@ -201,12 +200,12 @@ void Dictionary::set(Key key, Object* object) {
 
 void Dictionary::remove(const Key& key) {
   const std::optional<size_t> position =
-      indexed_ ? std::visit(
-                     [this](const auto& value) {
-                       return takeOut(indexFor(textIndex_, integerIndex_, value), value);
-                     },
-                     key)
-               : positionOf(key);
+      index_ ? std::visit(
+                   [this](const auto& value) {
+                     return takeOut(indexFor(index_->text, index_->integer, value), value);
+                   },
+                   key)
+             : positionOf(key);
   if (!position) return;
 
   Object* removed = std::exchange(entries_[*position].value, nullptr);
@@ -215,7 +214,7 @@ void Dictionary::remove(const Key& key) {
     entries_.clear();
     holes_ = 0;
     kind_ = KeyKind::kNone;
-    indexed_ = false;  // the index is empty: an emptied dictionary walks its entries again
+    index_.reset();  // the index is empty: an emptied dictionary walks its entries again
   } else if (holes_ * 2 > entries_.size()) {
     compact();
   }
@@ -234,10 +233,11 @@ void Dictionary::compact() const {
   entries_.erase(std::remove_if(firstHole, entries_.end(), [](const Entry& entry) { return !entry.value; }),
                  entries_.end());
   holes_ = 0;
-  if (!indexed_) return;
+  if (!index_) return;
   for (size_t i = from; i < entries_.size(); ++i) {
-    std::visit([this, i](const auto& value) { refile(indexFor(textIndex_, integerIndex_, value), value, i); },
-               entries_[i].key);
+    std::visit(
+        [this, i](const auto& value) { refile(indexFor(index_->text, index_->integer, value), value, i); },
+        entries_[i].key);
   }
 }
 

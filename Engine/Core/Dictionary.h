@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,9 +92,13 @@ class Dictionary : public Object {
   // A removed entry keeps its place with a null value until the next compaction.
   mutable std::vector<Entry> entries_;
   mutable size_t holes_ = 0;
-  bool indexed_ = false;  // the indices below hold every key; otherwise they are empty
-  mutable TextIndex textIndex_;
-  mutable IntegerIndex integerIndex_;
+  // Every key's place, made once the dictionary outgrows the walk; a payload's few entries go without, and
+  // without its block and the lines the empty maps would take in every dictionary.
+  struct Index {
+    TextIndex text;
+    IntegerIndex integer;
+  };
+  std::unique_ptr<Index> index_;
 };
 
 }  // namespace engine

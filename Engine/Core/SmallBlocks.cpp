@@ -17,13 +17,21 @@ void SmallBlocks::give(void* block) {
   keep(block, classOf(usable));
 }
 
+void SmallBlocks::keepRarely(void* block, Kept& kept) {
+  if (!block) return;
+  if (!kept.blocks) kept.blocks = static_cast<void**>(std::malloc(kKeptOfOneSize * sizeof(void*)));
+  if (!kept.blocks || kept.count >= kKeptOfOneSize) {
+    std::free(block);
+    return;
+  }
+  kept.blocks[kept.count++] = block;
+}
+
 void SmallBlocks::release() {
-  for (size_t at = 0; at < kClasses; ++at) {
-    while (Link* block = kept_[at]) {
-      kept_[at] = block->next;
-      std::free(block);
-    }
-    count_[at] = 0;
+  for (Kept& kept : kept_) {
+    while (kept.count > 0) std::free(kept.blocks[--kept.count]);
+    std::free(kept.blocks);
+    kept.blocks = nullptr;
   }
 }
 

@@ -9,6 +9,11 @@
 // Every block comes from `malloc`, in the size the heap would make for the request, so a block is the same
 // whether the cache or the heap made it: the cache may keep a block that another thread made on the heap,
 // and a block it hands out may go back to the heap on another thread.
+//
+// The kept blocks of a size are listed in an array of their addresses, not linked through the blocks
+// themselves: a block handed out is not read before its new owner writes it, and taking one block after
+// another does not wait on each one's memory to learn where the next is. Between two frames the kept blocks
+// go cold, and a link in each would cost a busy frame one dependent miss per block it makes.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,11 +40,8 @@ class SmallBlocks {
   void* take(size_t size) {
     if (size > kLargest) return std::malloc(size);
     const size_t at = classOf(size);
-    if (Link* block = kept_[at]) {
-      kept_[at] = block->next;
-      --count_[at];
-      return block;
-    }
+    Kept& kept = kept_[at];
+    if (kept.count > 0) return kept.blocks[--kept.count];
     return std::malloc(usableIn(at));
   }
   // A block from `take` or `malloc` of `size` bytes.
@@ -55,7 +57,7 @@ class SmallBlocks {
   // Gives every kept block back to the heap.
   void release();
 
-  size_t kept(size_t size) const { return size > kLargest ? 0 : count_[classOf(size)]; }
+  size_t kept(size_t size) const { return size > kLargest ? 0 : kept_[classOf(size)].count; }
 
   // The heap's block for a request: a multiple of 16 bytes with 8 of them its own, at least 32 in all.
   static constexpr size_t classOf(size_t size) {
@@ -65,23 +67,24 @@ class SmallBlocks {
 
  private:
   static constexpr size_t kClasses = (kLargest - kSmallest + 15) / 16 + 1;  // classOf(kLargest) + 1
-  struct Link {
-    Link* next;
+  // The kept blocks of one size, newest last. The array is made from the heap when the first block of its
+  // size is kept, with room for the most that are kept.
+  struct Kept {
+    void** blocks = nullptr;
+    uint32_t count = 0;
   };
   void keep(void* block, size_t at) {
-    if (!block) return;
-    if (count_[at] >= kKeptOfOneSize) {
-      std::free(block);
+    Kept& kept = kept_[at];
+    if (block && kept.blocks && kept.count < kKeptOfOneSize) {
+      kept.blocks[kept.count++] = block;
       return;
     }
-    auto* link = static_cast<Link*>(block);
-    link->next = kept_[at];
-    kept_[at] = link;
-    ++count_[at];
+    keepRarely(block, kept);
   }
+  // Out of line: a null block, a full array, or a size's first block, which makes its array.
+  static void keepRarely(void* block, Kept& kept);
 
-  Link* kept_[kClasses] = {};
-  uint32_t count_[kClasses] = {};
+  Kept kept_[kClasses] = {};
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "Classes/Entities/GameEntity.h"
 #include "Classes/Utils/CCValue.h"
 #include "Classes/Utils/GameUtils.h"
+#include "Engine/Core/Cast.h"
 #include "Engine/Core/Dictionary.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
@@ -68,8 +69,11 @@ void TransferEffectComponent::onFruitExplode(CCMessage*) {
   auto* data = engine::Dictionary::create();
   data->setObject(engine::Integer::create(kGlobalEffectFruitExplode), "type");
   data->setObject(CCPointValue::create(cellCentre(piece)), "position");
-  data->setObject(engine::String::create(row ? row->getStdString("ExplodeEffect") : std::string()),
-                  "effectFile");
+  // The row's own text goes with the message: the table outlives it and nobody changes its texts.
+  engine::String* file =
+      row ? engine::castTo<engine::String>(row->getDictionaryObject()->objectForKey("ExplodeEffect"))
+          : nullptr;
+  data->setObject(file ? file : engine::String::create(std::string()), "effectFile");
   CCMessageManager::defaultManager()->dispatchMessageWithType(kMsgPlayGlobalEffect, this, nullptr, data);
 }
 

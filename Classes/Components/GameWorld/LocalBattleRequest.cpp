@@ -188,14 +188,17 @@ void LocalBattleRequest::sendAIBattleAttackResult(int entityId, engine::Array* p
 
 void LocalBattleRequest::sendAIBattleAttackResult(engine::Array* results, int category, int functionalId) {
   auto* entities = engine::Array::create();
-  if (results) {
+  if (results && results->count() > 0) {
+    // Every fruit of one attack shares its kind; its boxes are read only, so the fruits share them too.
+    engine::Integer* functional = boxed(functionalId);
+    engine::Integer* kind = boxed(category);
     for (engine::Object* object : *results) {
       auto* result = engine::castTo<engine::Dictionary>(object);
       if (!result) continue;
       auto* entity = engine::Dictionary::create();
       for (const char* key : {"entityId", "column", "row"}) entity->setObject(result->objectForKey(key), key);
-      entity->setObject(boxed(functionalId), "functionalId");
-      entity->setObject(boxed(category), "category");
+      entity->setObject(functional, "functionalId");
+      entity->setObject(kind, "category");
       entities->addObject(entity);
     }
   }
