@@ -713,6 +713,50 @@ TEST_F(MessageManagerTest, AListTakenAgainIsNotReachedFromWhereItWas) {
   EXPECT_EQ(keep->retainCount(), 1u);
 }
 
+// A receiver with more places than its record holds keeps them all, in order, through removals that tidy
+// them back into the record and registrations that move them out again.
+TEST_F(MessageManagerTest, AReceiverWithManyTypesKeepsEveryPlace) {
+  auto entity = make("entity");
+  constexpr unsigned kFirst = 100;
+  constexpr unsigned kTypes = 24;
+  const auto reached = [&] {
+    std::vector<unsigned> types;
+    for (unsigned type = kFirst; type < kFirst + kTypes; ++type) {
+      calls.clear();
+      bus()->dispatchMessageWithType(type, nullptr, entity);
+      if (!calls.empty()) types.push_back(type);
+    }
+    return types;
+  };
+  // Made from the last type to the first: each place goes in ahead of those already there.
+  for (unsigned type = kFirst + kTypes; type-- > kFirst;) {
+    ASSERT_TRUE(bus()->registerReceiver(entity, type, nullptr, &Listener::onA));
+  }
+  EXPECT_EQ(reached().size(), kTypes);
+  // All but every sixth go: the gone places are tidied away.
+  std::vector<unsigned> kept;
+  for (unsigned type = kFirst; type < kFirst + kTypes; ++type) {
+    if ((type - kFirst) % 6 == 0) {
+      kept.push_back(type);
+    } else {
+      bus()->removeReceiver(entity, type);
+    }
+  }
+  EXPECT_EQ(reached(), kept);
+  for (unsigned type = kFirst; type < kFirst + kTypes; ++type) {
+    EXPECT_EQ(bus()->isRegisterReceiver(entity, type, nullptr, &Listener::onA), (type - kFirst) % 6 == 0);
+  }
+  // Back again, and out of the record once more.
+  for (unsigned type = kFirst; type < kFirst + kTypes; ++type) {
+    EXPECT_EQ(bus()->registerReceiver(entity, type, nullptr, &Listener::onA), (type - kFirst) % 6 != 0);
+  }
+  EXPECT_EQ(assertions_.size(), kept.size());  // the ones still there are refused
+  EXPECT_EQ(reached().size(), kTypes);
+  bus()->removeReceiver(entity);
+  EXPECT_TRUE(reached().empty());
+  EXPECT_EQ(entity->retainCount(), 1u);
+}
+
 // A run of registrations does what each `registerOwned` would have done in turn, refusals included.
 TEST_F(MessageManagerTest, ARunOfRegistrationsIsEachRegistrationInTurn) {
   auto entity = make("entity");
