@@ -116,9 +116,10 @@ class Component : public engine::Object, public ComponentInterface {
   static_assert(std::is_trivially_copyable_v<OwnerRegistration> &&
                 std::is_trivially_destructible_v<OwnerRegistration>);
 
+  // Ahead of the room, with the fields that making and cleaning up a component touch anyway.
+  std::vector<OwnerRegistration> moreRegistrations_;
   // The first `registrationCount_` are the ones made.
   InPlace registrations_;
-  std::vector<OwnerRegistration> moreRegistrations_;
 };
 
 }  // namespace kz

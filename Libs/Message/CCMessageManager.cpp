@@ -32,7 +32,8 @@ constexpr unsigned kTypesByNumber = 1024;
 
 // A receiver's places are sorted by type, then sender key.
 constexpr auto kPlacedBefore = [](const auto& place, const std::pair<unsigned, intptr_t>& key) {
-  return place.type < key.first || (place.type == key.first && place.sender < key.second);
+  return place.type < key.first ||
+         (place.type == key.first && static_cast<intptr_t>(place.sender) < key.second);
 };
 
 bool checkRemovalReceiver(const Object* receiver) {
@@ -120,7 +121,7 @@ inline const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t recei
   if (!noted) return nullptr;
   const auto& places = noted->places;
   const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
-  return at != places.end() && at->type == type && at->sender == sender && at->live() ? &*at : nullptr;
+  return at != places.end() && at->type == type && at->sender == sender && at->live(noted) ? &*at : nullptr;
 }
 
 CCMessageManager::Table& CCMessageManager::makeTable(unsigned type) {
@@ -180,10 +181,11 @@ void CCMessageManager::compact(Chain& chain, size_t deadPerLive) {
   chain.dead = 0;
 }
 
-void CCMessageManager::keep(Chain& chain) {
+void CCMessageManager::keep(Chain& chain, unsigned type) {
   chain.kept = true;
   for (List& list : listStore_) {
-    if (list.chain == &chain && !list.empty()) chain.slots.push_back(Slot{&list, list.number});
+    if (list.type == type && !list.forSender && !list.empty())
+      chain.slots.push_back(Slot{&list, list.number});
   }
   std::sort(chain.slots.begin(), chain.slots.end(),
             [](const Slot& a, const Slot& b) { return a.number < b.number; });
@@ -205,15 +207,16 @@ inline CCMessageManager::List* CCMessageManager::makeList(Receiver& receiver, un
   Chain* chain = &table.anySender;
   list->number = ++lists_;
   list->receiver = &receiver;
+  list->type = type;
+  list->sender = static_cast<uint32_t>(sender);
   list->forSender = sender != kAnySender;
   if (list->forSender) {
     chain = &table.senders[sender];
     chain->kept = true;
     list->table = &table;
-    list->sender = sender;
+    list->chain = chain;
     ++chain->live;
   }
-  list->chain = chain;
   if (chain->kept) {
     list->slot = static_cast<uint32_t>(chain->slots.size()) & 0x7fffffffu;
     chain->slots.push_back(Slot{list, list->number});
@@ -221,17 +224,21 @@ inline CCMessageManager::List* CCMessageManager::makeList(Receiver& receiver, un
   return list;
 }
 
+inline CCMessageManager::Chain& CCMessageManager::chainOf(const List& list) const {
+  return list.forSender ? *list.chain : findTable(list.type)->anySender;
+}
+
 [[gnu::always_inline]] inline void CCMessageManager::retire(List& list) {
   --list.receiver->live;
   spareLists_.push_back(&list);
-  Chain& chain = *list.chain;
+  Chain& chain = chainOf(list);
   if (!chain.kept) return;
   chain.slots[list.slot].number = 0;
   ++chain.dead;
   if (list.forSender) {
     --list.receiver->forSender;
     if (--chain.live == 0 && chain.walks == 0) {
-      list.table->senders.erase(list.sender);
+      list.table->senders.erase(static_cast<intptr_t>(list.sender));
       return;
     }
   }
@@ -245,7 +252,7 @@ void CCMessageManager::tidy(Receiver& receiver) {
     receiver.forSender = 0;
     receivers_.erase(receiver.key);
   } else if (receiver.places.size() > 2 * receiver.live + kGonePlacesKept) {
-    std::erase_if(receiver.places, [](const Place& place) { return !place.live(); });
+    std::erase_if(receiver.places, [&receiver](const Place& place) { return !place.live(&receiver); });
   }
 }
 
@@ -277,7 +284,7 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
   const bool placed = at != places.end() && at->type == type && at->sender == sender;
   List* list = nullptr;
-  if (placed && at->live()) {
+  if (placed && at->live(&receiver)) {
     list = at->list;
     for (const Entry& existing : *list) {
       if (existing.handler == registration.handler && existing.handlerObject == handlerObject) {
@@ -289,7 +296,7 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
     list = makeList(receiver, type, sender);
     ++receiver.live;
     if (sender != kAnySender) ++receiver.forSender;
-    const Place place{type, sender, list, list->number};
+    const Place place{type, static_cast<uint32_t>(sender), list};
     if (placed) {
       *at = place;  // the gone place of the same type and sender
     } else {
@@ -303,7 +310,6 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   list->add(Entry{registration.handler, handlerObject});
   handlerObject->retain();
   registration.list = list;
-  registration.number = list->number;
   return true;
 }
 
@@ -397,7 +403,7 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
   for (; index < places.size(); ++index) {
     const Place& place = places[index];
     if (type && place.type != *type) break;
-    if ((sender && place.sender != *sender) || !place.live()) continue;
+    if ((sender && static_cast<intptr_t>(place.sender) != *sender) || !place.live(noted)) continue;
     List& list = *place.list;
     if (handlerObject) {
       // Exactly one registration, the first with both.
@@ -421,10 +427,11 @@ void CCMessageManager::removeUnder(Object* receiver, std::span<const Registratio
   Receiver* noted = nullptr;
   for (const Registration& registration : registrations) {
     // As registered through `registerOwned`, and the receiver has only any-sender lists: the list noted is
-    // the one place the registration can be, if it is the same list still.
+    // the one place the registration can be, if it is still the receiver's list of that type from any
+    // sender (the same list, or the one made again in its record).
     List* const list = registration.list;
-    if (list && list->number == registration.number && !list->empty() && list->receiver->forSender == 0 &&
-        list->receiver->key == keyOf(receiver)) {
+    if (list && !list->empty() && list->type == registration.type && !list->forSender &&
+        list->receiver->forSender == 0 && list->receiver->key == keyOf(receiver)) {
       noted = list->receiver;
       if (takeFromList(*list, registration.handler)) retire(*list);
       continue;
@@ -435,7 +442,7 @@ void CCMessageManager::removeUnder(Object* receiver, std::span<const Registratio
         std::lower_bound(places.begin(), places.end(),
                          std::pair(registration.type, std::numeric_limits<intptr_t>::min()), kPlacedBefore);
     for (; at != places.end() && at->type == registration.type; ++at) {
-      if (at->live() && takeFromList(*at->list, registration.handler)) retire(*at->list);
+      if (at->live(noted) && takeFromList(*at->list, registration.handler)) retire(*at->list);
     }
   }
   if (noted) tidy(*noted);
@@ -499,7 +506,7 @@ void CCMessageManager::reset() {
   const size_t from = dropped_.size();
   receivers_.forEach([this](Receiver& receiver) {
     for (const Place& place : receiver.places) {
-      if (!place.live()) continue;
+      if (!place.live(&receiver)) continue;
       for (const Entry& entry : *place.list) drop(entry, place.list->number);
       place.list->clear();
       retire(*place.list);
@@ -569,7 +576,7 @@ void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, C
   }
   // Handlers add and remove registrations while this goes on: the slots stay where they are while a walk is
   // on the chain, new lists join at the end, and the lists after this one are as the handlers left them.
-  if (!chain->kept) keep(*chain);
+  if (!chain->kept) keep(*chain, type);
   ++chain->walks;
   for (size_t at = 0; at < chain->slots.size(); ++at) {
     const Slot slot = chain->slots[at];

@@ -120,10 +120,9 @@ class CCMessageManager : public engine::Object {
     engine::Object* receiver;
     unsigned type;
     MessageSelector handler;
-    // The list the registration joined, as it was then: a removal that finds it unchanged takes the
-    // registration from it without a search.
+    // The list the registration joined: a removal that finds it still the receiver's list of that type
+    // from any sender takes the registration from it without a search.
     List* list = nullptr;
-    uint64_t number = 0;
   };
   // The five-argument `registerReceiver` for the registration's receiver, type and handler, from any sender,
   // noting in it where the registration went.
@@ -165,25 +164,32 @@ class CCMessageManager : public engine::Object {
   // numbered as they are made, and a chain runs them in that order; a list emptied and made again is a new
   // one. Lists stay where they are made and are reused once emptied, so that a registration finds its list,
   // and a removal takes it out, without searching a table: pieces make and remove dozens of registrations
-  // each. What a registration, a removal and a run read sits in the record's first cache line: most lists
-  // hold one registration, kept in the record itself; a second one moves them all to `more`. A list with no
-  // registration is emptied, and waits to be taken again.
+  // each. What a registration, a removal and a run read sits in the record's first cache line, which also
+  // says whose list it is, so that a place or a registration's note is checked against the list alone: most
+  // lists hold one registration, kept in the record itself; a second one moves them all to `more`. A list
+  // with no registration is emptied, and waits to be taken again.
   struct alignas(64) List {
     uint64_t number = 0;
     Receiver* receiver = nullptr;
-    Chain* chain = nullptr;
+    unsigned type = 0;
+    uint32_t sender = 0;  // the sender key: object ids are 32 bits
     uint32_t count = 0;
     uint32_t slot : 31 = 0;      // where the chain has it, when it keeps slots
     uint32_t forSender : 1 = 0;  // made under a sender key other than any sender's
     Entry first{};
     std::vector<Entry> more;  // all of them, while there are more than one
-    // Set for a list made for one sender only, whose chain goes with its last list.
+    // Set for a list made for one sender only, whose chain goes with its last list; an any-sender list's
+    // chain is its type's table's.
+    Chain* chain = nullptr;
     Table* table = nullptr;  // its type's, which stays where it is: tables are never erased
-    intptr_t sender = 0;
 
     const Entry* begin() const { return count <= 1 ? &first : more.data(); }
     const Entry* end() const { return begin() + count; }
     bool empty() const { return count == 0; }
+    // Whether this is the receiver's list of the type and sender key now.
+    bool isOf(const Receiver* owner, unsigned ofType, intptr_t ofSender) const {
+      return count != 0 && receiver == owner && type == ofType && static_cast<intptr_t>(sender) == ofSender;
+    }
     void add(const Entry& entry);
     void eraseAt(size_t at);
     void clear() {
@@ -216,13 +222,14 @@ class CCMessageManager : public engine::Object {
     std::pmr::unordered_map<intptr_t, Chain> senders;
   };
   // Where a receiver has a list. The place is gone once its list is emptied (or made again for another
-  // place), and then only waits to be tidied away or taken by the next list of its type and sender.
+  // place), and then only waits to be tidied away or taken by the next list of its type and sender. A
+  // receiver has one place for each type and sender key, so a list that is the receiver's of the place's
+  // type and sender is the place's.
   struct Place {
     unsigned type;
-    intptr_t sender;
+    uint32_t sender;
     List* list;
-    uint64_t number;  // the list's, when it was made for this place
-    bool live() const { return list->number == number && !list->empty(); }
+    bool live(const Receiver* owner) const { return list->isOf(owner, type, sender); }
   };
   // What the bus keeps for one receiver: its places, sorted by type and sender, and how many are live, so
   // that a removal finds out at once whether it was the receiver's last, and whether the receiver has any
@@ -268,8 +275,9 @@ class CCMessageManager : public engine::Object {
   // Clears a chain's dead slots once there are more than `deadPerLive` for each live one; no walk may be on
   // it.
   static void compact(Chain& chain, size_t deadPerLive);
-  // The chain's slots for its lists, gathered the first time it is walked.
-  void keep(Chain& chain);
+  // The any-sender chain's slots for the type's lists, gathered the first time it is walked.
+  void keep(Chain& chain, unsigned type);
+  Chain& chainOf(const List& list) const;
   // Runs the message through one type's table: the sender's lists, then the any-sender ones. `newest` is the
   // last list that existed when the dispatch began: lists made during the dispatch are not reached by it.
   void deliver(unsigned type, CCMessage* message, engine::Object* receiver, uint64_t newest);

@@ -677,6 +677,86 @@ TEST_F(MessageManagerTest, NotedRegistrationsAreTakenAsTheSearchWouldTakeThem) {
   EXPECT_EQ(first->retainCount(), 1u);
 }
 
+// A list emptied is taken again by the next registration anywhere: neither the receiver's old place nor a
+// registration's note reaches it once it is another receiver's, or the same receiver's for another type.
+TEST_F(MessageManagerTest, AListTakenAgainIsNotReachedFromWhereItWas) {
+  constexpr unsigned kTypeC = 9;
+  auto entity = make("entity");
+  auto other = make("other");
+  auto first = make("first");
+  auto second = make("second");
+  auto third = make("third");
+  auto keep = make("keep");
+  using Registration = CCMessageManager::Registration;
+  bus()->registerReceiver(entity, kTypeB, nullptr, &Listener::onB, keep);  // the receiver stays
+  Registration noted{entity, kTypeA, &Listener::onA};
+  ASSERT_TRUE(bus()->registerOwned(noted, first));
+  bus()->removeReceiver(entity, kTypeA);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Object* const taker = round == 0 ? other.get() : entity.get();
+    Object* const handlerObject = round == 0 ? second.get() : third.get();
+    const unsigned type = round == 0 ? kTypeA : kTypeC;
+    bus()->registerReceiver(taker, type, nullptr, &Listener::onA, handlerObject);
+    EXPECT_FALSE(bus()->isRegisterReceiver(entity, kTypeA, nullptr, &Listener::onA, handlerObject));
+    bus()->removeReceivers(std::vector<Registration>{noted});
+    EXPECT_EQ(handlerObject->retainCount(), 2u);
+    calls.clear();
+    bus()->dispatchMessageWithType(kTypeA, nullptr, entity);
+    bus()->dispatchMessageWithType(type, nullptr, taker);
+    EXPECT_EQ(calls, std::vector<std::string>{round == 0 ? "second.a" : "third.a"});
+    bus()->removeReceiver(taker, type);
+    EXPECT_EQ(handlerObject->retainCount(), 1u);
+  }
+  EXPECT_EQ(first->retainCount(), 1u);
+  bus()->removeReceiver(entity);
+  EXPECT_EQ(keep->retainCount(), 1u);
+}
+
+// A receiver with more places than its record holds keeps them all, in order, through removals that tidy
+// them back into the record and registrations that move them out again.
+TEST_F(MessageManagerTest, AReceiverWithManyTypesKeepsEveryPlace) {
+  auto entity = make("entity");
+  constexpr unsigned kFirst = 100;
+  constexpr unsigned kTypes = 24;
+  const auto reached = [&] {
+    std::vector<unsigned> types;
+    for (unsigned type = kFirst; type < kFirst + kTypes; ++type) {
+      calls.clear();
+      bus()->dispatchMessageWithType(type, nullptr, entity);
+      if (!calls.empty()) types.push_back(type);
+    }
+    return types;
+  };
+  // Made from the last type to the first: each place goes in ahead of those already there.
+  for (unsigned type = kFirst + kTypes; type-- > kFirst;) {
+    ASSERT_TRUE(bus()->registerReceiver(entity, type, nullptr, &Listener::onA));
+  }
+  EXPECT_EQ(reached().size(), kTypes);
+  // All but every sixth go: the gone places are tidied away.
+  std::vector<unsigned> kept;
+  for (unsigned type = kFirst; type < kFirst + kTypes; ++type) {
+    if ((type - kFirst) % 6 == 0) {
+      kept.push_back(type);
+    } else {
+      bus()->removeReceiver(entity, type);
+    }
+  }
+  EXPECT_EQ(reached(), kept);
+  for (unsigned type = kFirst; type < kFirst + kTypes; ++type) {
+    EXPECT_EQ(bus()->isRegisterReceiver(entity, type, nullptr, &Listener::onA), (type - kFirst) % 6 == 0);
+  }
+  // Back again, and out of the record once more.
+  for (unsigned type = kFirst; type < kFirst + kTypes; ++type) {
+    EXPECT_EQ(bus()->registerReceiver(entity, type, nullptr, &Listener::onA), (type - kFirst) % 6 != 0);
+  }
+  EXPECT_EQ(assertions_.size(), kept.size());  // the ones still there are refused
+  EXPECT_EQ(reached().size(), kTypes);
+  bus()->removeReceiver(entity);
+  EXPECT_TRUE(reached().empty());
+  EXPECT_EQ(entity->retainCount(), 1u);
+}
+
 // A run of registrations does what each `registerOwned` would have done in turn, refusals included.
 TEST_F(MessageManagerTest, ARunOfRegistrationsIsEachRegistrationInTurn) {
   auto entity = make("entity");
