@@ -110,6 +110,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     entry = created.get();
     state_->targets.push_back(std::move(created));
     state_->byNode.emplace(target, entry);
+    target->hadActions_ = true;
   }
   if (!ENGINE_ASSERT(!entry->holds(action), "ActionManager::addAction: the action already runs")) return;
   entry->actions.emplace_back(action);

@@ -49,6 +49,10 @@ class Object {
   virtual long getClassTypeInfo() const { return 0; }
 
  private:
+  friend class Scheduler;
+  // Told once a scheduler first keeps a timer or an update for this object.
+  virtual void becameScheduled() {}
+
   // The release of the last reference, or of none: out of line, and named as the release it is in the log.
   enum LastReference { kLastReference };
   void release(LastReference);

@@ -67,6 +67,7 @@ struct Scheduler::State {
     target->paused = paused;
     targets.push_back(target);
     byObject.emplace(object, target);
+    object->becameScheduled();
     return *target;
   }
 

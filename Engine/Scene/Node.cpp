@@ -353,20 +353,22 @@ void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, th
 Action* Node::getActionByTag(int tag) const {
   return actionManager()->getActionByTag(tag, const_cast<Node*>(this));
 }
-void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+  if (hadActions_) actionManager()->removeAllActionsFromTarget(this);
+}
 
 size_t Node::numberOfRunningActions() const {
   return actionManager()->numberOfRunningActionsInTarget(const_cast<Node*>(this));
 }
 
 void Node::pauseSchedulerAndActions() {
-  scheduler()->pauseTarget(this);
-  actionManager()->pauseTarget(this);
+  if (hadTimers_) scheduler()->pauseTarget(this);
+  if (hadActions_) actionManager()->pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
-  scheduler()->resumeTarget(this);
-  actionManager()->resumeTarget(this);
+  if (hadTimers_) scheduler()->resumeTarget(this);
+  if (hadActions_) actionManager()->resumeTarget(this);
 }
 
 // Timers
@@ -382,7 +384,9 @@ void Node::scheduleOnce(UpdateSelector selector, float delay) {
 void Node::unschedule(UpdateSelector selector) { scheduler()->unschedule(this, selector); }
 void Node::scheduleUpdate(int priority) { scheduler()->scheduleUpdate(this, priority, !running_); }
 void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
-void Node::unscheduleAllSelectors() { scheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+  if (hadTimers_) scheduler()->unscheduleAllForTarget(this);
+}
 
 bool Node::isScheduled(UpdateSelector selector) const {
   return scheduler()->isScheduled(const_cast<Node*>(this), selector);

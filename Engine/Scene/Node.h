@@ -174,6 +174,9 @@ class Node : public Object {
   bool visible_ = true;
   bool ignoreAnchor_ = false;
   bool running_ = false;
+  // Whether a scheduler or an action manager ever kept the node: until then pausing, resuming and stopping
+  // it have nothing to look up, and a busy frame makes and lets go of many nodes that never run either.
+  bool hadTimers_ = false, hadActions_ = false;
   int zOrder_ = 0;
   int tag_ = kInvalidTag;
   Color3B color_;
@@ -185,6 +188,8 @@ class Node : public Object {
   // Files a child with the newest order of arrival among the children in drawing order.
   void placeNewest(Node* child);
   void detachChild(Node* child, bool cleanup);
+  friend class ActionManager;  // notes that the node ran actions
+  void becameScheduled() override { hadTimers_ = true; }
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
   unsigned long orderOfArrival_ = 0;

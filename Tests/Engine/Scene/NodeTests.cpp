@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Actions/ActionManager.h"
 #include "Engine/Actions/CallActions.h"
 #include "Engine/Actions/CompositeActions.h"
 #include "Engine/Actions/InstantActions.h"
 #include "Engine/Actions/MoveActions.h"
+#include "Engine/Core/Scheduler.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Node.h"
@@ -124,6 +126,37 @@ TEST_F(NodeTest, RemovalWithCleanupStopsEverythingBeforeTheParentLetsGo) {
   EXPECT_EQ(journal->count("child destroyed"), 1u);
   step(2);
   EXPECT_EQ(journal->count("parent tick"), 0u);
+}
+
+// The scheduler and the action manager given a node straight, not through the node's own calls: the node
+// still pauses, resumes and stops what they keep for it.
+TEST_F(NodeTest, TimersAndActionsGivenStraightToTheManagersFollowTheNode) {
+  Ref<ProbeNode> pet = probe("pet");
+  scene()->addChild(pet);
+  Node::scheduler()->schedule(pet.get(), &ProbeNode::tick, 0, Scheduler::kRepeatForever, 0, false);
+  Node::actionManager()->addAction(MoveBy::create(1, Point(60, 0)), pet.get(), false);
+  step(31);
+  const float halfWay = pet->getPositionX();
+  EXPECT_NEAR(halfWay, 30, 0.01);
+
+  pet->removeFromParentAndCleanup(false);  // leaving the scene pauses both
+  journal->clear();
+  step(10);
+  EXPECT_EQ(journal->count("pet tick"), 0u);
+  EXPECT_EQ(pet->getPositionX(), halfWay);
+  scene()->addChild(pet);  // entering it again resumes both
+  step(10);
+  EXPECT_EQ(journal->count("pet tick"), 10u);
+  EXPECT_GT(pet->getPositionX(), halfWay);
+
+  pet->unscheduleAllSelectors();
+  pet->stopAllActions();
+  const float stopped = pet->getPositionX();
+  journal->clear();
+  step(10);
+  EXPECT_EQ(journal->count("pet tick"), 0u);
+  EXPECT_EQ(pet->getPositionX(), stopped);
+  EXPECT_EQ(pet->numberOfRunningActions(), 0u);
 }
 
 TEST_F(NodeTest, RemovalWithoutCleanupKeepsActionsAndTimersForTheNextParent) {
