@@ -139,6 +139,11 @@ void AnimationManager::addTrack(int sequenceId, Node* node, const TrackProperty&
   });
   size_t index = size_t(channels_.rend() - found) - 1;
   if (found == channels_.rend()) {
+    if (channels_.size() >= kMostChannels) {
+      logLine(LogLevel::kAssertion,
+              fmt::format("AnimationManager: more than {} animated properties", kMostChannels));
+      return;
+    }
     channels_.push_back({node == root_ ? nullptr : Ref<Node>(node), node, &property, property.read(*node)});
     index = channels_.size() - 1;
   }
@@ -201,19 +206,35 @@ void AnimationManager::start(int id, float tween) {
       const Channel& channel = channels_[i];
       const Track* track = findTrack(timeline, i);
       const TimelineTrack::Key* first = track ? track->keys->firstKey() : nullptr;
-      timeline.starting.push_back({channel.node, first, first, 0, track ? track->lastTime : 0,
-                                   channel.property, uint32_t(i), channel.property->kind});
+      timeline.starting.push_back(
+          {channel.node, first, 0, track ? track->lastTime : 0, 0, uint16_t(i), channel.property->kind});
     }
   }
-  live_.assign(timeline.starting.begin(), timeline.starting.end());
-  firstWrite_ = true;
-  applyAt(0);
+  if (tween_ > 0) {
+    // The first write comes once the tween is over.
+    live_.assign(timeline.starting.begin(), timeline.starting.end());
+    firstWrite_ = true;
+    applyAt(0);
+  } else {
+    // The first frame at once, straight from the starting entries: only those that go on are kept.
+    live_.clear();
+    live_.reserve(timeline.starting.size());
+    for (Live entry : timeline.starting) {
+      if (writeFirst(entry, 0)) live_.push_back(entry);
+    }
+    firstWrite_ = false;
+  }
   ensureDriver();
 }
 
 // Tested in the order of how often effects animate each property.
-[[gnu::always_inline]] inline void AnimationManager::write(Live& live, float time) {
-  const TimelineTrack::Place place = TimelineTrack::locate(live.first, time, live.cursor);
+[[gnu::always_inline]] inline void AnimationManager::write(Live& live, float time) const {
+  const TimelineTrack::Key* const first = live.cursor - live.keyAt;
+  const TimelineTrack::Key* const was = live.cursor;
+  const TimelineTrack::Place place = TimelineTrack::locate(first, time, live.cursor);
+  // The cursor moves once a segment, not once a frame.
+  if (live.cursor != was) [[unlikely]]
+    live.keyAt = uint32_t(live.cursor - first);
   Node& node = *live.node;
   const TrackKind kind = live.kind;
   if (kind == TrackKind::kOpacity) {
@@ -230,8 +251,23 @@ void AnimationManager::start(int id, float tween) {
   } else if (kind == TrackKind::kColor) {
     node.setColor(place.color());
   } else {
-    live.property->write(node, place.held());
+    channels_[live.channel].property->write(node, place.held());
   }
+}
+
+// The start value is set at once; before the first key the node then keeps it, and past the last key the
+// track lets go, so that code may change the property afterwards. A channel animated only by other
+// timelines takes back the value the layout gave it.
+[[gnu::always_inline]] inline bool AnimationManager::writeFirst(Live& live, float local) const {
+  if (!live.cursor) {
+    const Channel& channel = channels_[live.channel];
+    channel.property->write(*live.node, channel.base.sample());
+    return false;
+  }
+  write(live, local);
+  if (local >= live.lastTime) return false;
+  live.from = (live.cursor - live.keyAt)->time;
+  return true;
 }
 
 // The first frame writes every channel, and lets go of those without a track; later ones write only the
@@ -243,17 +279,11 @@ template <bool kFirst>
   Live* const end = begin + live_.size();
   Live* kept = begin;
   for (Live* live = begin; live != end; ++live) {
-    if (kFirst && !live->first) {
-      // Animated only by other timelines: back to the value the layout gave it.
-      live->property->write(*live->node, channels_[live->channel].base.sample());
-      continue;
-    }
-    if (kFirst || local >= live->from) {
-      // The start value is set at once; before the first key the node then keeps it, and past the last
-      // key the track lets go, so that code may change the property afterwards.
+    if (kFirst) {
+      if (!writeFirst(*live, local)) continue;
+    } else if (local >= live->from) {
       write(*live, local);
       if (local >= live->lastTime) continue;
-      if (kFirst) live->from = live->first->time;
     }
     if (kept != live) *kept = *live;
     ++kept;

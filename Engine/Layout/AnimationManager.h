@@ -15,6 +15,7 @@
 //   already owns the manager); the callback may remove the root and so free the manager. Cleaning up the
 //   root, or stopAnimations, lets the target go.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,19 +74,22 @@ class AnimationManager : public Object {
 
   // The running timeline's channels that still have something to write, in channel order: built when it
   // starts, each left out once its track has ended (or, without a track, once its base value is back), so
-  // that a frame touches only what moves.
+  // that a frame touches only what moves. Small, since a start and every frame walk the whole list: the
+  // property is its channel's.
   struct Live {
     Node* node;
-    const TimelineTrack::Key* first;   // the track's first key; null: the channel takes its base value back
-    const TimelineTrack::Key* cursor;  // the key its last sample found
+    // The key its last sample found; null: the channel takes its base value back.
+    const TimelineTrack::Key* cursor;
     // The time from which it writes after the first frame: its first key's, so that before it the node
     // keeps the value written then.
     float from;
     float lastTime;
-    const TrackProperty* property;
-    uint32_t channel;
+    uint32_t keyAt;  // the cursor's place among its track's keys, which start at `cursor - keyAt`
+    uint16_t channel;
     TrackKind kind;
   };
+  // Channels a layout may have: a live entry names its channel in 16 bits.
+  static constexpr size_t kMostChannels = size_t(UINT16_MAX) + 1;
   // One animated property of one node.
   struct Channel {
     Ref<Node> held;  // null for the root, which is never held
@@ -132,7 +136,9 @@ class AnimationManager : public Object {
   bool firstTick_ = true;
   std::vector<TrackValue> tweenFrom_;
   // Writes the track's value at a time to the node, as its property's write would.
-  static void write(Live& live, float time);
+  void write(Live& live, float time) const;
+  // The first write of a channel after its timeline started; false when it has nothing more to write.
+  bool writeFirst(Live& live, float local) const;
   template <bool kFirst>
   void play(float local);
   std::vector<Live> live_;

@@ -68,12 +68,14 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture2D* texture) {
   texture_ = texture;
+  drawSetupChanged_ = true;
   // A sprite made empty shows the whole picture it is given; any other keeps its rectangle.
   if (texture && rect_.size == Size()) setTextureRect(Rect(Point(), texture->getContentSize()));
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
   rect_ = rect;
+  drawSetupChanged_ = true;
   rotated_ = false;
   offset_ = Point();
   untrimmedSize_ = rect.size;
@@ -84,6 +86,7 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
   if (!frame) return;
   texture_ = frame->getTexture();
   rect_ = frame->getRect();
+  drawSetupChanged_ = true;
   rotated_ = frame->isRotated();
   offset_ = frame->getOffset();
   untrimmedSize_ = frame->getOriginalSize() == Size() ? rect_.size : frame->getOriginalSize();

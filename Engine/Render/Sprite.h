@@ -42,11 +42,20 @@ class Sprite : public Node {
   SpriteFrame* displayFrame() const;
   bool isFrameDisplayed(SpriteFrame* frame) const;
 
-  void setFlipX(bool flip) { flipX_ = flip; }
-  void setFlipY(bool flip) { flipY_ = flip; }
+  void setFlipX(bool flip) {
+    flipX_ = flip;
+    drawSetupChanged_ = true;
+  }
+  void setFlipY(bool flip) {
+    flipY_ = flip;
+    drawSetupChanged_ = true;
+  }
   bool isFlipX() const { return flipX_; }
   bool isFlipY() const { return flipY_; }
-  void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+  void setBlendFunc(const BlendFunc& blend) {
+    blend_ = blend;
+    drawSetupChanged_ = true;
+  }
   const BlendFunc& getBlendFunc() const { return blend_; }
 
   // The picture's corners in the sprite's own space, with trimming, flips and the displayed colour.

@@ -322,7 +322,10 @@ Color4B Node::getDisplayedColor() const {
 
 // Drawing
 
-void Node::setShaderProgram(Program* program) { program_ = program; }
+void Node::setShaderProgram(Program* program) {
+  program_ = program;
+  drawSetupChanged_ = true;
+}
 
 void Node::visit(Renderer& renderer, const Transform& parentTransform) {
   if (!visible_) return;

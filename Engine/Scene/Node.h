@@ -129,6 +129,11 @@ class Node : public Object {
   // Drawing
   void setShaderProgram(Program* program);
   Program* getShaderProgram() const { return program_.get(); }
+  // Whether the shader, the user data or (of a sprite) the picture, its rectangle, flips or blending may
+  // have been set since the flag was last cleared: what keeps a copy of them to put back puts back only
+  // where this is set. Every setter of them sets it, whether or not the value changes.
+  bool isDrawSetupChanged() const { return drawSetupChanged_; }
+  void clearDrawSetupChanged() { drawSetupChanged_ = false; }
   // Draws this node and its children; skipped for invisible nodes.
   virtual void visit(Renderer& renderer, const Transform& parentTransform);
   // Draws this node's own content. The base draws nothing.
@@ -137,7 +142,10 @@ class Node : public Object {
   // Any counted object, retained.
   void setUserObject(Object* object);
   Object* getUserObject() const { return userObject_.get(); }
-  void setUserData(void* data) { userData_ = data; }
+  void setUserData(void* data) {
+    userData_ = data;
+    drawSetupChanged_ = true;
+  }
   void* getUserData() const { return userData_; }
 
   // Actions
@@ -174,14 +182,12 @@ class Node : public Object {
   bool visible_ = true;
   bool ignoreAnchor_ = false;
   bool running_ = false;
-  // Whether a scheduler or an action manager ever kept the node: until then pausing, resuming and stopping
-  // it have nothing to look up, and a busy frame makes and lets go of many nodes that never run either.
-  bool hadTimers_ = false, hadActions_ = false;
   int zOrder_ = 0;
   int tag_ = kInvalidTag;
   Color3B color_;
   uint8_t opacity_ = 255;
   bool cascadeOpacity_ = false, cascadeColor_ = false;
+  bool drawSetupChanged_ = false;
 
  private:
   void insertChild(Node* child, int zOrder);
@@ -190,11 +196,15 @@ class Node : public Object {
   void detachChild(Node* child, bool cleanup);
   friend class ActionManager;  // notes that the node ran actions
   void becameScheduled() override { hadTimers_ = true; }
+  // What the hierarchy and a frame's updates read, before what only drawing reads.
+  bool reorderDirty_ = false;
+  // Whether a scheduler or an action manager ever kept the node: until then pausing, resuming and stopping
+  // it have nothing to look up, and a busy frame makes and lets go of many nodes that never run either.
+  bool hadTimers_ = false, hadActions_ = false;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
-  unsigned long orderOfArrival_ = 0;
-  bool reorderDirty_ = false;
   Ref<Object> userObject_;
+  unsigned long orderOfArrival_ = 0;
   void* userData_ = nullptr;
   Ref<Program> program_;
 };

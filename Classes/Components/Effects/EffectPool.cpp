@@ -72,7 +72,10 @@ engine::Node* EffectPool::read(const char* file, Root& root) {
   engine::Node* node = AnimationHelper::createEffectPipeReader()->readNodeGraphFromFile(
       std::string(AnimationHelper::kEffectsFolder) + file);
   root.nodes.clear();
-  if (node && (!managerOf(node) || !snapshot(node, root.nodes))) root.nodes.clear();
+  if (node && (!managerOf(node) || !snapshot(node, root))) {
+    root.nodes.clear();
+    root.setups.clear();
+  }
   return node;
 }
 
@@ -81,7 +84,7 @@ void EffectPool::fill(const char* file, size_t count) {
   File& entry = entryOf(file, key);
   entry.cap = std::max(entry.cap, count);
   while (entry.keepable && entry.kept.size() < count) {
-    Root root{key, {}, 0};
+    Root root{key, {}, {}, nullptr, 0};
     if (!read(file, root)) return;
     if (root.nodes.empty()) {
       entry.keepable = false;
@@ -104,14 +107,14 @@ engine::Node* EffectPool::take(const char* file, const char* timeline, engine::O
     if (available == entry.kept.rend()) break;
     Root root = std::move(*available);
     entry.kept.erase(std::next(available).base());
-    if (!restore(root.nodes)) continue;
+    if (!restore(root)) continue;
     engine::Node* node = root.nodes.front().node.get();
     start(node, timeline, target, callback);
     handOut(std::move(root));
     return node;
   }
 
-  Root root{key, {}, 0};
+  Root root{key, {}, {}, nullptr, 0};
   engine::Node* node = read(file, root);
   if (!node) return nullptr;
   start(node, timeline, target, callback);
@@ -171,10 +174,13 @@ size_t EffectPool::keptCount(std::string_view file) const {
   return entry == files_.end() ? 0 : entry->second.kept.size();
 }
 
-bool EffectPool::snapshot(engine::Node* root, std::vector<NodeState>& nodes) {
+bool EffectPool::snapshot(engine::Node* top, Root& root) {
+  std::vector<NodeState>& nodes = root.nodes;
   nodes.clear();
+  root.setups.clear();
+  root.userObject = top->getUserObject();
   // Parents come before their children, so that restoring meets every parent first.
-  std::vector<std::pair<engine::Node*, int>> open{{root, -1}};
+  std::vector<std::pair<engine::Node*, int>> open{{top, -1}};
   for (size_t next = 0; next < open.size(); ++next) {
     auto [node, parent] = open[next];
     const std::type_info& type = typeid(*node);
@@ -187,8 +193,8 @@ bool EffectPool::snapshot(engine::Node* root, std::vector<NodeState>& nodes) {
     NodeState state;
     state.node = engine::Ref<engine::Node>(node);
     state.parent = parent;
-    state.children = node->getChildrenCount();
-    state.firstChild = open.size();
+    state.children = static_cast<uint32_t>(node->getChildrenCount());
+    state.firstChild = static_cast<uint32_t>(open.size());
     state.position = node->getPosition();
     state.anchor = node->getAnchorPoint();
     state.size = node->getContentSize();
@@ -205,35 +211,42 @@ bool EffectPool::snapshot(engine::Node* root, std::vector<NodeState>& nodes) {
     state.tag = node->getTag();
     state.color = node->getColor();
     state.opacity = node->getOpacity();
-    state.program = engine::Ref<engine::Program>(node->getShaderProgram());
-    state.userObject = node->getUserObject();
-    state.userData = node->getUserData();
+    DrawSetup setup;
+    setup.program = engine::Ref<engine::Program>(node->getShaderProgram());
+    setup.userData = node->getUserData();
     if (sprite) {
       state.sprite = true;
-      state.texture = engine::Ref<engine::Texture2D>(sprite->getTexture());
-      state.rect = sprite->getTextureRect();
-      state.flipX = sprite->isFlipX();
-      state.flipY = sprite->isFlipY();
-      state.blend = sprite->getBlendFunc();
+      setup.texture = engine::Ref<engine::Texture2D>(sprite->getTexture());
+      setup.rect = sprite->getTextureRect();
+      setup.flipX = sprite->isFlipX();
+      setup.flipY = sprite->isFlipY();
+      setup.blend = sprite->getBlendFunc();
     }
     if (particles) {
-      state.particles = particles->getConfig();
-      state.texture = engine::Ref<engine::Texture2D>(particles->getTexture());
+      state.particles = true;
+      setup.particles = std::make_unique<const engine::ParticleSystem::Config>(particles->getConfig());
+      setup.texture = engine::Ref<engine::Texture2D>(particles->getTexture());
     }
-    if (next > 0 && state.userObject) return false;
+    if (next > 0 && node->getUserObject()) return false;
+    node->clearDrawSetupChanged();
     nodes.push_back(std::move(state));
+    root.setups.push_back(std::move(setup));
     for (engine::Node* child : node->getChildren()) open.emplace_back(child, static_cast<int>(next));
   }
   return true;
 }
 
-bool EffectPool::restore(std::vector<NodeState>& nodes) {
+bool EffectPool::restore(Root& root) {
+  std::vector<NodeState>& nodes = root.nodes;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const NodeState& state = nodes[i];
     engine::Node* parent = state.parent < 0 ? nullptr : nodes[state.parent].node.get();
-    if (state.node->getParent() != parent || state.node->getUserObject() != state.userObject) return false;
+    if (state.node->getParent() != parent ||
+        state.node->getUserObject() != (i == 0 ? root.userObject : nullptr))
+      return false;
   }
-  for (NodeState& state : nodes) {
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const NodeState& state = nodes[i];
     engine::Node* node = state.node.get();
     if (node->getChildrenCount() != state.children) {
       // Children that code added: a node of the layout is never among them, its parent was checked above.
@@ -246,17 +259,26 @@ bool EffectPool::restore(std::vector<NodeState>& nodes) {
     }
     node->stopAllActions();
     node->unscheduleAllSelectors();
-    if (state.sprite) {
-      auto* sprite = static_cast<engine::Sprite*>(node);
-      if (sprite->getTexture() != state.texture.get()) sprite->setTexture(state.texture.get());
-      sprite->setTextureRect(state.rect);
-      sprite->setFlipX(state.flipX);
-      sprite->setFlipY(state.flipY);
-      sprite->setBlendFunc(state.blend);
-    }
     // Its settings as read, no particle, emitting from the start again (its update scheduled anew).
-    if (state.particles)
-      static_cast<engine::ParticleSystem*>(node)->initWithConfig(*state.particles, state.texture.get());
+    if (state.particles) {
+      const DrawSetup& setup = root.setups[i];
+      static_cast<engine::ParticleSystem*>(node)->initWithConfig(*setup.particles, setup.texture.get());
+    }
+    // What a node draws with is put back only where a setter may have changed it: the picture and shader
+    // are rarely set after reading, and they sit apart from what a frame reads.
+    if (node->isDrawSetupChanged()) {
+      const DrawSetup& setup = root.setups[i];
+      if (state.sprite) {
+        auto* sprite = static_cast<engine::Sprite*>(node);
+        if (sprite->getTexture() != setup.texture.get()) sprite->setTexture(setup.texture.get());
+        sprite->setTextureRect(setup.rect);
+        sprite->setFlipX(setup.flipX);
+        sprite->setFlipY(setup.flipY);
+        sprite->setBlendFunc(setup.blend);
+      }
+      if (node->getShaderProgram() != setup.program.get()) node->setShaderProgram(setup.program.get());
+      node->setUserData(setup.userData);
+    }
     node->setContentSize(state.size);
     node->setAnchorPoint(state.anchor);
     node->ignoreAnchorPointForPosition(state.ignoreAnchor);
@@ -273,8 +295,7 @@ bool EffectPool::restore(std::vector<NodeState>& nodes) {
     node->setTag(state.tag);
     node->setColor(state.color);
     node->setOpacity(state.opacity);
-    if (node->getShaderProgram() != state.program.get()) node->setShaderProgram(state.program.get());
-    node->setUserData(state.userData);
+    node->clearDrawSetupChanged();
   }
   // The children in their order as read: a change of z order also changed their order among equals, so
   // where anything moved they are placed again one by one in that order. A node's children as read are the

@@ -20,7 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,35 +78,41 @@ class EffectPool : public engine::Object {
   size_t keptCount(std::string_view file) const;
 
  private:
-  // One node of a root as read, its parent by index (-1 for the root).
+  // One node of a root as read, its parent by index (-1 for the root). Every handing out reads the states
+  // of all of a root's nodes, so they are kept small and side by side; what a node draws with, which is
+  // rarely put back, is kept apart (`DrawSetup`, at the same index).
   struct NodeState {
     engine::Ref<engine::Node> node;
-    int parent = -1;
-    size_t children = 0;
-    size_t firstChild = 0;  // the index of its first child: a node's children follow one another
     engine::Point position, anchor;
     engine::Size size;
     float scaleX = 1, scaleY = 1, rotation = 0, skewX = 0, skewY = 0;
-    bool visible = true, ignoreAnchor = false, cascadeOpacity = false, cascadeColor = false;
     int z = 0, tag = 0;
     engine::Color3B color;
     uint8_t opacity = 255;
-    engine::Ref<engine::Program> program;
-    engine::Object* userObject = nullptr;
-    void* userData = nullptr;
-    // Of a sprite only.
+    int32_t parent = -1;
+    uint32_t children = 0;
+    uint32_t firstChild = 0;  // the index of its first child: a node's children follow one another
+    bool visible = true, ignoreAnchor = false, cascadeOpacity = false, cascadeColor = false;
     bool sprite = false;
-    engine::Ref<engine::Texture2D> texture;
+    bool particles = false;
+  };
+  struct DrawSetup {
+    engine::Ref<engine::Program> program;
+    void* userData = nullptr;
+    engine::Ref<engine::Texture2D> texture;  // of a sprite or a particle system
+    // Of a particle system only: its settings as read.
+    std::unique_ptr<const engine::ParticleSystem::Config> particles;
+    // Of a sprite only.
     engine::Rect rect;
-    bool flipX = false, flipY = false;
     engine::BlendFunc blend{};
-    // Of a particle system only: its settings as read (its texture is `texture`).
-    std::optional<engine::ParticleSystem::Config> particles;
+    bool flipX = false, flipY = false;
   };
   struct Root {
     const std::string* file = nullptr;  // the key of its file's entry
     std::vector<NodeState> nodes;
-    uint64_t availableFrom = 0;  // the first frame it may be handed out in
+    std::vector<DrawSetup> setups;
+    engine::Object* userObject = nullptr;  // the root's: no other node of a kept root has one
+    uint64_t availableFrom = 0;            // the first frame it may be handed out in
   };
   struct File {
     bool keepable = true;  // false once a read showed a node that cannot be made as read again
@@ -119,11 +125,11 @@ class EffectPool : public engine::Object {
   // A fresh read of the file, its state kept as `root`; null when it cannot be read, and the root's nodes
   // left empty when it cannot be kept.
   static engine::Node* read(const char* file, Root& root);
-  // The state of every node under `root`; false when one of them is not a plain node, sprite or particle
-  // system.
-  static bool snapshot(engine::Node* root, std::vector<NodeState>& nodes);
+  // The state of every node under `node`; false when one of them is not a plain node, sprite or particle
+  // system, or a node other than the root has a user object.
+  static bool snapshot(engine::Node* node, Root& root);
   // Makes the root as read again; false when code took one of its nodes away or gave one a user object.
-  static bool restore(std::vector<NodeState>& nodes);
+  static bool restore(Root& root);
   // Keeps the root as handed out, first letting go of those dropped unshown when many are out.
   void handOut(Root root);
 

@@ -4,6 +4,7 @@
 // ahead are handed out at once, and a root that ends by itself comes back by itself. Layouts with nodes that
 // cannot be made as read again are read afresh every time.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "Engine/Actions/MoveActions.h"
 #include "Engine/Layout/AnimationManager.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/Program.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteFrame.h"
+#include "Engine/Render/Texture2D.h"
 #include "Tests/Classes/Board/BoardTest.h"
 
 namespace kz {
@@ -187,6 +191,59 @@ TEST_F(EffectPoolTest, NodesDeepInARootAreReorderedAndClearedAsRead) {
   second->reorderChild(second->getChildByTag(21), 0);  // now after its sibling among equals
   engine::Node* read = backAndFresh("nested.ccbi", spoilt.get());
   ASSERT_NE(read, spoilt.get());
+  EXPECT_EQ(looks(spoilt.get()), looks(read));
+}
+
+// What a sprite draws with besides its place and colour.
+std::vector<std::string> drawing(engine::Node* node) {
+  std::vector<std::string> out;
+  std::string line = std::to_string(node->getTag()) + " program " +
+                     std::to_string(reinterpret_cast<uintptr_t>(node->getShaderProgram())) + " data " +
+                     std::to_string(reinterpret_cast<uintptr_t>(node->getUserData())) + " size " +
+                     std::to_string(node->getContentSize().width) + "," +
+                     std::to_string(node->getContentSize().height);
+  if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+    const engine::Rect& rect = sprite->getTextureRect();
+    engine::Ref<engine::SpriteFrame> frame(sprite->displayFrame());
+    line += " texture " + std::to_string(reinterpret_cast<uintptr_t>(sprite->getTexture())) + " rect " +
+            std::to_string(rect.origin.x) + "," + std::to_string(rect.origin.y) + "," +
+            std::to_string(rect.size.width) + "," + std::to_string(rect.size.height) +
+            (frame->isRotated() ? " rotated" : "") + " offset " + std::to_string(frame->getOffset().x) + "," +
+            std::to_string(frame->getOffset().y) + " whole " +
+            std::to_string(frame->getOriginalSize().width) + (sprite->isFlipX() ? " flipX" : "") +
+            (sprite->isFlipY() ? " flipY" : "") + " blend " + std::to_string(sprite->getBlendFunc().src) +
+            "," + std::to_string(sprite->getBlendFunc().dst);
+  }
+  out.push_back(line);
+  for (engine::Node* child : node->getChildren()) {
+    for (std::string& each : drawing(child)) out.push_back("  " + each);
+  }
+  return out;
+}
+
+TEST_F(EffectPoolTest, APictureAndDrawingSettingsThatCodeChangedAreAsRead) {
+  engine::Ref<engine::Node> spoilt(pool.take("nested.ccbi", "mainAnimate"));
+  world->addChild(spoilt);
+  engine::Ref<engine::Texture2D> picture(
+      engine::Texture2D::createWithPixels(std::vector<uint8_t>(8 * 4 * 4, 255), 8, 4));
+  int data = 0;
+  auto* moved = static_cast<engine::Sprite*>(spoilt->getChildByTag(1)->getChildByTag(11));
+  moved->setTexture(picture.get());
+  moved->setTextureRect(engine::Rect(1, 1, 3, 2));
+  moved->setFlipX(true);
+  moved->setFlipY(true);
+  moved->setBlendFunc(engine::BlendFunc{1, 1});
+  moved->setShaderProgram(
+      engine::ProgramCache::getInstance()->programForKey(engine::ProgramCache::kPositionColor));
+  spoilt->getChildByTag(2)->setUserData(&data);
+  auto* framed = static_cast<engine::Sprite*>(spoilt->getChildByTag(2)->getChildByTag(22));
+  framed->setDisplayFrame(engine::SpriteFrame::createWithTexture(
+      picture.get(), engine::Rect(0, 0, 2, 4), true, engine::Point(1, 0), engine::Size(6, 6)));
+  const std::vector<std::string> changed = drawing(spoilt.get());
+  engine::Node* read = backAndFresh("nested.ccbi", spoilt.get());
+  ASSERT_NE(read, spoilt.get());
+  EXPECT_NE(drawing(read), changed);
+  EXPECT_EQ(drawing(spoilt.get()), drawing(read));
   EXPECT_EQ(looks(spoilt.get()), looks(read));
 }
 
