@@ -29,7 +29,7 @@ engine::Scheduler* Component::getScheduler() const {
 }
 
 void Component::cleanup() {
-  getScheduler()->unscheduleAllForTarget(this);
+  if (scheduled_) getScheduler()->unscheduleAllForTarget(this);
   cleanupMessages();
 }
 

@@ -95,9 +95,14 @@ class Component : public engine::Object, public ComponentInterface {
   OwnerRegistration& registrationAt(size_t index);
   void forgetRegistration(size_t index);
 
+  void becameScheduled() override { scheduled_ = true; }
+
   engine::Object* owner_ = nullptr;
   const std::string* name_ = defaultName();
   engine::Ref<engine::Scheduler> scheduler_;
+  // Whether a scheduler ever kept a timer for it: most components never have one, and a clear cleans up
+  // dozens of them, each a look-up in the scheduler's table.
+  bool scheduled_ = false;
   size_t registrationCount_ = 0;
   // Room for the registrations kept in place, left unwritten until one is made there: every piece makes
   // several components, most of which register a few handlers, and each would otherwise write the whole
