@@ -69,11 +69,6 @@ bool ComboComponent::init() {
   return true;
 }
 
-void ComboComponent::cleanup() {
-  Component::cleanup();
-  getScheduler()->unscheduleAllForTarget(this);
-}
-
 bool ComboComponent::registerMessages() {
   engine::log("ComboComponent::registerMessages");
   return registerOwnerMessage(kMsgBattleAttack, &ComboComponent::onBattleAttack);

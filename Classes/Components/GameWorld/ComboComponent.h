@@ -33,7 +33,6 @@ class ComboComponent : public Component {
   ~ComboComponent() override;
 
   bool init() override;
-  void cleanup() override;
   bool registerMessages() override;
   void setOwner(engine::Object* owner) override;
 

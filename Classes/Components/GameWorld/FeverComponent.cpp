@@ -56,11 +56,6 @@ bool FeverComponent::init() {
   return true;
 }
 
-void FeverComponent::cleanup() {
-  Component::cleanup();
-  getScheduler()->unscheduleAllForTarget(this);
-}
-
 bool FeverComponent::registerMessages() {
   engine::log("FeverComponent::registerMessages");
   return registerOwnerMessage(kMsgBattleAttack, &FeverComponent::onBattleAttack);

@@ -25,7 +25,6 @@ class FeverComponent : public Component {
   ~FeverComponent() override;
 
   bool init() override;
-  void cleanup() override;
   bool registerMessages() override;
   void setOwner(engine::Object* owner) override;
 
