@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "Engine/Core/GameThread.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ObjectCensus.h"
 
@@ -12,7 +13,19 @@ namespace {
 // Ids are handed out from 1 and never reused, so 0 can stand for "no object" in keys and payloads.
 std::atomic<unsigned> nextId{1};
 
-unsigned takeId() { return nextId.fetch_add(1, std::memory_order_relaxed); }
+// The game thread takes its ids in blocks and hands them out one by one: it makes nearly every object.
+constexpr unsigned kIdsInABlock = 4096;
+unsigned gameThreadNextId = 0;
+unsigned gameThreadLastId = 0;
+
+unsigned takeId() {
+  if (!onGameThread()) return nextId.fetch_add(1, std::memory_order_relaxed);
+  if (gameThreadNextId == gameThreadLastId) {
+    gameThreadNextId = nextId.fetch_add(kIdsInABlock, std::memory_order_relaxed);
+    gameThreadLastId = gameThreadNextId + kIdsInABlock;
+  }
+  return gameThreadNextId++;
+}
 
 }  // namespace
 

@@ -9,13 +9,27 @@
 
 #include <cxxabi.h>
 
+#include "Engine/Core/GameThread.h"
 #include "Engine/Core/Object.h"
 
 namespace engine {
 
 namespace {
 
-std::atomic<size_t> alive{0};
+// Objects made less objects deleted: on the game thread, which only that thread writes, and on the others.
+// Either alone may be negative, as an object can go on another thread than the one that made it.
+std::atomic<long> aliveOnGameThread{0};
+std::atomic<long> aliveElsewhere{0};
+
+void count(long change) {
+  if (onGameThread()) {
+    // One writer: a plain add, not a locked one.
+    aliveOnGameThread.store(aliveOnGameThread.load(std::memory_order_relaxed) + change,
+                            std::memory_order_relaxed);
+  } else {
+    aliveElsewhere.fetch_add(change, std::memory_order_relaxed);
+  }
+}
 std::atomic<bool> listing{false};
 
 // Objects are made on the network threads too.
@@ -51,7 +65,10 @@ std::string className(const Object& object) {
 
 }  // namespace
 
-size_t ObjectCensus::live() { return alive.load(std::memory_order_relaxed); }
+size_t ObjectCensus::live() {
+  return static_cast<size_t>(aliveOnGameThread.load(std::memory_order_relaxed) +
+                             aliveElsewhere.load(std::memory_order_relaxed));
+}
 
 void ObjectCensus::start() { listing = true; }
 
@@ -64,12 +81,12 @@ std::map<std::string, size_t> ObjectCensus::byKind() {
 }
 
 void ObjectCensus::made(Object* object) {
-  alive.fetch_add(1, std::memory_order_relaxed);
+  count(1);
   list(object, true);
 }
 
 void ObjectCensus::gone(Object* object) {
-  alive.fetch_sub(1, std::memory_order_relaxed);
+  count(-1);
   list(object, false);
 }
 

@@ -4,6 +4,8 @@
 
 #include <malloc.h>
 
+#include "Engine/Core/GameThread.h"
+
 namespace engine {
 
 void SmallBlocks::give(void* block) {
@@ -41,13 +43,6 @@ void SmallBlocks::release() {
 
 namespace {
 
-// What tells threads apart: the thread's own pointer, unique among the threads alive, read without a call.
-const void* thisThread() { return __builtin_thread_pointer(); }
-
-// The thread that loaded the engine, which runs the game. Blocks that other threads make and let go of are
-// few; they go to the heap and back.
-const void* const gameThread = thisThread();
-
 // Kept for the process and never destroyed: blocks are still let go of as the process ends.
 union GameThreadBlocks {
   constexpr GameThreadBlocks() : blocks() {}
@@ -56,7 +51,8 @@ union GameThreadBlocks {
 };
 constinit GameThreadBlocks gameThreadBlocks;
 
-engine::SmallBlocks* blocksHere() { return thisThread() == gameThread ? &gameThreadBlocks.blocks : nullptr; }
+// Blocks that other threads make and let go of are few; they go to the heap and back.
+engine::SmallBlocks* blocksHere() { return engine::onGameThread() ? &gameThreadBlocks.blocks : nullptr; }
 
 void* fromHeap(std::size_t size) {
   for (;;) {

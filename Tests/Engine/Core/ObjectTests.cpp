@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,35 @@ TEST(ObjectCensus, CountsTheLivingAndListsThoseMadeSinceItStartedByKind) {
   }
   EXPECT_EQ(ObjectCensus::live(), before + 1);
   EXPECT_EQ(ObjectCensus::byKind().count("engine::(anonymous namespace)::Tracked"), 0u);
+}
+
+TEST(ObjectCensus, ObjectsThatCrossThreadsKeepUniqueIdsAndTheCountRight) {
+  // The game thread hands out ids and counts its objects apart from the other threads.
+  const size_t before = ObjectCensus::live();
+  std::vector<Object*> madeThere;
+  std::vector<unsigned> ids;
+  std::thread network([&] {
+    for (int i = 0; i < 3; ++i) {
+      madeThere.push_back(new Tracked());
+      ids.push_back(madeThere.back()->id());
+    }
+  });
+  network.join();
+  std::vector<Object*> madeHere;
+  for (int i = 0; i < 3; ++i) {
+    madeHere.push_back(new Tracked());
+    ids.push_back(madeHere.back()->id());
+  }
+  EXPECT_EQ(ObjectCensus::live(), before + 6);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an id was handed out twice";
+
+  // Each thread lets go of what the other made.
+  for (Object* object : madeThere) object->release();
+  std::thread([&] {
+    for (Object* object : madeHere) object->release();
+  }).join();
+  EXPECT_EQ(ObjectCensus::live(), before);
 }
 
 TEST(AutoreleasePool, DrainReleasesOnceAndLaterAdditionsWaitForTheNextDrain) {
