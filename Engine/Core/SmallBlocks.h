@@ -25,8 +25,10 @@ class SmallBlocks {
  public:
   // The smallest block the heap makes, and what it makes for every request up to it.
   static constexpr size_t kSmallest = 24;
-  // Requests up to this size are kept; larger ones go straight to the heap.
-  static constexpr size_t kLargest = 512;
+  // Requests up to this size are kept: a piece's largest components take about 700 bytes, and the heap's own
+  // cache keeps only a few blocks of a size, fewer than a big clear makes and lets go of. Larger ones go
+  // straight to the heap.
+  static constexpr size_t kLargest = 1024;
   // At most this many blocks of one size are kept; the rest go back to the heap.
   static constexpr size_t kKeptOfOneSize = 2048;
 

@@ -16,9 +16,9 @@ namespace {
 TEST(SmallBlocks, SizesAreTheHeapsOwn) {
   // The C library's heap makes blocks of 16-byte steps with 8 bytes of each its own, 32 at least: a request
   // and the block the heap would make for it share a class.
-  const std::pair<size_t, size_t> usableFor[] = {{0, 24},    {1, 24},    {24, 24},  {25, 40},   {40, 40},
-                                                 {41, 56},   {56, 56},   {57, 72},  {100, 104}, {248, 248},
-                                                 {249, 264}, {511, 520}, {512, 520}};
+  const std::pair<size_t, size_t> usableFor[] = {
+      {0, 24},    {1, 24},    {24, 24},   {25, 40},   {40, 40},   {41, 56},   {56, 56},    {57, 72},
+      {100, 104}, {248, 248}, {249, 264}, {511, 520}, {512, 520}, {713, 728}, {1024, 1032}};
   for (const auto& [size, usable] : usableFor) {
     EXPECT_EQ(SmallBlocks::usableIn(SmallBlocks::classOf(size)), usable) << size;
   }
@@ -97,7 +97,7 @@ TEST(SmallBlocks, KeepsABoundedNumberOfOneSizeAndGivesEverythingBack) {
 TEST(SmallBlocks, BlocksCrossBetweenThreadsWholeAndReused) {
   // The process's new and delete: made on another thread (on the heap there), let go of and made again here
   // (through the game thread's cache, where a build has it), and the other way round; every byte is used.
-  constexpr size_t kSizes[] = {1, 24, 25, 100, 256, 512, 513};
+  constexpr size_t kSizes[] = {1, 24, 25, 100, 256, 512, 513, 1024, 1025};
   std::vector<std::pair<char*, size_t>> made;
   std::thread([&made, &kSizes] {
     for (size_t size : kSizes) {
