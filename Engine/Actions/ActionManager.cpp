@@ -1,7 +1,6 @@
 #include "Engine/Actions/ActionManager.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "Engine/Actions/Action.h"
@@ -10,11 +9,9 @@
 
 namespace engine {
 
-namespace {
-
-// The actions of one node. The entry holds the node; an entry removed while a step walks past it stays, dead,
-// (and so keeps its node) until that step is over.
-struct Target {
+// The actions of one node, which the node points to while the entry is alive. The entry holds the node; an
+// entry removed while a step walks past it stays, dead, (and so keeps its node) until that step is over.
+struct ActionEntry {
   Ref<Node> node;
   bool paused = false;
   bool alive = true;
@@ -25,6 +22,10 @@ struct Target {
   }
 };
 
+namespace {
+
+using Target = ActionEntry;
+
 }  // namespace
 
 struct ActionManager::State {
@@ -32,7 +33,6 @@ struct ActionManager::State {
   // began by index: entries that go meanwhile stay dead in their place until it ends, and new ones come
   // after.
   std::vector<std::unique_ptr<Target>> targets;
-  std::unordered_map<const Node*, Target*> byNode;
   // How many entries the innermost running step walks (0: none runs); a step inside a step walks its own.
   size_t walked = 0;
   size_t dead = 0;  // entries left dead in their place
@@ -41,10 +41,7 @@ struct ActionManager::State {
   std::vector<Ref<Action>> spareActions;
   std::vector<std::unique_ptr<Target>> spareDead;
 
-  Target* find(const Node* node) const {
-    const auto found = byNode.find(node);
-    return found == byNode.end() ? nullptr : found->second;
-  }
+  static Target* find(const Node* node) { return node ? node->actionEntry_ : nullptr; }
 
   // Takes the action out and stops it. Letting go of the returned handles may free the action and the node,
   // so the caller keeps them until the tables are consistent again.
@@ -64,7 +61,7 @@ struct ActionManager::State {
   // Out of the tables: handed back at once where no running step walks it, else left dead in its place.
   std::unique_ptr<Target> drop(Target& target) {
     target.alive = false;
-    byNode.erase(target.node.get());
+    target.node->actionEntry_ = nullptr;
     size_t index = targets.size();
     while (targets[--index].get() != &target) {
     }
@@ -98,7 +95,12 @@ struct ActionManager::State {
 
 ActionManager::ActionManager() : state_(std::make_unique<State>()) {}
 
-ActionManager::~ActionManager() = default;
+ActionManager::~ActionManager() {
+  // Nodes that outlive the manager no longer point to their entries.
+  for (const std::unique_ptr<Target>& target : state_->targets) {
+    if (target->alive) target->node->actionEntry_ = nullptr;
+  }
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!ENGINE_ASSERT(action && target, "ActionManager::addAction needs an action and a node")) return;
@@ -109,7 +111,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     created->paused = paused;
     entry = created.get();
     state_->targets.push_back(std::move(created));
-    state_->byNode.emplace(target, entry);
+    target->actionEntry_ = entry;
     target->hadActions_ = true;
   }
   if (!ENGINE_ASSERT(!entry->holds(action), "ActionManager::addAction: the action already runs")) return;
@@ -117,9 +119,22 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   action->startWithTarget(target);
 }
 
-void ActionManager::removeAction(Action* action) {
+void ActionManager::removeAction(Action* action) { removeAction(action, nullptr); }
+
+void ActionManager::removeAction(Action* action, const Node* living) {
   if (!action) return;
-  Target* entry = state_->find(action->getOriginalTarget());
+  // The node the action started on may be gone: its entry is looked for without reading the node, unless
+  // the caller holds that node.
+  const Node* node = action->getOriginalTarget();
+  Target* entry = nullptr;
+  if (node && node == living) {
+    entry = state_->find(node);
+  } else {
+    const auto found = std::find_if(state_->targets.begin(), state_->targets.end(), [&](const auto& target) {
+      return target->alive && target->node == node;
+    });
+    if (found != state_->targets.end()) entry = found->get();
+  }
   if (!entry || !entry->holds(action)) return;
   const State::Removed removed = state_->remove(*entry, action);
 }

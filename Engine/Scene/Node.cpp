@@ -351,7 +351,7 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
-void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
+void Node::stopAction(Action* action) { actionManager()->removeAction(action, this); }
 void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
 Action* Node::getActionByTag(int tag) const {
   return actionManager()->getActionByTag(tag, const_cast<Node*>(this));

@@ -25,6 +25,7 @@ class Program;
 class Renderer;
 class Scheduler;
 class ActionManager;
+struct ActionEntry;
 
 class Node : public Object {
  public:
@@ -194,7 +195,7 @@ class Node : public Object {
   // Files a child with the newest order of arrival among the children in drawing order.
   void placeNewest(Node* child);
   void detachChild(Node* child, bool cleanup);
-  friend class ActionManager;  // notes that the node ran actions
+  friend class ActionManager;  // notes that the node ran actions, and where its entry is
   void becameScheduled() override { hadTimers_ = true; }
   // What the hierarchy and a frame's updates read, before what only drawing reads.
   bool reorderDirty_ = false;
@@ -202,6 +203,8 @@ class Node : public Object {
   // it have nothing to look up, and a busy frame makes and lets go of many nodes that never run either.
   bool hadTimers_ = false, hadActions_ = false;
   Node* parent_ = nullptr;
+  // The node's entry in the action manager while it has actions there, so that no table is searched for it.
+  ActionEntry* actionEntry_ = nullptr;
   std::vector<Node*> children_;
   Ref<Object> userObject_;
   unsigned long orderOfArrival_ = 0;

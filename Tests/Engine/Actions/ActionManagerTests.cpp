@@ -191,6 +191,35 @@ TEST_F(ActionManagerTest, NodeIsHeldWhileItHasActionsAndActionsWhileTheyRun) {
   EXPECT_EQ(journal->count("tile destroyed"), 1u);
 }
 
+// A node finds its actions through itself: stopping one through the node, or through the manager once the
+// node it ran on is gone, stops that action alone and reads nothing of the gone node.
+TEST_F(ActionManagerTest, AnActionIsStoppedThroughItsNodeOrAfterItsNodeIsGone) {
+  ProbeNode* tile = probe("tile");
+  const Ref<Recorder> first = Recorder::create(10);
+  const Ref<Recorder> second = Recorder::create(10);
+  tile->runAction(first);
+  tile->runAction(second);
+  tile->stopAction(first);
+  EXPECT_EQ(tile->numberOfRunningActions(), 1u);
+  step();
+  EXPECT_EQ(first->updates.size(), 0u);
+  EXPECT_EQ(second->updates.size(), 1u);
+
+  // Held here after it finished on a node that is gone since.
+  const Ref<Recorder> finished = Recorder::create(0.1f);
+  ProbeNode* gone = probe("gone");
+  gone->runAction(finished);
+  step(10);
+  gone->removeFromParent();
+  ASSERT_EQ(journal->count("gone destroyed"), 1u);
+  Director::getInstance()->getActionManager()->removeAction(finished);
+  tile->stopAction(finished);
+  EXPECT_EQ(tile->numberOfRunningActions(), 1u);
+  const size_t steps = second->updates.size();
+  step();
+  EXPECT_EQ(second->updates.size(), steps + 1);
+}
+
 // Nodes whose actions a step stops are let go of once the step is over, in the order they got their first
 // action; a node that got its first action during the step is let go of at once.
 TEST_F(ActionManagerTest, NodesStoppedDuringAStepGoWhenItEndsInTheOrderTheyCame) {
