@@ -58,7 +58,8 @@ class ServerApp {
 
  private:
   ServerOptions options_;
-  asio::io_context context_;
+  // One thread runs it: the hint spares the scheduler the hand-offs between threads.
+  asio::io_context context_{1};
   std::unique_ptr<Database> db_;
   std::unique_ptr<GameTables> tables_;
   std::unique_ptr<ServerData> data_;

@@ -24,6 +24,8 @@ Connection::Connection(asio::ip::tcp::socket socket, const Oro::Game::Protocol::
   asio::error_code ignored;
   socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
   socket_.set_option(asio::socket_base::send_buffer_size(limits.socketSendBuffer), ignored);
+  // Writes are tried at once (see queue), and must not block the thread when the peer's buffer is full.
+  socket_.non_blocking(true, ignored);
 }
 
 Connection::~Connection() = default;
@@ -128,6 +130,18 @@ void Connection::sendRaw(int id, std::string_view body) {
 
 void Connection::queue(std::string framed) {
   if (!open_) return;
+  // With nothing owed, the frame goes straight into the socket's buffer, which nearly always takes it whole:
+  // no write operation, completion or stall timer for it. What the buffer does not take is owed as before.
+  if (writing_.empty()) {
+    asio::error_code error;
+    const size_t written = socket_.write_some(asio::buffer(framed), error);
+    if (error && error != asio::error::would_block) {
+      close();
+      return;
+    }
+    if (written == framed.size()) return;
+    framed.erase(0, written);
+  }
   pendingBytes_ += framed.size();
   pending_.push_back(std::move(framed));
   if (pendingBytes_ > limits_.sendLimit) {

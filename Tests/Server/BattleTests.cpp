@@ -34,6 +34,7 @@
 #include "Libs/Protocol/Message/SCMsgReadyNotEx.h"
 #include "Libs/Protocol/Message/SCMsgTaskUpdateNotEx.h"
 #include "Libs/Protocol/Message/SCMsgUpdateElementsNotEx.h"
+#include "Libs/Protocol/Message/SCMsgUseSkillNotEx.h"
 #include "Libs/Protocol/Message/SCMsgWaitMatchRspEx.h"
 #include "Tests/Server/Support/Battle.h"
 
@@ -41,6 +42,7 @@ namespace server::testing {
 namespace {
 
 using namespace Oro::DiraduvER::Protocol;
+using Oro::Game::Protocol::SCMsgUseSkillNotEx;
 using Oro::Game::Protocol::SCMsgWaitMatchRspEx;
 
 // The start's gold with the first day's login reward.
@@ -176,6 +178,8 @@ TEST(Battle, TheBoardsReportsCountFruitsClearedAttacksSentAndSkillsUsed) {
   skill.set_skillid(21);
   a.game.send<CSMsgUseSkillReqEx>(skill);
   a.game.sendRaw(1097, std::string("\x08\x01\x10\x15", 4));  // a skill tile made, not used
+  // The two players' connections are read in no fixed order: the loss waits until the skill has come over.
+  b.game.waitFor<SCMsgUseSkillNotEx>();
   b.game.send<CSMsgGameOverLostReqEx>(CSMsgGameOverLostReq());
   const auto update = a.game.waitFor<SCMsgTaskUpdateNotEx>();
   std::map<int, int> progress;

@@ -7,6 +7,7 @@
 #include "Libs/Protocol/Message/CSMsgUpdateElementsReqEx.h"
 #include "Libs/Protocol/Message/SCMsgGameEndNotEx.h"
 #include "Libs/Protocol/Message/SCMsgHeatBeatRspEx.h"
+#include "Libs/Protocol/Message/SCMsgUpdateElementsNotEx.h"
 #include "Tests/Server/Support/Battle.h"
 
 namespace server::testing {
@@ -14,6 +15,7 @@ namespace {
 
 using namespace Oro::DiraduvER::Protocol;
 using namespace std::chrono_literals;
+using Oro::Game::Protocol::SCMsgUpdateElementsNotEx;
 
 void shortLimits(ServerOptions& options) {
   options.limits.frameTimeout = 300ms;
@@ -73,6 +75,33 @@ TEST(Faults, APeerThatNeverReadsIsDroppedAndLosesItsBattle) {
   }
   EXPECT_TRUE(dropped) << "the reader never got the verdict";
   heartbeat(bystander);
+}
+
+TEST(Faults, APeerThatFallsBehindGetsEveryMoveWholeAndInOrder) {
+  TestServer server;
+  LoggedIn mover = newNamedPlayer(server, "device-mover", "うごく");
+  LoggedIn slow = newNamedPlayer(server, "device-slow", "おそい");
+  slow.game.shrinkReceiveBuffer(16384);
+  match(mover, slow);
+  startBattle(mover, slow);
+  // More than the sockets' buffers hold and less than a peer may owe: the tail of it waits in the server,
+  // behind writes that the peer's full buffer took only in part.
+  constexpr int kMoves = 1500;
+  constexpr int kCells = 64;
+  for (int n = 0; n < kMoves; ++n) {
+    CSMsgUpdateElementsReq moved;
+    moved.add_position(n);
+    for (int i = 0; i < kCells; ++i) moved.add_position(i);
+    mover.game.send<CSMsgUpdateElementsReqEx>(moved);
+  }
+  heartbeat(mover);
+  for (int n = 0; n < kMoves; ++n) {
+    const SCMsgUpdateElementsNot relayed = slow.game.expect<SCMsgUpdateElementsNotEx>();
+    ASSERT_EQ(relayed.position_size(), kCells + 1);
+    ASSERT_EQ(relayed.position(0), n);
+    ASSERT_EQ(relayed.position(kCells), kCells - 1);
+  }
+  heartbeat(slow);
 }
 
 }  // namespace
