@@ -1,6 +1,7 @@
 #include "Classes/Components/Effects/EffectPool.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -22,18 +23,13 @@ namespace {
 // out number this many, or twice as many as were out after the last sweep.
 constexpr size_t kOutBeforeSweep = 4 * EffectPool::kKeptPerFile;
 
+// A file's cached timeline id starts as none.
+static_assert(engine::AnimationManager::kNoSequence == -1);
+
 uint64_t frameNow() { return engine::Director::getInstance()->getTotalFrames(); }
 
 engine::AnimationManager* managerOf(engine::Node* root) {
   return dynamic_cast<engine::AnimationManager*>(root->getUserObject());
-}
-
-// Starts the timeline with its completion, as a fresh read of an effect does.
-void start(engine::Node* root, const char* timeline, engine::Object* target, engine::CallSelector callback) {
-  engine::AnimationManager* manager = managerOf(root);
-  if (!manager) return;
-  manager->runAnimationsForSequenceNamed(timeline);
-  manager->setAnimationCompletedCallback(target, callback);
 }
 
 // The completion of a root that ends by itself: takes it off its parent and gives it back to its pool.
@@ -72,7 +68,8 @@ engine::Node* EffectPool::read(const char* file, Root& root) {
   engine::Node* node = AnimationHelper::createEffectPipeReader()->readNodeGraphFromFile(
       std::string(AnimationHelper::kEffectsFolder) + file);
   root.nodes.clear();
-  if (node && (!managerOf(node) || !snapshot(node, root))) {
+  root.manager = node ? managerOf(node) : nullptr;
+  if (node && (!root.manager || !snapshot(node, root))) {
     root.nodes.clear();
     root.setups.clear();
   }
@@ -84,7 +81,7 @@ void EffectPool::fill(const char* file, size_t count) {
   File& entry = entryOf(file, key);
   entry.cap = std::max(entry.cap, count);
   while (entry.keepable && entry.kept.size() < count) {
-    Root root{key, {}, {}, nullptr, 0};
+    Root root{key, {}, {}, nullptr, nullptr, 0};
     if (!read(file, root)) return;
     if (root.nodes.empty()) {
       entry.keepable = false;
@@ -109,15 +106,15 @@ engine::Node* EffectPool::take(const char* file, const char* timeline, engine::O
     entry.kept.erase(std::next(available).base());
     if (!restore(root)) continue;
     engine::Node* node = root.nodes.front().node.get();
-    start(node, timeline, target, callback);
+    start(entry, root, timeline, target, callback);
     handOut(std::move(root));
     return node;
   }
 
-  Root root{key, {}, {}, nullptr, 0};
+  Root root{key, {}, {}, nullptr, nullptr, 0};
   engine::Node* node = read(file, root);
   if (!node) return nullptr;
-  start(node, timeline, target, callback);
+  start(entry, root, timeline, target, callback);
   if (!entry.keepable) return node;
   if (root.nodes.empty()) {
     entry.keepable = false;
@@ -125,6 +122,27 @@ engine::Node* EffectPool::take(const char* file, const char* timeline, engine::O
   }
   handOut(std::move(root));
   return node;
+}
+
+void EffectPool::start(File& entry, const Root& root, const char* timeline, engine::Object* target,
+                       engine::CallSelector callback) {
+  engine::AnimationManager* manager = root.manager;
+  if (!manager) return;
+  if (entry.timelineId == engine::AnimationManager::kNoSequence ||
+      std::strcmp(entry.timeline.data(), timeline) != 0) {
+    const int id = manager->getSequenceId(timeline);
+    if (id != engine::AnimationManager::kNoSequence && std::strlen(timeline) < entry.timeline.size()) {
+      std::strcpy(entry.timeline.data(), timeline);
+      entry.timelineId = id;
+    } else {
+      // An unknown name logs as it always did.
+      manager->runAnimationsForSequenceNamed(timeline);
+      manager->setAnimationCompletedCallback(target, callback);
+      return;
+    }
+  }
+  manager->runAnimationsForSequenceIdTweenDuration(entry.timelineId, 0);
+  manager->setAnimationCompletedCallback(target, callback);
 }
 
 engine::Node* EffectPool::takeFrom(EffectPool* pool, const char* file, const char* timeline,
@@ -157,8 +175,9 @@ void EffectPool::give(engine::Node* root) {
   Root back = std::move(out->second);
   out_.erase(out);
   File& file = files_.find(*back.file)->second;
-  if (file.kept.size() >= file.cap) return;
-  managerOf(root)->stopAnimations();
+  // A root whose user object code replaced is not kept: its manager may be gone.
+  if (file.kept.size() >= file.cap || root->getUserObject() != back.userObject) return;
+  back.manager->stopAnimations();
   back.availableFrom = frameNow() + 1;
   file.kept.push_back(std::move(back));
 }

@@ -17,6 +17,7 @@
 // keeps and those it has handed out, so that no root it knows is freed and its address taken by another node;
 // a root given back after it was emptied is left alone.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "Engine/Render/ParticleSystem.h"
 
 namespace engine {
+class AnimationManager;
 class Node;
 class Program;
 class Texture2D;
@@ -111,14 +113,19 @@ class EffectPool : public engine::Object {
     const std::string* file = nullptr;  // the key of its file's entry
     std::vector<NodeState> nodes;
     std::vector<DrawSetup> setups;
-    engine::Object* userObject = nullptr;  // the root's: no other node of a kept root has one
-    uint64_t availableFrom = 0;            // the first frame it may be handed out in
+    engine::Object* userObject = nullptr;         // the root's: no other node of a kept root has one
+    engine::AnimationManager* manager = nullptr;  // the user object as what plays its timelines
+    uint64_t availableFrom = 0;                   // the first frame it may be handed out in
   };
   struct File {
     bool keepable = true;  // false once a read showed a node that cannot be made as read again
     size_t cap = kKeptPerFile;
     // In the order they came back, so that those that may be handed out now come first.
     std::vector<Root> kept;
+    // The id of the timeline last started by name: every read of the file has the same timelines in the same
+    // order, and a file is mostly played by one name. Names too long for it are looked for every time.
+    std::array<char, 32> timeline{};
+    int timelineId = -1;
   };
 
   File& entryOf(const char* file, const std::string*& key);
@@ -132,6 +139,9 @@ class EffectPool : public engine::Object {
   static bool restore(Root& root);
   // Keeps the root as handed out, first letting go of those dropped unshown when many are out.
   void handOut(Root root);
+  // Starts the timeline with its completion, as a fresh read of an effect does.
+  static void start(File& entry, const Root& root, const char* timeline, engine::Object* target,
+                    engine::CallSelector callback);
 
   std::unordered_map<std::string, File, engine::TextHash, std::equal_to<>> files_;
   std::unordered_map<engine::Node*, Root> out_;
