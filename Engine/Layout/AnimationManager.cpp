@@ -65,6 +65,7 @@ class TimelineDriver : public Action {
   void start(Node* root) {
     const unsigned before = root->retainCount();
     root->runAction(this);
+    onRoot_ = true;
     root_ = root;
     rootHold_ = root->retainCount() - before;
     UnreachableRoots::shared().watch(this);
@@ -74,6 +75,12 @@ class TimelineDriver : public Action {
     return rootHold_ > 0 && root_->retainCount() == rootHold_ && !root_->getParent() && !root_->isRunning();
   }
   Node* root() const { return root_; }
+  // Whether it is still among the root's actions: every way out of them stops it.
+  bool isOnRoot() const { return onRoot_; }
+  void stop() override {
+    onRoot_ = false;
+    Action::stop();
+  }
 
   // The callback may remove the root and with it this action, which holds the manager: the action manager
   // holds the action for its step.
@@ -85,6 +92,7 @@ class TimelineDriver : public Action {
   Ref<AnimationManager> manager_;
   Node* root_ = nullptr;  // alive while this action is registered on it
   unsigned rootHold_ = 0;
+  bool onRoot_ = false;
   bool done_ = false;
 };
 
@@ -199,6 +207,7 @@ void AnimationManager::start(int id, float tween) {
     for (const Channel& channel : channels_) tweenFrom_.push_back(channel.property->read(*channel.node));
   }
   Timeline& timeline = timelines_[id];
+  runningLength_ = timeline.length;
   if (timeline.starting.size() != channels_.size()) {
     timeline.starting.clear();
     timeline.starting.reserve(channels_.size());
@@ -323,7 +332,7 @@ bool AnimationManager::tick(TimelineDriver* driver, float dt) {
       dt = 0;
     }
     elapsed_ += dt;
-    const float end = tween_ + timelines_[running_].length;
+    const float end = tween_ + runningLength_;
     applyAt(std::min(elapsed_, end));
     if (elapsed_ >= end) finish(elapsed_ - end);
   }
@@ -372,7 +381,7 @@ void AnimationManager::setAnimationCompletedCallback(Object* target, CallSelecto
 
 void AnimationManager::ensureDriver() {
   if (!root_) return;
-  if (driver_ && root_->getActionByTag(kTimelineActionTag) == driver_) return;
+  if (driver_ && driver_->isOnRoot()) return;
   auto* driver = new TimelineDriver(this);
   driver_ = driver;
   driver->start(root_);

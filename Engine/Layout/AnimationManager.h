@@ -131,6 +131,7 @@ class AnimationManager : public Object {
   int autoPlay_ = kNoSequence;
 
   int running_ = kNoSequence;
+  float runningLength_ = 0;  // the running timeline's, kept here for the frames
   float elapsed_ = 0;
   float tween_ = 0;
   bool firstTick_ = true;
