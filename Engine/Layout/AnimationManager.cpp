@@ -1,7 +1,8 @@
 #include "Engine/Layout/AnimationManager.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,8 @@ class TimelineDriver;
 // timelines, which frees them.
 class UnreachableRoots : public Object {
  public:
+  static constexpr size_t kNotWatched = SIZE_MAX;
+
   static UnreachableRoots& shared() {
     static UnreachableRoots* instance = [] {
       auto* roots = new UnreachableRoots();
@@ -41,12 +44,16 @@ class UnreachableRoots : public Object {
     }();
     return *instance;
   }
-  void watch(TimelineDriver* driver) { drivers_.insert(driver); }
-  void forget(TimelineDriver* driver) { drivers_.erase(driver); }
+  void watch(TimelineDriver* driver);
+  void forget(TimelineDriver* driver);
   void update(float dt) override;
 
  private:
-  std::unordered_set<TimelineDriver*> drivers_;
+  // In a plain list, each driver knowing its place: a driver that goes leaves a gap, closed on the next
+  // frame's look. Every timeline started adds one and every one that ends takes one away, in busy frames by
+  // the dozen.
+  std::vector<TimelineDriver*> drivers_;
+  size_t gaps_ = 0;
 };
 
 // Steps the manager once a frame as an action on the root, so that the timeline waits while the root is
@@ -92,18 +99,43 @@ class TimelineDriver : public Action {
   Ref<AnimationManager> manager_;
   Node* root_ = nullptr;  // alive while this action is registered on it
   unsigned rootHold_ = 0;
+  friend class UnreachableRoots;
+  size_t watchedAt_ = UnreachableRoots::kNotWatched;  // its place in the watched list
   bool onRoot_ = false;
   bool done_ = false;
 };
 
+void UnreachableRoots::watch(TimelineDriver* driver) {
+  driver->watchedAt_ = drivers_.size();
+  drivers_.push_back(driver);
+}
+
+void UnreachableRoots::forget(TimelineDriver* driver) {
+  if (driver->watchedAt_ == kNotWatched) return;
+  drivers_[driver->watchedAt_] = nullptr;
+  driver->watchedAt_ = kNotWatched;
+  ++gaps_;
+}
+
 void UnreachableRoots::update(float /*dt*/) {
-  std::vector<TimelineDriver*> unreachable;
-  for (TimelineDriver* driver : drivers_) {
-    if (driver->isRootUnreachable()) unreachable.push_back(driver);
+  if (gaps_ > 0) {
+    size_t kept = 0;
+    for (TimelineDriver* driver : drivers_) {
+      if (!driver) continue;
+      driver->watchedAt_ = kept;
+      drivers_[kept++] = driver;
+    }
+    drivers_.resize(kept);
+    gaps_ = 0;
   }
-  // Stopping a driver frees its root and the driver, which leaves the set; nothing else is touched.
-  for (TimelineDriver* driver : unreachable) {
-    if (drivers_.contains(driver)) driver->root()->stopAction(driver);
+  std::vector<size_t> unreachable;
+  for (size_t at = 0; at < drivers_.size(); ++at) {
+    if (drivers_[at]->isRootUnreachable()) unreachable.push_back(at);
+  }
+  // Stopping a driver frees its root and the driver, which leaves a gap in its place; the list only grows
+  // meanwhile.
+  for (size_t at : unreachable) {
+    if (TimelineDriver* driver = drivers_[at]) driver->root()->stopAction(driver);
   }
 }
 
