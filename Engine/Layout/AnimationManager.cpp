@@ -228,6 +228,26 @@ void AnimationManager::runAnimationsForSequenceIdTweenDuration(int id, float twe
 
 std::string AnimationManager::getRunningSequenceName() const { return getSequenceName(running_); }
 
+const std::vector<AnimationManager::Live>& AnimationManager::startingOf(Timeline& timeline) {
+  if (timeline.starting.size() != channels_.size()) {
+    timeline.starting.clear();
+    timeline.starting.reserve(channels_.size());
+    for (size_t i = 0; i < channels_.size(); ++i) {
+      const Channel& channel = channels_[i];
+      const Track* track = findTrack(timeline, i);
+      const TimelineTrack::Key* first = track ? track->keys->firstKey() : nullptr;
+      timeline.starting.push_back(
+          {channel.node, first, 0, track ? track->lastTime : 0, 0, uint16_t(i), channel.property->kind});
+    }
+  }
+  return timeline.starting;
+}
+
+void AnimationManager::prepareSequences() {
+  for (Timeline& timeline : timelines_) startingOf(timeline);
+  live_.reserve(channels_.size());
+}
+
 void AnimationManager::start(int id, float tween) {
   if (!root_) return;
   running_ = id;
@@ -240,27 +260,17 @@ void AnimationManager::start(int id, float tween) {
   }
   Timeline& timeline = timelines_[id];
   runningLength_ = timeline.length;
-  if (timeline.starting.size() != channels_.size()) {
-    timeline.starting.clear();
-    timeline.starting.reserve(channels_.size());
-    for (size_t i = 0; i < channels_.size(); ++i) {
-      const Channel& channel = channels_[i];
-      const Track* track = findTrack(timeline, i);
-      const TimelineTrack::Key* first = track ? track->keys->firstKey() : nullptr;
-      timeline.starting.push_back(
-          {channel.node, first, 0, track ? track->lastTime : 0, 0, uint16_t(i), channel.property->kind});
-    }
-  }
+  const std::vector<Live>& starting = startingOf(timeline);
   if (tween_ > 0) {
     // The first write comes once the tween is over.
-    live_.assign(timeline.starting.begin(), timeline.starting.end());
+    live_.assign(starting.begin(), starting.end());
     firstWrite_ = true;
     applyAt(0);
   } else {
     // The first frame at once, straight from the starting entries: only those that go on are kept.
     live_.clear();
-    live_.reserve(timeline.starting.size());
-    for (Live entry : timeline.starting) {
+    live_.reserve(starting.size());
+    for (Live entry : starting) {
       if (writeFirst(entry, 0)) live_.push_back(entry);
     }
     firstWrite_ = false;

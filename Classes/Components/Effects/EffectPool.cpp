@@ -94,7 +94,8 @@ void EffectPool::fill(const char* file, size_t count) {
       entry.keepable = false;
       return;
     }
-    // Never shown: it may be handed out at once.
+    // Never shown: it may be handed out at once, and its first start is made ready now.
+    root.manager->prepareSequences();
     entry.kept.push_back(std::move(root));
   }
 }
