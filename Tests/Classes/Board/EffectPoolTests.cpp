@@ -317,6 +317,13 @@ TEST_F(EffectPoolTest, RootsThatCannotBeMadeAsReadAreReadAfresh) {
   step();
   EXPECT_NE(pool.take("burst.ccbi", "mainAnimate"), robbed.get());
 
+  // A root whose timelines code replaced by an object of its own: given back, it is let go.
+  engine::Ref<engine::Node> replaced(pool.take("burst.ccbi", "mainAnimate"));
+  const size_t kept = pool.keptCount("burst.ccbi");
+  replaced->setUserObject(engine::Ref<Ends>::adopt(new Ends()).get());
+  pool.give(replaced.get());
+  EXPECT_EQ(pool.keptCount("burst.ccbi"), kept);
+
   // A node of a class the pool does not know how to restore.
   engine::Ref<engine::Node> label(pool.take("label.ccbi", "mainAnimate"));
   ASSERT_NE(label.get(), nullptr);
