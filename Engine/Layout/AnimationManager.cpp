@@ -1,7 +1,8 @@
 #include "Engine/Layout/AnimationManager.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,8 @@ class TimelineDriver;
 // timelines, which frees them.
 class UnreachableRoots : public Object {
  public:
+  static constexpr size_t kNotWatched = SIZE_MAX;
+
   static UnreachableRoots& shared() {
     static UnreachableRoots* instance = [] {
       auto* roots = new UnreachableRoots();
@@ -41,12 +44,16 @@ class UnreachableRoots : public Object {
     }();
     return *instance;
   }
-  void watch(TimelineDriver* driver) { drivers_.insert(driver); }
-  void forget(TimelineDriver* driver) { drivers_.erase(driver); }
+  void watch(TimelineDriver* driver);
+  void forget(TimelineDriver* driver);
   void update(float dt) override;
 
  private:
-  std::unordered_set<TimelineDriver*> drivers_;
+  // In a plain list, each driver knowing its place: a driver that goes leaves a gap, closed on the next
+  // frame's look. Every timeline started adds one and every one that ends takes one away, in busy frames by
+  // the dozen.
+  std::vector<TimelineDriver*> drivers_;
+  size_t gaps_ = 0;
 };
 
 // Steps the manager once a frame as an action on the root, so that the timeline waits while the root is
@@ -65,6 +72,7 @@ class TimelineDriver : public Action {
   void start(Node* root) {
     const unsigned before = root->retainCount();
     root->runAction(this);
+    onRoot_ = true;
     root_ = root;
     rootHold_ = root->retainCount() - before;
     UnreachableRoots::shared().watch(this);
@@ -74,6 +82,12 @@ class TimelineDriver : public Action {
     return rootHold_ > 0 && root_->retainCount() == rootHold_ && !root_->getParent() && !root_->isRunning();
   }
   Node* root() const { return root_; }
+  // Whether it is still among the root's actions: every way out of them stops it.
+  bool isOnRoot() const { return onRoot_; }
+  void stop() override {
+    onRoot_ = false;
+    Action::stop();
+  }
 
   // The callback may remove the root and with it this action, which holds the manager: the action manager
   // holds the action for its step.
@@ -85,17 +99,43 @@ class TimelineDriver : public Action {
   Ref<AnimationManager> manager_;
   Node* root_ = nullptr;  // alive while this action is registered on it
   unsigned rootHold_ = 0;
+  friend class UnreachableRoots;
+  size_t watchedAt_ = UnreachableRoots::kNotWatched;  // its place in the watched list
+  bool onRoot_ = false;
   bool done_ = false;
 };
 
+void UnreachableRoots::watch(TimelineDriver* driver) {
+  driver->watchedAt_ = drivers_.size();
+  drivers_.push_back(driver);
+}
+
+void UnreachableRoots::forget(TimelineDriver* driver) {
+  if (driver->watchedAt_ == kNotWatched) return;
+  drivers_[driver->watchedAt_] = nullptr;
+  driver->watchedAt_ = kNotWatched;
+  ++gaps_;
+}
+
 void UnreachableRoots::update(float /*dt*/) {
-  std::vector<TimelineDriver*> unreachable;
-  for (TimelineDriver* driver : drivers_) {
-    if (driver->isRootUnreachable()) unreachable.push_back(driver);
+  if (gaps_ > 0) {
+    size_t kept = 0;
+    for (TimelineDriver* driver : drivers_) {
+      if (!driver) continue;
+      driver->watchedAt_ = kept;
+      drivers_[kept++] = driver;
+    }
+    drivers_.resize(kept);
+    gaps_ = 0;
   }
-  // Stopping a driver frees its root and the driver, which leaves the set; nothing else is touched.
-  for (TimelineDriver* driver : unreachable) {
-    if (drivers_.contains(driver)) driver->root()->stopAction(driver);
+  std::vector<size_t> unreachable;
+  for (size_t at = 0; at < drivers_.size(); ++at) {
+    if (drivers_[at]->isRootUnreachable()) unreachable.push_back(at);
+  }
+  // Stopping a driver frees its root and the driver, which leaves a gap in its place; the list only grows
+  // meanwhile.
+  for (size_t at : unreachable) {
+    if (TimelineDriver* driver = drivers_[at]) driver->root()->stopAction(driver);
   }
 }
 
@@ -188,17 +228,7 @@ void AnimationManager::runAnimationsForSequenceIdTweenDuration(int id, float twe
 
 std::string AnimationManager::getRunningSequenceName() const { return getSequenceName(running_); }
 
-void AnimationManager::start(int id, float tween) {
-  if (!root_) return;
-  running_ = id;
-  elapsed_ = 0;
-  tween_ = std::max(tween, 0.0f);
-  firstTick_ = true;
-  tweenFrom_.clear();
-  if (tween_ > 0) {
-    for (const Channel& channel : channels_) tweenFrom_.push_back(channel.property->read(*channel.node));
-  }
-  Timeline& timeline = timelines_[id];
+const std::vector<AnimationManager::Live>& AnimationManager::startingOf(Timeline& timeline) {
   if (timeline.starting.size() != channels_.size()) {
     timeline.starting.clear();
     timeline.starting.reserve(channels_.size());
@@ -210,16 +240,37 @@ void AnimationManager::start(int id, float tween) {
           {channel.node, first, 0, track ? track->lastTime : 0, 0, uint16_t(i), channel.property->kind});
     }
   }
+  return timeline.starting;
+}
+
+void AnimationManager::prepareSequences() {
+  for (Timeline& timeline : timelines_) startingOf(timeline);
+  live_.reserve(channels_.size());
+}
+
+void AnimationManager::start(int id, float tween) {
+  if (!root_) return;
+  running_ = id;
+  elapsed_ = 0;
+  tween_ = std::max(tween, 0.0f);
+  firstTick_ = true;
+  tweenFrom_.clear();
+  if (tween_ > 0) {
+    for (const Channel& channel : channels_) tweenFrom_.push_back(channel.property->read(*channel.node));
+  }
+  Timeline& timeline = timelines_[id];
+  runningLength_ = timeline.length;
+  const std::vector<Live>& starting = startingOf(timeline);
   if (tween_ > 0) {
     // The first write comes once the tween is over.
-    live_.assign(timeline.starting.begin(), timeline.starting.end());
+    live_.assign(starting.begin(), starting.end());
     firstWrite_ = true;
     applyAt(0);
   } else {
     // The first frame at once, straight from the starting entries: only those that go on are kept.
     live_.clear();
-    live_.reserve(timeline.starting.size());
-    for (Live entry : timeline.starting) {
+    live_.reserve(starting.size());
+    for (Live entry : starting) {
       if (writeFirst(entry, 0)) live_.push_back(entry);
     }
     firstWrite_ = false;
@@ -323,7 +374,7 @@ bool AnimationManager::tick(TimelineDriver* driver, float dt) {
       dt = 0;
     }
     elapsed_ += dt;
-    const float end = tween_ + timelines_[running_].length;
+    const float end = tween_ + runningLength_;
     applyAt(std::min(elapsed_, end));
     if (elapsed_ >= end) finish(elapsed_ - end);
   }
@@ -372,7 +423,7 @@ void AnimationManager::setAnimationCompletedCallback(Object* target, CallSelecto
 
 void AnimationManager::ensureDriver() {
   if (!root_) return;
-  if (driver_ && root_->getActionByTag(kTimelineActionTag) == driver_) return;
+  if (driver_ && driver_->isOnRoot()) return;
   auto* driver = new TimelineDriver(this);
   driver_ = driver;
   driver->start(root_);

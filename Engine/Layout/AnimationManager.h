@@ -55,6 +55,10 @@ class AnimationManager : public Object {
   // Stops the running timeline where it is, without a callback, and lets the callback's target go.
   void stopAnimations();
 
+  // Makes ready what starting any timeline reads and writes, so that a first start costs no more than a later
+  // one: for a layout read ahead of the moment it is shown.
+  void prepareSequences();
+
   // Replaces the callback; a null target or selector clears it.
   void setAnimationCompletedCallback(Object* target, CallSelector callback);
 
@@ -116,6 +120,8 @@ class AnimationManager : public Object {
   };
 
   const Track* findTrack(const Timeline& timeline, size_t channel) const;
+  // The timeline's `starting`, made first where it is missing or out of date.
+  const std::vector<Live>& startingOf(Timeline& timeline);
   void applyAt(float time);
   void start(int id, float tween);
   void finish(float overshoot);
@@ -131,6 +137,7 @@ class AnimationManager : public Object {
   int autoPlay_ = kNoSequence;
 
   int running_ = kNoSequence;
+  float runningLength_ = 0;  // the running timeline's, kept here for the frames
   float elapsed_ = 0;
   float tween_ = 0;
   bool firstTick_ = true;

@@ -125,6 +125,11 @@ void Node::placeNewest(Node* child) {
     sortAllChildren();
     return;
   }
+  // Most children come on top of their siblings: then only the last one is read, not a path of them.
+  if (children_.empty() || children_.back()->zOrder_ <= child->zOrder_) {
+    children_.push_back(child);
+    return;
+  }
   const auto at = std::upper_bound(children_.begin(), children_.end(), child->zOrder_,
                                    [](int z, const Node* other) { return z < other->zOrder_; });
   children_.insert(at, child);

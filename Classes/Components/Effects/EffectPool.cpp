@@ -1,6 +1,7 @@
 #include "Classes/Components/Effects/EffectPool.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -22,18 +23,13 @@ namespace {
 // out number this many, or twice as many as were out after the last sweep.
 constexpr size_t kOutBeforeSweep = 4 * EffectPool::kKeptPerFile;
 
+// A file's cached timeline id starts as none.
+static_assert(engine::AnimationManager::kNoSequence == -1);
+
 uint64_t frameNow() { return engine::Director::getInstance()->getTotalFrames(); }
 
 engine::AnimationManager* managerOf(engine::Node* root) {
   return dynamic_cast<engine::AnimationManager*>(root->getUserObject());
-}
-
-// Starts the timeline with its completion, as a fresh read of an effect does.
-void start(engine::Node* root, const char* timeline, engine::Object* target, engine::CallSelector callback) {
-  engine::AnimationManager* manager = managerOf(root);
-  if (!manager) return;
-  manager->runAnimationsForSequenceNamed(timeline);
-  manager->setAnimationCompletedCallback(target, callback);
 }
 
 // The completion of a root that ends by itself: takes it off its parent and gives it back to its pool.
@@ -68,13 +64,21 @@ EffectPool::File& EffectPool::entryOf(const char* file, const std::string*& key)
   return entry->second;
 }
 
-engine::Node* EffectPool::read(const char* file, Root& root) {
+engine::Node* EffectPool::read(const char* file, File& entry, Root& root) {
   engine::Node* node = AnimationHelper::createEffectPipeReader()->readNodeGraphFromFile(
       std::string(AnimationHelper::kEffectsFolder) + file);
   root.nodes.clear();
-  if (node && (!managerOf(node) || !snapshot(node, root))) {
+  root.setups.clear();
+  root.manager = node ? managerOf(node) : nullptr;
+  if (!node) return nullptr;
+  std::vector<NodeState> states;
+  const bool kept =
+      root.manager && snapshot(node, root, states) && (entry.states.empty() || states == entry.states);
+  if (!kept) {
     root.nodes.clear();
     root.setups.clear();
+  } else if (entry.states.empty()) {
+    entry.states = std::move(states);
   }
   return node;
 }
@@ -84,13 +88,14 @@ void EffectPool::fill(const char* file, size_t count) {
   File& entry = entryOf(file, key);
   entry.cap = std::max(entry.cap, count);
   while (entry.keepable && entry.kept.size() < count) {
-    Root root{key, {}, {}, nullptr, 0};
-    if (!read(file, root)) return;
+    Root root{key, {}, {}, nullptr, nullptr, 0};
+    if (!read(file, entry, root)) return;
     if (root.nodes.empty()) {
       entry.keepable = false;
       return;
     }
-    // Never shown: it may be handed out at once.
+    // Never shown: it may be handed out at once, and its first start is made ready now.
+    root.manager->prepareSequences();
     entry.kept.push_back(std::move(root));
   }
 }
@@ -107,17 +112,17 @@ engine::Node* EffectPool::take(const char* file, const char* timeline, engine::O
     if (available == entry.kept.rend()) break;
     Root root = std::move(*available);
     entry.kept.erase(std::next(available).base());
-    if (!restore(root)) continue;
-    engine::Node* node = root.nodes.front().node.get();
-    start(node, timeline, target, callback);
+    if (!restore(entry.states, root)) continue;
+    engine::Node* node = root.nodes.front().get();
+    start(entry, root, timeline, target, callback);
     handOut(std::move(root));
     return node;
   }
 
-  Root root{key, {}, {}, nullptr, 0};
-  engine::Node* node = read(file, root);
+  Root root{key, {}, {}, nullptr, nullptr, 0};
+  engine::Node* node = read(file, entry, root);
   if (!node) return nullptr;
-  start(node, timeline, target, callback);
+  start(entry, root, timeline, target, callback);
   if (!entry.keepable) return node;
   if (root.nodes.empty()) {
     entry.keepable = false;
@@ -125,6 +130,27 @@ engine::Node* EffectPool::take(const char* file, const char* timeline, engine::O
   }
   handOut(std::move(root));
   return node;
+}
+
+void EffectPool::start(File& entry, const Root& root, const char* timeline, engine::Object* target,
+                       engine::CallSelector callback) {
+  engine::AnimationManager* manager = root.manager;
+  if (!manager) return;
+  if (entry.timelineId == engine::AnimationManager::kNoSequence ||
+      std::strcmp(entry.timeline.data(), timeline) != 0) {
+    const int id = manager->getSequenceId(timeline);
+    if (id != engine::AnimationManager::kNoSequence && std::strlen(timeline) < entry.timeline.size()) {
+      std::strcpy(entry.timeline.data(), timeline);
+      entry.timelineId = id;
+    } else {
+      // An unknown name logs as it always did.
+      manager->runAnimationsForSequenceNamed(timeline);
+      manager->setAnimationCompletedCallback(target, callback);
+      return;
+    }
+  }
+  manager->runAnimationsForSequenceIdTweenDuration(entry.timelineId, 0);
+  manager->setAnimationCompletedCallback(target, callback);
 }
 
 engine::Node* EffectPool::takeFrom(EffectPool* pool, const char* file, const char* timeline,
@@ -144,10 +170,10 @@ engine::Node* EffectPool::takeRemovedAtEnd(EffectPool* pool, const char* file, c
 
 void EffectPool::handOut(Root root) {
   if (out_.size() >= sweepAt_) {
-    std::erase_if(out_, [](const auto& out) { return out.second.nodes.front().node->retainCount() == 1; });
+    std::erase_if(out_, [](const auto& out) { return out.second.nodes.front()->retainCount() == 1; });
     sweepAt_ = std::max(kOutBeforeSweep, 2 * out_.size());
   }
-  engine::Node* node = root.nodes.front().node.get();
+  engine::Node* node = root.nodes.front().get();
   out_.emplace(node, std::move(root));
 }
 
@@ -157,8 +183,9 @@ void EffectPool::give(engine::Node* root) {
   Root back = std::move(out->second);
   out_.erase(out);
   File& file = files_.find(*back.file)->second;
-  if (file.kept.size() >= file.cap) return;
-  managerOf(root)->stopAnimations();
+  // A root whose user object code replaced is not kept: its manager may be gone.
+  if (file.kept.size() >= file.cap || root->getUserObject() != back.userObject) return;
+  back.manager->stopAnimations();
   back.availableFrom = frameNow() + 1;
   file.kept.push_back(std::move(back));
 }
@@ -174,9 +201,9 @@ size_t EffectPool::keptCount(std::string_view file) const {
   return entry == files_.end() ? 0 : entry->second.kept.size();
 }
 
-bool EffectPool::snapshot(engine::Node* top, Root& root) {
-  std::vector<NodeState>& nodes = root.nodes;
-  nodes.clear();
+bool EffectPool::snapshot(engine::Node* top, Root& root, std::vector<NodeState>& states) {
+  states.clear();
+  root.nodes.clear();
   root.setups.clear();
   root.userObject = top->getUserObject();
   // Parents come before their children, so that restoring meets every parent first.
@@ -191,7 +218,6 @@ bool EffectPool::snapshot(engine::Node* top, Root& root) {
       return false;
     }
     NodeState state;
-    state.node = engine::Ref<engine::Node>(node);
     state.parent = parent;
     state.children = static_cast<uint32_t>(node->getChildrenCount());
     state.firstChild = static_cast<uint32_t>(open.size());
@@ -229,31 +255,32 @@ bool EffectPool::snapshot(engine::Node* top, Root& root) {
     }
     if (next > 0 && node->getUserObject()) return false;
     node->clearDrawSetupChanged();
-    nodes.push_back(std::move(state));
+    states.push_back(state);
+    root.nodes.emplace_back(node);
     root.setups.push_back(std::move(setup));
     for (engine::Node* child : node->getChildren()) open.emplace_back(child, static_cast<int>(next));
   }
   return true;
 }
 
-bool EffectPool::restore(Root& root) {
-  std::vector<NodeState>& nodes = root.nodes;
+bool EffectPool::restore(const std::vector<NodeState>& states, Root& root) {
+  const std::vector<engine::Ref<engine::Node>>& nodes = root.nodes;
   for (size_t i = 0; i < nodes.size(); ++i) {
-    const NodeState& state = nodes[i];
-    engine::Node* parent = state.parent < 0 ? nullptr : nodes[state.parent].node.get();
-    if (state.node->getParent() != parent ||
-        state.node->getUserObject() != (i == 0 ? root.userObject : nullptr))
+    const NodeState& state = states[i];
+    engine::Node* parent = state.parent < 0 ? nullptr : nodes[state.parent].get();
+    if (nodes[i]->getParent() != parent || nodes[i]->getUserObject() != (i == 0 ? root.userObject : nullptr))
       return false;
   }
   for (size_t i = 0; i < nodes.size(); ++i) {
-    const NodeState& state = nodes[i];
-    engine::Node* node = state.node.get();
+    const NodeState& state = states[i];
+    engine::Node* node = nodes[i].get();
     if (node->getChildrenCount() != state.children) {
       // Children that code added: a node of the layout is never among them, its parent was checked above.
       const std::vector<engine::Node*> children = node->getChildren();
       for (engine::Node* child : children) {
-        const bool read = std::any_of(nodes.begin(), nodes.end(),
-                                      [child](const NodeState& other) { return other.node.get() == child; });
+        const bool read =
+            std::any_of(nodes.begin(), nodes.end(),
+                        [child](const engine::Ref<engine::Node>& other) { return other == child; });
         if (!read) node->removeChild(child, true);
       }
     }
@@ -300,17 +327,18 @@ bool EffectPool::restore(Root& root) {
   // The children in their order as read: a change of z order also changed their order among equals, so
   // where anything moved they are placed again one by one in that order. A node's children as read are the
   // entries from its first child on, in their order.
-  for (const NodeState& state : nodes) {
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const NodeState& state = states[i];
     if (state.children == 0) continue;
-    const auto first = nodes.begin() + static_cast<std::ptrdiff_t>(state.firstChild);
-    const auto last = first + static_cast<std::ptrdiff_t>(state.children);
-    const std::vector<engine::Node*>& children = state.node->getChildren();
-    const bool inOrder = std::equal(first, last, children.begin(), children.end(),
-                                    [](const NodeState& child, engine::Node* node) {
-                                      return child.node.get() == node && node->getZOrder() == child.z;
-                                    });
+    const std::vector<engine::Node*>& children = nodes[i]->getChildren();
+    bool inOrder = children.size() == state.children;
+    for (size_t k = 0; inOrder && k < state.children; ++k) {
+      const size_t child = state.firstChild + k;
+      inOrder = nodes[child] == children[k] && children[k]->getZOrder() == states[child].z;
+    }
     if (inOrder) continue;
-    for (auto child = first; child != last; ++child) state.node->reorderChild(child->node.get(), child->z);
+    for (size_t child = state.firstChild; child < state.firstChild + state.children; ++child)
+      nodes[i]->reorderChild(nodes[child].get(), states[child].z);
   }
   return true;
 }

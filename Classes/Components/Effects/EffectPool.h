@@ -17,6 +17,7 @@
 // keeps and those it has handed out, so that no root it knows is freed and its address taken by another node;
 // a root given back after it was emptied is left alone.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,7 @@
 #include "Engine/Render/ParticleSystem.h"
 
 namespace engine {
+class AnimationManager;
 class Node;
 class Program;
 class Texture2D;
@@ -78,11 +80,11 @@ class EffectPool : public engine::Object {
   size_t keptCount(std::string_view file) const;
 
  private:
-  // One node of a root as read, its parent by index (-1 for the root). Every handing out reads the states
-  // of all of a root's nodes, so they are kept small and side by side; what a node draws with, which is
-  // rarely put back, is kept apart (`DrawSetup`, at the same index).
+  // One node of a root as read, its parent by index (-1 for the root). Every read of a file is the same, so
+  // the states are the file's, and each root holds only its nodes, at the same indexes: a busy moment shows
+  // a file many times over, and every handing out reads the states of all of a root's nodes. What a node
+  // draws with, which is rarely put back, is kept apart with each root (`DrawSetup`, at the same index).
   struct NodeState {
-    engine::Ref<engine::Node> node;
     engine::Point position, anchor;
     engine::Size size;
     float scaleX = 1, scaleY = 1, rotation = 0, skewX = 0, skewY = 0;
@@ -95,6 +97,7 @@ class EffectPool : public engine::Object {
     bool visible = true, ignoreAnchor = false, cascadeOpacity = false, cascadeColor = false;
     bool sprite = false;
     bool particles = false;
+    bool operator==(const NodeState&) const = default;
   };
   struct DrawSetup {
     engine::Ref<engine::Program> program;
@@ -109,29 +112,38 @@ class EffectPool : public engine::Object {
   };
   struct Root {
     const std::string* file = nullptr;  // the key of its file's entry
-    std::vector<NodeState> nodes;
+    std::vector<engine::Ref<engine::Node>> nodes;
     std::vector<DrawSetup> setups;
-    engine::Object* userObject = nullptr;  // the root's: no other node of a kept root has one
-    uint64_t availableFrom = 0;            // the first frame it may be handed out in
+    engine::Object* userObject = nullptr;         // the root's: no other node of a kept root has one
+    engine::AnimationManager* manager = nullptr;  // the user object as what plays its timelines
+    uint64_t availableFrom = 0;                   // the first frame it may be handed out in
   };
   struct File {
     bool keepable = true;  // false once a read showed a node that cannot be made as read again
     size_t cap = kKeptPerFile;
     // In the order they came back, so that those that may be handed out now come first.
     std::vector<Root> kept;
+    std::vector<NodeState> states;  // of every read, from the first
+    // The id of the timeline last started by name: every read of the file has the same timelines in the same
+    // order, and a file is mostly played by one name. Names too long for it are looked for every time.
+    std::array<char, 32> timeline{};
+    int timelineId = -1;
   };
 
   File& entryOf(const char* file, const std::string*& key);
-  // A fresh read of the file, its state kept as `root`; null when it cannot be read, and the root's nodes
-  // left empty when it cannot be kept.
-  static engine::Node* read(const char* file, Root& root);
+  // A fresh read of the file, its nodes kept as `root`; null when it cannot be read, and the root's nodes
+  // left empty when it cannot be kept (or, which no file does, it differs from the file's first read).
+  static engine::Node* read(const char* file, File& entry, Root& root);
   // The state of every node under `node`; false when one of them is not a plain node, sprite or particle
   // system, or a node other than the root has a user object.
-  static bool snapshot(engine::Node* node, Root& root);
+  static bool snapshot(engine::Node* node, Root& root, std::vector<NodeState>& states);
   // Makes the root as read again; false when code took one of its nodes away or gave one a user object.
-  static bool restore(Root& root);
+  static bool restore(const std::vector<NodeState>& states, Root& root);
   // Keeps the root as handed out, first letting go of those dropped unshown when many are out.
   void handOut(Root root);
+  // Starts the timeline with its completion, as a fresh read of an effect does.
+  static void start(File& entry, const Root& root, const char* timeline, engine::Object* target,
+                    engine::CallSelector callback);
 
   std::unordered_map<std::string, File, engine::TextHash, std::equal_to<>> files_;
   std::unordered_map<engine::Node*, Root> out_;

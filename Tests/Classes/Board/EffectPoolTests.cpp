@@ -19,6 +19,7 @@
 #include "Engine/Render/SpriteFrame.h"
 #include "Engine/Render/Texture2D.h"
 #include "Tests/Classes/Board/BoardTest.h"
+#include "Tests/Support/Engine/LogGuard.h"
 
 namespace kz {
 namespace {
@@ -73,6 +74,23 @@ constexpr const char* kDustParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
   <key>angleVariance</key><real>180</real>
 </dict></plist>)";
 
+// Timelines that start one sprite at scales of their own; the last has a long name.
+constexpr const char* kTimelineLong = "a timeline whose name is longer than most";
+constexpr const char* kThreeWays = R"(<layout>
+  <timeline name="grow" length="0.2"/>
+  <timeline name="shrink" length="0.2"/>
+  <timeline name="a timeline whose name is longer than most" length="0.2"/>
+  <Node>
+    <Sprite tag="1">
+      <animate timeline="grow" property="scale"><key time="0" value="0.5"/><key time="0.2" value="2"/></animate>
+      <animate timeline="shrink" property="scale"><key time="0" value="2"/><key time="0.2" value="0.5"/></animate>
+      <animate timeline="a timeline whose name is longer than most" property="scale">
+        <key time="0" value="3"/><key time="0.2" value="1"/>
+      </animate>
+    </Sprite>
+  </Node>
+</layout>)";
+
 constexpr const char* kWithLabel = R"(<layout>
   <timeline name="mainAnimate" length="0.2"/>
   <Node><LabelTTF text="7" font="Arial" fontSize="20"/></Node>
@@ -109,6 +127,7 @@ class EffectPoolTest : public test::BoardTest {
     BoardTest::SetUp();
     makeBoard();
     files.writePackaged("ccb/Effects/burst.ccbi", kBurst);
+    files.writePackaged("ccb/Effects/ways.ccbi", kThreeWays);
     files.writePackaged("ccb/Effects/label.ccbi", kWithLabel);
     files.writePackaged("ccb/Effects/nested.ccbi", kNested);
     files.writePackaged("ccb/Effects/dust.ccbi", kDust);
@@ -177,6 +196,30 @@ TEST_F(EffectPoolTest, AFinishedRootIsShownAgainAsAFreshRead) {
   EXPECT_EQ(first->count, 1);
   EXPECT_EQ(second->count, 1);
   EXPECT_EQ(fresh->count, 1);
+}
+
+// One file played by one name after another, by a fresh read and by the same root shown again.
+TEST_F(EffectPoolTest, EveryTakeStartsTheTimelineItNames) {
+  struct Case {
+    const char* timeline;
+    float scale;
+  };
+  const Case cases[] = {{"grow", 0.5f},     {"shrink", 2}, {"grow", 0.5f}, {kTimelineLong, 3},
+                        {kTimelineLong, 3}, {"shrink", 2}, {"grow", 0.5f}};
+  for (const Case& each : cases) {
+    engine::Node* root = pool.take("ways.ccbi", each.timeline);
+    ASSERT_TRUE(root);
+    auto* manager = dynamic_cast<engine::AnimationManager*>(root->getUserObject());
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->getRunningSequenceName(), each.timeline);
+    EXPECT_FLOAT_EQ(root->getChildByTag(1)->getScaleX(), each.scale) << each.timeline;
+    pool.give(root);
+    step();
+  }
+  engine::test::ExpectLogged unknown("no timeline named \"missing\"");
+  engine::Node* root = pool.take("ways.ccbi", "missing");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(dynamic_cast<engine::AnimationManager*>(root->getUserObject())->getRunningSequenceName(), "");
 }
 
 TEST_F(EffectPoolTest, NodesDeepInARootAreReorderedAndClearedAsRead) {
@@ -273,6 +316,13 @@ TEST_F(EffectPoolTest, RootsThatCannotBeMadeAsReadAreReadAfresh) {
   pool.give(robbed.get());
   step();
   EXPECT_NE(pool.take("burst.ccbi", "mainAnimate"), robbed.get());
+
+  // A root whose timelines code replaced by an object of its own: given back, it is let go.
+  engine::Ref<engine::Node> replaced(pool.take("burst.ccbi", "mainAnimate"));
+  const size_t kept = pool.keptCount("burst.ccbi");
+  replaced->setUserObject(engine::Ref<Ends>::adopt(new Ends()).get());
+  pool.give(replaced.get());
+  EXPECT_EQ(pool.keptCount("burst.ccbi"), kept);
 
   // A node of a class the pool does not know how to restore.
   engine::Ref<engine::Node> label(pool.take("label.ccbi", "mainAnimate"));

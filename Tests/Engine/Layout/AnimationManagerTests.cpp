@@ -318,6 +318,33 @@ TEST_F(AnimationTest, ATimelineStartedAgainRepeatsItsValuesFrameByFrame) {
   }
 }
 
+// What a start reads made ready ahead (as for a layout read before it is shown) plays every timeline, in any
+// order, as a layout that was not made ready.
+TEST_F(AnimationTest, APreparedLayoutPlaysAsOneThatWasNot) {
+  Ref<Node> plain = read(LayoutReader::Autoplay::kOff);
+  AnimationManager* plainManager = manager_;
+  Ref<Node> prepared = read(LayoutReader::Autoplay::kOff);
+  manager_->prepareSequences();
+  scene()->addChild(plain);
+  scene()->addChild(prepared);
+  const auto looks = [](Node* root) {
+    const Node* sprite = root->getChildByTag(1);
+    const Color3B colour = sprite->getColor();
+    return std::vector<float>{
+        sprite->getPositionX(),      sprite->getPositionY(),     sprite->getScaleX(), sprite->getRotation(),
+        float(sprite->getOpacity()), float(sprite->isVisible()), float(colour.r),     float(colour.g)};
+  };
+  for (const char* timeline : {"Fade", "Default Timeline", "Spin", "Fade"}) {
+    plainManager->runAnimationsForSequenceNamed(timeline);
+    manager_->runAnimationsForSequenceNamed(timeline);
+    EXPECT_EQ(looks(plain), looks(prepared)) << timeline << " at its start";
+    for (int frame = 0; frame < kSecond / 2; ++frame) {
+      step();
+      EXPECT_EQ(looks(plain), looks(prepared)) << timeline << " frame " << frame;
+    }
+  }
+}
+
 TEST_F(AnimationTest, ATrackAddedAfterATimelinePlayedPlaysFromItsNextStart) {
   Ref<Node> root = read();
   Node* sprite = root->getChildByTag(1);
