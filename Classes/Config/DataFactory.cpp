@@ -131,21 +131,24 @@ engine::Object* DataFactory::Row::valueOf(const char* column) {
   return columns.emplace_back(Column{column, row->objectForKey(column), now}).value;
 }
 
-int DataFactory::getRowInt(DataTable table, int id, const char* column) const {
+template <typename T>
+T DataFactory::readColumn(DataTable table, int id, const char* column) const {
   Row* row = keptRow(table, id);
-  int value = 0;
+  T value{};
   if (const engine::Object* found = row ? row->valueOf(column) : nullptr) TextScalars::read(found, value);
   return value;
 }
 
+int DataFactory::getRowInt(DataTable table, int id, const char* column) const {
+  return readColumn<int>(table, id, column);
+}
+
 float DataFactory::getRowFloat(DataTable table, int id, const char* column) const {
-  const DictionaryData* row = getRow(table, id);
-  return row ? row->getFloat(column) : 0;
+  return readColumn<float>(table, id, column);
 }
 
 std::string DataFactory::getRowString(DataTable table, int id, const char* column) const {
-  const DictionaryData* row = getRow(table, id);
-  return row ? row->getStdString(column) : std::string();
+  return readColumn<std::string>(table, id, column);
 }
 
 engine::Ref<DictionaryData> DataFactory::newDictData(const std::string& name) const {

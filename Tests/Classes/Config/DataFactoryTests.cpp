@@ -91,7 +91,7 @@ TEST(DataFactory, RowsAreFoundWhereverTheTableMovesThem) {
   EXPECT_EQ(data->getRowInt(DataTable::kWrap, 15, "Id"), 0);
 }
 
-// A column read as a number again reads what the row holds now: a value set again, added or removed, the
+// A column read again reads what the row holds now: a value set again, added or removed, the
 // row replaced in the table, and the tables loaded again.
 TEST(DataFactory, ColumnsReadAgainFollowTheRow) {
   test::GameFiles files;
@@ -104,8 +104,11 @@ TEST(DataFactory, ColumnsReadAgainFollowTheRow) {
   EXPECT_EQ(data->getRowInt(DataTable::kSkill, 12, "Probability"), 0);
 
   engine::Dictionary* values = data->getRow(DataTable::kSkill, 11)->getDictionaryObject();
+  EXPECT_EQ(data->getRowString(DataTable::kSkill, 11, "Probability"), "30");
   values->setObject(engine::String::create("45"), "Probability");
   EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Probability"), 45);
+  EXPECT_EQ(data->getRowString(DataTable::kSkill, 11, "Probability"), "45");
+  EXPECT_EQ(data->getRowFloat(DataTable::kSkill, 11, "Probability"), 45.0f);
   values->setObject(engine::String::create("7"), "Sound");
   EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Sound"), 7);
   values->removeObjectForKey("Probability");
