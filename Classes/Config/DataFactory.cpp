@@ -75,43 +75,80 @@ bool DataFactory::Row::standsIn(const engine::Dictionary& table) const {
   return entry.value == wrapper->getDictionaryObject() && text && *text == key;
 }
 
-DictionaryData* DataFactory::getRow(DataTable table, int id) const {
+DataFactory::Row* DataFactory::keptRow(DataTable table, int id) const {
   const Table& loaded = tables_[static_cast<size_t>(table)];
-  const engine::Dictionary* rows = loaded.dictionary ? loaded.dictionary->getDictionaryObject() : nullptr;
+  engine::Dictionary* rows = loaded.dictionary ? loaded.dictionary->getDictionaryObject() : nullptr;
   if (!rows) return nullptr;
   // The kept wrapper must still wrap what the table holds under the id: a table can be changed in place.
   const auto kept = loaded.rows.find(id);
-  if (kept != loaded.rows.end() && kept->second.standsIn(*rows)) return kept->second.wrapper.get();
+  if (kept != loaded.rows.end()) {
+    Row& row = kept->second;
+    if (row.table.get() == rows && row.tableRevision == rows->revision()) return &row;
+    if (row.standsIn(*rows)) {
+      row.table = rows;
+      row.tableRevision = rows->revision();
+      return &row;
+    }
+  }
   return lookUpRow(loaded, *rows, id);
 }
 
-DictionaryData* DataFactory::lookUpRow(const Table& loaded, const engine::Dictionary& table, int id) const {
+DictionaryData* DataFactory::getRow(DataTable table, int id) const {
+  const Row* row = keptRow(table, id);
+  return row ? row->wrapper.get() : nullptr;
+}
+
+DataFactory::Row* DataFactory::lookUpRow(const Table& loaded, engine::Dictionary& table, int id) const {
   std::string key = BaseModle::idToStringKey(id);
   auto* row = engine::castTo<engine::Dictionary>(table.objectForKey(key));
   if (!row) return nullptr;
   Row& kept = loaded.rows[id];
-  if (!kept.wrapper || kept.wrapper->getDictionaryObject() != row) kept.wrapper = DictionaryData::create(row);
+  if (!kept.wrapper || kept.wrapper->getDictionaryObject() != row) {
+    kept.wrapper = DictionaryData::create(row);
+    kept.columns.clear();
+  }
   kept.key = std::move(key);
   // Found under the key, so found in the walk; a walk that found nothing would only send the next ask here.
   const size_t count = table.entries().size();
   for (kept.position = 0; kept.position < count && !kept.standsIn(table); ++kept.position) {
   }
-  return kept.wrapper.get();
+  kept.table = &table;
+  kept.tableRevision = table.revision();
+  return &kept;
+}
+
+engine::Object* DataFactory::Row::valueOf(const char* column) {
+  const engine::Dictionary* row = wrapper->getDictionaryObject();
+  const uint32_t now = row->revision();
+  for (Column& kept : columns) {
+    if (kept.name != column) continue;
+    if (kept.revision != now) {
+      kept.value = row->objectForKey(column);
+      kept.revision = now;
+    }
+    return kept.value;
+  }
+  return columns.emplace_back(Column{column, row->objectForKey(column), now}).value;
+}
+
+template <typename T>
+T DataFactory::readColumn(DataTable table, int id, const char* column) const {
+  Row* row = keptRow(table, id);
+  T value{};
+  if (const engine::Object* found = row ? row->valueOf(column) : nullptr) TextScalars::read(found, value);
+  return value;
 }
 
 int DataFactory::getRowInt(DataTable table, int id, const char* column) const {
-  const DictionaryData* row = getRow(table, id);
-  return row ? row->getInt(column) : 0;
+  return readColumn<int>(table, id, column);
 }
 
 float DataFactory::getRowFloat(DataTable table, int id, const char* column) const {
-  const DictionaryData* row = getRow(table, id);
-  return row ? row->getFloat(column) : 0;
+  return readColumn<float>(table, id, column);
 }
 
 std::string DataFactory::getRowString(DataTable table, int id, const char* column) const {
-  const DictionaryData* row = getRow(table, id);
-  return row ? row->getStdString(column) : std::string();
+  return readColumn<std::string>(table, id, column);
 }
 
 engine::Ref<DictionaryData> DataFactory::newDictData(const std::string& name) const {

@@ -5,8 +5,10 @@
 // small cache store under "Document/Caches/" in the writable directory, which the running game does not use.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Classes/Config/DataTable.h"
 #include "Classes/Utils/ArrayData.h"
@@ -69,12 +71,27 @@ class DataFactory : public engine::Object {
 
   // A row asked for before: its wrapper, the id as the table's key, and where the table held the row. While
   // the table still holds the wrapped row under that key at that place, the row is handed out again without
-  // looking it up by its text.
+  // looking it up by its text; while the table has not changed since that was last seen, without looking.
   struct Row {
+    // What an ask of an unchanged table reads comes first, on the record's first line.
     engine::Ref<DictionaryData> wrapper;
+    // The table the row was seen standing in, and its revision then.
+    engine::Ref<engine::Dictionary> table;
+    uint32_t tableRevision = 0;
+    // The columns read through the factory so far, with what the row held under each at the row's revision:
+    // the skills read a few columns of their rows every time a group ends, a board the picture of every
+    // piece.
+    struct Column {
+      std::string name;
+      engine::Object* value = nullptr;
+      uint32_t revision = 0;
+    };
+    std::vector<Column> columns;
     std::string key;
     size_t position = 0;
     bool standsIn(const engine::Dictionary& table) const;
+    // What the row holds under the column now.
+    engine::Object* valueOf(const char* column);
   };
   struct Table {
     engine::Ref<DictionaryData> dictionary;
@@ -82,8 +99,13 @@ class DataFactory : public engine::Object {
     // The rows asked for so far, by id: a board asks for a fruit's row every time it makes one.
     mutable std::unordered_map<int, Row> rows;
   };
+  // The kept row of the id, checked against the table or looked up again; null when the table has none.
+  Row* keptRow(DataTable table, int id) const;
+  // A column of the kept row, read as DictionaryData reads it; a missing row reads like a missing column.
+  template <typename T>
+  T readColumn(DataTable table, int id, const char* column) const;
   // The row looked up by its key, and kept.
-  DictionaryData* lookUpRow(const Table& loaded, const engine::Dictionary& table, int id) const;
+  Row* lookUpRow(const Table& loaded, engine::Dictionary& table, int id) const;
   std::array<Table, static_cast<size_t>(DataTable::kCount)> tables_;
 };
 

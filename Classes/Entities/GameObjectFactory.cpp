@@ -12,6 +12,7 @@
 #include "Classes/Components/Functionals/FunctionalSkill.h"
 #include "Classes/Components/Functionals/MultiFunctionalComponent.h"
 #include "Classes/Config/KZConfig.h"
+#include "Classes/Modles/TableRows.h"
 #include "Classes/Utils/DictionaryData.h"
 #include "Engine/Core/Log.h"
 
@@ -33,7 +34,8 @@ void make(const std::function<void(Params...)>& maker, const char* component, Ar
   }
 }
 
-std::string resourceOf(const DictionaryData* row) { return row ? row->getStdString("Res") : std::string(); }
+// A piece's picture, from its kind's row; none without a row.
+std::string resourceOf(DataTable table, int id) { return rowText(table, id, "Res"); }
 
 }  // namespace
 
@@ -93,21 +95,13 @@ int GameObjectFactory::eyeIdOf(int fruitId) {
   return static_cast<int>(KZConfig::s_fruitsEye[static_cast<unsigned>(fruitId)]);
 }
 
-std::string GameObjectFactory::fruitResource(int fruitId) {
-  return resourceOf(board::entities()->getFruitData(fruitId));
-}
+std::string GameObjectFactory::fruitResource(int fruitId) { return resourceOf(DataTable::kFruit, fruitId); }
 
-std::string GameObjectFactory::wrapResource(int wrapId) {
-  return resourceOf(board::entities()->getWrapData(wrapId));
-}
+std::string GameObjectFactory::wrapResource(int wrapId) { return resourceOf(DataTable::kWrap, wrapId); }
 
-std::string GameObjectFactory::skillResource(int skillId) {
-  return resourceOf(board::skills(true)->getSkillData(skillId));
-}
+std::string GameObjectFactory::skillResource(int skillId) { return resourceOf(DataTable::kSkill, skillId); }
 
-std::string GameObjectFactory::itemResource(int itemId) {
-  return resourceOf(board::entities()->getItemData(itemId));
-}
+std::string GameObjectFactory::itemResource(int itemId) { return resourceOf(DataTable::kItem, itemId); }
 
 // Component sets
 

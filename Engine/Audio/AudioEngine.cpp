@@ -56,6 +56,7 @@ void AudioEngine::closeDevice() {
   channelOfHandle_.clear();
   handleOnChannel_.clear();
   foundSilent_.clear();
+  silentNames_.clear();
 }
 
 bool AudioEngine::isSilent() {
@@ -70,11 +71,29 @@ void AudioEngine::noteUnreadable(const std::string& path) {
 std::string AudioEngine::readable(const std::string& path, bool music) {
   openDevice();
   if (unreadable_.count(path)) return {};
+  if (!device_) {
+    if (const std::string* full = foundSilentName(path)) return *full;
+  }
   std::string full = FileUtils::shared().fullPathForFilename(path);
-  if (device_ ? (music ? device_->loadMusic(full) : device_->loadEffect(full)) : isFoundSilent(full))
+  if (device_) {
+    if (music ? device_->loadMusic(full) : device_->loadEffect(full)) return full;
+  } else if (isFoundSilent(full)) {
+    silentNames_.emplace(path, full);
     return full;
+  }
   noteUnreadable(path);
   return {};
+}
+
+const std::string* AudioEngine::foundSilentName(const std::string& path) {
+  const unsigned root = FileUtils::shared().rootRevision();
+  if (silentRoot_ != root) {
+    silentNames_.clear();
+    silentRoot_ = root;
+    return nullptr;
+  }
+  const auto found = silentNames_.find(path);
+  return found == silentNames_.end() ? nullptr : &found->second;
 }
 
 bool AudioEngine::isFoundSilent(const std::string& full) {
@@ -173,6 +192,7 @@ void AudioEngine::unloadEffect(const std::string& path) {
     device_->unloadEffect(full);
   } else {
     foundSilent_.erase(full);
+    std::erase_if(silentNames_, [&full](const auto& name) { return name.second == full; });
   }
 }
 

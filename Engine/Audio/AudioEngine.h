@@ -14,9 +14,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "Engine/Core/TextHash.h"
 
 namespace engine {
 
@@ -66,6 +70,8 @@ class AudioEngine {
   std::string readable(const std::string& path, bool music);
   void noteUnreadable(const std::string& path);
   bool isFoundSilent(const std::string& full);
+  // The full path of a name found silent before under the present root, or null.
+  const std::string* foundSilentName(const std::string& path);
 
   std::unique_ptr<AudioDevice> device_;
   bool opened_ = false;  // tried to open, with or without success
@@ -78,6 +84,10 @@ class AudioEngine {
   std::set<std::string> unreadable_;
   // Silent, the full paths of the files found: a device keeps what it loaded instead.
   std::set<std::string, std::less<>> foundSilent_;
+  // Silent, the full path of each name found, under the resource root of that revision: the effects of a
+  // busy frame are found again by the names they are played by, without resolving them.
+  std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> silentNames_;
+  std::optional<unsigned> silentRoot_;
 };
 
 }  // namespace engine

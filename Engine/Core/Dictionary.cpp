@@ -86,6 +86,7 @@ void Dictionary::removeObjectForKey(std::string_view key) { remove(Key(std::stri
 void Dictionary::removeObjectForKey(intptr_t key) { remove(Key(key)); }
 
 void Dictionary::removeAllObjects() {
+  ++revision_;
   std::vector<Entry> removed;
   removed.swap(entries_);
   index_.reset();
@@ -177,6 +178,7 @@ void Dictionary::set(Key key, Object* object) {
   if (kind_ == KeyKind::kNone) kind_ = kind;
   if (!ENGINE_ASSERT(kind == kind_, "dictionary key of the other kind")) return;
 
+  ++revision_;
   object->retain();
   size_t position = entries_.size();
   if (index_) {
@@ -208,6 +210,7 @@ void Dictionary::remove(const Key& key) {
              : positionOf(key);
   if (!position) return;
 
+  ++revision_;
   Object* removed = std::exchange(entries_[*position].value, nullptr);
   ++holes_;
   if (holes_ == entries_.size()) {

@@ -65,6 +65,9 @@ class Dictionary : public Object {
   };
   // In order, without holes.
   const std::vector<Entry>& entries() const;
+  // Moves on with every change of what the dictionary holds: a reader that kept something it found here
+  // knows it still stands while the revision has not moved.
+  uint32_t revision() const { return revision_; }
 
  private:
   enum class KeyKind { kNone, kText, kInteger };
@@ -89,6 +92,7 @@ class Dictionary : public Object {
   }
 
   KeyKind kind_ = KeyKind::kNone;
+  uint32_t revision_ = 0;
   // A removed entry keeps its place with a null value until the next compaction.
   mutable std::vector<Entry> entries_;
   mutable size_t holes_ = 0;

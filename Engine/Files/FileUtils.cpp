@@ -93,6 +93,7 @@ void FileUtils::setResourceRoot(const std::string& folder) {
   std::string root = absolute(folder);
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   resourceRoot_ = std::move(root);
+  ++rootRevision_;
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {

@@ -28,6 +28,8 @@ class FileUtils {
   // The folder "Resources" beside the executable unless set.
   const std::string& getResourceRoot() const { return resourceRoot_; }
   void setResourceRoot(const std::string& folder);
+  // Changes whenever the root is set: caches of resolved names compare it instead of the root's text.
+  unsigned rootRevision() const { return rootRevision_; }
   // Always ends in "/". The program's own folder under the XDG data folder unless set.
   const std::string& getWritablePath() const { return writablePath_; }
   void setWritablePath(const std::string& folder);
@@ -54,6 +56,7 @@ class FileUtils {
   FileUtils();
 
   std::string resourceRoot_;
+  unsigned rootRevision_ = 0;
   std::string writablePath_;
 };
 

@@ -49,6 +49,15 @@ class TextureCache {
  public:
   static TextureCache* getInstance();
   Texture2D* addImage(const std::string& path);
+  // What a caller keeps beside a name that it asks for again and again: the texture the cache answered
+  // with, good for as long as the cache would still answer so (nothing has left it and the resource root
+  // has stayed), and found again without the name. An empty ticket is filled by the next ask.
+  struct Ticket {
+    Texture2D* texture = nullptr;
+    uint64_t era = 0;
+  };
+  // The same answer as addImage(path), through the ticket while it holds; refills it otherwise.
+  Texture2D* addImage(const std::string& path, Ticket& ticket);
   Texture2D* textureForKey(const std::string& path) const;
   void removeTexture(Texture2D* texture);
   void removeTextureForKey(const std::string& path);

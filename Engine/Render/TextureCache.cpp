@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -20,13 +21,23 @@ struct TextureCache::State {
   // points into `textures`, and all are forgotten whenever a texture leaves it or the root moves.
   std::unordered_map<std::string, Texture2D*, TextHash, std::equal_to<>> asked;
   std::string root;
+  // The root's revision when it was last compared: unchanged, so is the root.
+  std::optional<unsigned> rootRevision;
+  // Counts the times `asked` was forgotten: a ticket of an earlier era may name a texture that has gone.
+  uint64_t era = 0;
 
-  void forgetAsked() { asked.clear(); }
+  void forgetAsked() {
+    asked.clear();
+    ++era;
+  }
   // Forgets what was found under another root.
   void followRoot() {
-    const std::string& now = FileUtils::shared().getResourceRoot();
+    const FileUtils& files = FileUtils::shared();
+    if (rootRevision == files.rootRevision()) return;
+    rootRevision = files.rootRevision();
+    const std::string& now = files.getResourceRoot();
     if (now == root) return;
-    asked.clear();
+    forgetAsked();
     root = now;
   }
 };
@@ -58,6 +69,14 @@ Texture2D* TextureCache::addImage(const std::string& path) {
   texture->setPath(full);
   state_->textures[full] = texture;
   state_->asked.emplace(path, texture);
+  return texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path, Ticket& ticket) {
+  state_->followRoot();
+  if (ticket.texture && ticket.era == state_->era) return ticket.texture;
+  Texture2D* texture = addImage(path);
+  ticket = {texture, state_->era};
   return texture;
 }
 

@@ -12,15 +12,15 @@ namespace kz {
 namespace {
 
 // Every fruit drawn asks for the picture of its kind's eyes: each path is written once.
-const std::string& eyePicture(int eyeId) {
-  static auto* paths = new std::map<int, std::string>();
-  auto [path, made] = paths->try_emplace(eyeId);
+RenderComponent::Picture& eyePicture(int eyeId) {
+  static auto* pictures = new std::map<int, RenderComponent::Picture>();
+  auto [picture, made] = pictures->try_emplace(eyeId);
   if (made) {
-    path->second =
+    picture->second.path =
         engine::String::createWithFormat(FruitRenderComponent::kEyePicture, static_cast<unsigned>(eyeId))
             ->getValue();
   }
-  return path->second;
+  return picture->second;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void FruitRenderComponent::createBody() {
   RenderComponent::createBody();
   if (eyeId_ == 0) return;
   entity()->removeChildByTag(kEyeTag);
-  if (engine::Sprite* eyes = engine::Sprite::create(eyePicture(eyeId_))) {
+  if (engine::Sprite* eyes = spriteOf(eyePicture(eyeId_))) {
     eyes->setPosition(kBodyCentre, kBodyCentre);
     entity()->addChild(eyes, 0, kEyeTag);
   }

@@ -16,11 +16,13 @@ namespace {
 constexpr const char* kLayoutSuffix = ".ccbi";
 
 // Every piece drawn from a file names its picture in the pieces' folder: each path is written once, kept
-// for the process (a board has a few dozen kinds of piece).
-const std::string& picturePath(const std::string& resource) {
-  static auto* paths = new std::unordered_map<std::string, std::string, engine::TextHash, std::equal_to<>>();
-  if (const auto found = paths->find(resource); found != paths->end()) return found->second;
-  return paths->emplace(resource, RenderComponent::kPictureFolder + resource).first->second;
+// for the process (a board has a few dozen kinds of piece) with the texture it was last found as.
+RenderComponent::Picture& pictureOf(const std::string& resource) {
+  static auto* pictures =
+      new std::unordered_map<std::string, RenderComponent::Picture, engine::TextHash, std::equal_to<>>();
+  if (const auto found = pictures->find(resource); found != pictures->end()) return found->second;
+  return pictures->emplace(resource, RenderComponent::Picture{RenderComponent::kPictureFolder + resource, {}})
+      .first->second;
 }
 
 }  // namespace
@@ -53,7 +55,12 @@ void RenderComponent::createBodyFromFrame(engine::SpriteFrame* frame) {
   showBody(engine::Sprite::createWithSpriteFrame(frame));
 }
 
-void RenderComponent::createBodyFromFile() { showBody(engine::Sprite::create(picturePath(resource_))); }
+void RenderComponent::createBodyFromFile() { showBody(spriteOf(pictureOf(resource_))); }
+
+engine::Sprite* RenderComponent::spriteOf(Picture& picture) {
+  return engine::Sprite::createWithTexture(
+      engine::TextureCache::getInstance()->addImage(picture.path, picture.ticket));
+}
 
 void RenderComponent::showBody(engine::Sprite* sprite) {
   if (!sprite) return;

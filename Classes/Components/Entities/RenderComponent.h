@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/Components/Component.h"
+#include "Engine/Render/Texture2D.h"
 
 namespace engine {
 class Sprite;
@@ -24,6 +25,11 @@ class RenderComponent : public Component {
 
   // Where a body comes from: a sprite frame of that name, a picture file, or a ".ccbi" layout.
   enum class BodySource { kNone, kFrame, kFile, kLayout };
+  // A picture file that pieces show by the hundred: its path, and the texture cache's ticket for it.
+  struct Picture {
+    std::string path;
+    engine::TextureCache::Ticket ticket;
+  };
   static BodySource bodySourceOf(const std::string& resource);
 
   RenderComponent();
@@ -42,6 +48,8 @@ class RenderComponent : public Component {
 
  protected:
   GameEntity* entity() const;
+  // A sprite of the whole picture, as `Sprite::create(path)` makes it; null when the file cannot be read.
+  static engine::Sprite* spriteOf(Picture& picture);
 
  private:
   void showBody(engine::Sprite* sprite);

@@ -91,6 +91,42 @@ TEST(DataFactory, RowsAreFoundWhereverTheTableMovesThem) {
   EXPECT_EQ(data->getRowInt(DataTable::kWrap, 15, "Id"), 0);
 }
 
+// A column read again reads what the row holds now: a value set again, added or removed, the
+// row replaced in the table, and the tables loaded again.
+TEST(DataFactory, ColumnsReadAgainFollowTheRow) {
+  test::GameFiles files;
+  files.writeTable(DataTable::kSkill, test::dict({{"11", row({{"Probability", "30"}, {"ICD", "10"}})}}));
+  DataFactory* data = DataFactory::sharedDataFactory();
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Probability"), 30);
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Probability"), 30);
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "ICD"), 10);
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Sound"), 0);
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 12, "Probability"), 0);
+
+  engine::Dictionary* values = data->getRow(DataTable::kSkill, 11)->getDictionaryObject();
+  EXPECT_EQ(data->getRowString(DataTable::kSkill, 11, "Probability"), "30");
+  values->setObject(engine::String::create("45"), "Probability");
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Probability"), 45);
+  EXPECT_EQ(data->getRowString(DataTable::kSkill, 11, "Probability"), "45");
+  EXPECT_EQ(data->getRowFloat(DataTable::kSkill, 11, "Probability"), 45.0f);
+  values->setObject(engine::String::create("7"), "Sound");
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Sound"), 7);
+  values->removeObjectForKey("Probability");
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Probability"), 0);
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "ICD"), 10);
+
+  engine::Dictionary* replaced = engine::Dictionary::create();
+  replaced->setObject(engine::String::create("60"), "Probability");
+  data->getDictData(DataTable::kSkill)->getDictionaryObject()->setObject(replaced, "11");
+  const std::string column = "Probability";  // the same name from another buffer
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, column.c_str()), 60);
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "ICD"), 0);
+
+  files.writeTable(DataTable::kSkill, test::dict({{"11", row({{"Probability", "5"}})}}));
+  data->setup();
+  EXPECT_EQ(data->getRowInt(DataTable::kSkill, 11, "Probability"), 5);
+}
+
 TEST(DataFactory, ListTablesAreListsAndTheOthersDictionaries) {
   test::GameFiles files;
   files.writeTable(DataTable::kPower, test::array({row({{"UseCount", "0"}, {"Second", "600"}})}));

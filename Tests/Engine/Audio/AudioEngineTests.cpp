@@ -12,6 +12,7 @@
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioEngine.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Files/FileUtils.h"
 #include "Tests/Support/Engine/LogGuard.h"
 
 namespace engine {
@@ -156,6 +157,27 @@ TEST(AudioEngine, SilentASoundFoundIsNotLookedForAgainUntilUnloaded) {
   // ...until it is unloaded, and looked for again.
   audio.unloadEffect(effect);
   EXPECT_NE(audio.playEffect(effect), 0u);
+  EXPECT_EQ(missing.count(), 1);
+}
+
+// A name found silent is found again under the root it was found under only: under another root where the
+// file is missing it is unreadable, and logged.
+TEST(AudioEngine, SilentANameFoundFollowsTheResourceRoot) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioEngine& audio = *AudioEngine::getInstance();
+  ASSERT_TRUE(audio.isSilent());
+  const std::filesystem::path here = scratch() / "here";
+  const std::filesystem::path elsewhere = scratch() / "elsewhere";
+  std::filesystem::create_directories(here);
+  std::filesystem::create_directories(elsewhere);
+  std::ofstream(here / "rooted-effect.ogg") << "not decoded when silent";
+  ExpectLogged missing("rooted-effect\\.ogg");
+  FileUtils::shared().setResourceRoot(here.string());
+  EXPECT_NE(audio.playEffect("rooted-effect.ogg"), 0u);
+  EXPECT_NE(audio.playEffect("rooted-effect.ogg"), 0u);
+  EXPECT_EQ(missing.count(), 0);
+  FileUtils::shared().setResourceRoot(elsewhere.string());
+  EXPECT_NE(audio.playEffect("rooted-effect.ogg"), 0u);
   EXPECT_EQ(missing.count(), 1);
 }
 

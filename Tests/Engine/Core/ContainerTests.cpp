@@ -50,6 +50,37 @@ TEST(Dictionary, KeepsInsertionOrderThroughReplaceRemoveAndReinsert) {
   EXPECT_EQ(static_cast<String*>(keys->objectAtIndex(2))->getValue(), "zeta");
 }
 
+// The revision moves with every change of what is held, small or indexed, and stands still for reads, a
+// compaction and a removal of nothing.
+TEST(Dictionary, TheRevisionMovesWithEveryChangeAndOnlyThen) {
+  for (const int size : {3, 20}) {
+    SCOPED_TRACE(size);
+    Dictionary* dictionary = Dictionary::create();
+    for (int i = 0; i < size; ++i) dictionary->setObject(Integer::create(i), std::to_string(i));
+    const struct {
+      const char* change;
+      void (*apply)(Dictionary*);
+    } changes[] = {
+        {"new key", [](Dictionary* d) { d->setObject(String::create("n"), "new"); }},
+        {"same key again", [](Dictionary* d) { d->setObject(d->objectForKey("1"), "1"); }},
+        {"removal", [](Dictionary* d) { d->removeObjectForKey("2"); }},
+        {"set to null", [](Dictionary* d) { d->setObject(nullptr, "0"); }},
+        {"emptied", [](Dictionary* d) { d->removeAllObjects(); }},
+    };
+    for (const auto& each : changes) {
+      SCOPED_TRACE(each.change);
+      const uint32_t before = dictionary->revision();
+      dictionary->objectForKey("1");
+      dictionary->entries();
+      dictionary->keys();
+      dictionary->removeObjectForKey("absent");
+      EXPECT_EQ(dictionary->revision(), before);
+      each.apply(dictionary);
+      EXPECT_NE(dictionary->revision(), before);
+    }
+  }
+}
+
 TEST(Dictionary, IntegerKeysAndOneKindOfKeyPerDictionary) {
   Dictionary* dictionary = Dictionary::create();
   for (intptr_t key : {42, -1, 7}) dictionary->setObject(Integer::create(static_cast<int>(key)), key);

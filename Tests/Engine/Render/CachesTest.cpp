@@ -91,6 +91,17 @@ TEST_F(Caches, UnusedTexturesAreDropped) {
   EXPECT_EQ(TextureCache::getInstance()->textureForKey("dropped.png"), nullptr);
 }
 
+// Every way a texture of "pear.png" leaves the cache.
+const struct {
+  const char* how;
+  void (*drop)(TextureCache*, Texture2D*);
+} kDrops[] = {
+    {"by key", [](TextureCache* c, Texture2D*) { c->removeTextureForKey("pear.png"); }},
+    {"by texture", [](TextureCache* c, Texture2D* t) { c->removeTexture(t); }},
+    {"unused", [](TextureCache* c, Texture2D*) { c->removeUnusedTextures(); }},
+    {"all", [](TextureCache* c, Texture2D*) { c->removeAllTextures(); }},
+};
+
 // A name asked for again finds the texture of the file it names now: under the root it was asked under, and
 // not one that has left the cache.
 TEST_F(Caches, ANameAskedAgainFollowsTheRootAndTheCache) {
@@ -110,16 +121,7 @@ TEST_F(Caches, ANameAskedAgainFollowsTheRootAndTheCache) {
   FileUtils::shared().setResourceRoot(folder_.string());
   EXPECT_EQ(cache->addImage("pear.png"), here);
 
-  const struct {
-    const char* how;
-    void (*drop)(TextureCache*, Texture2D*);
-  } drops[] = {
-      {"by key", [](TextureCache* c, Texture2D*) { c->removeTextureForKey("pear.png"); }},
-      {"by texture", [](TextureCache* c, Texture2D* t) { c->removeTexture(t); }},
-      {"unused", [](TextureCache* c, Texture2D*) { c->removeUnusedTextures(); }},
-      {"all", [](TextureCache* c, Texture2D*) { c->removeAllTextures(); }},
-  };
-  for (const auto& drop : drops) {
+  for (const auto& drop : kDrops) {
     SCOPED_TRACE(drop.how);
     Texture2D* before = cache->addImage("pear.png");
     ASSERT_NE(before, nullptr);
@@ -131,6 +133,45 @@ TEST_F(Caches, ANameAskedAgainFollowsTheRootAndTheCache) {
     EXPECT_EQ(after->getContentSize(), Size(4, 4));
     EXPECT_EQ(cache->textureForKey("pear.png"), after);
   }
+}
+
+// A ticket kept beside a name answers as the name would: under the root of the moment, never with a texture
+// that has left the cache, and for a missing file with nothing, logged once.
+TEST_F(Caches, ATicketAnswersAsItsNameWould) {
+  const std::filesystem::path other = temporaryFolder("ATicketAnswersAsItsNameWouldOther");
+  writePicture((folder_ / "pear.png").string(), solid(4, 4, kRed));
+  writePicture((other / "pear.png").string(), solid(6, 2, kBlue));
+  TextureCache* cache = TextureCache::getInstance();
+  TextureCache::Ticket ticket;
+  Texture2D* here = cache->addImage("pear.png", ticket);
+  ASSERT_NE(here, nullptr);
+  EXPECT_EQ(cache->addImage("pear.png"), here);
+  EXPECT_EQ(cache->addImage("pear.png", ticket), here);
+
+  FileUtils::shared().setResourceRoot(other.string());
+  Texture2D* there = cache->addImage("pear.png", ticket);
+  ASSERT_NE(there, nullptr);
+  EXPECT_EQ(there->getContentSize(), Size(6, 2));
+  FileUtils::shared().setResourceRoot(folder_.string());
+  EXPECT_EQ(cache->addImage("pear.png", ticket), here);
+
+  for (const auto& drop : kDrops) {
+    SCOPED_TRACE(drop.how);
+    Texture2D* before = cache->addImage("pear.png", ticket);
+    ASSERT_NE(before, nullptr);
+    AutoreleasePool::shared().drain();
+    drop.drop(cache, before);
+    Texture2D* after = cache->addImage("pear.png", ticket);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(cache->textureForKey("pear.png"), after);
+    EXPECT_EQ(cache->addImage("pear.png"), after);
+  }
+
+  ExpectLogged missing("nowhere\\.png");
+  TextureCache::Ticket none;
+  EXPECT_EQ(cache->addImage("nowhere.png", none), nullptr);
+  EXPECT_EQ(cache->addImage("nowhere.png", none), nullptr);
+  EXPECT_EQ(missing.count(), 1);
 }
 
 // 40 x 10: blue on the left half, then a quarter of green and a quarter of red.
