@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <type_traits>
 
 #include "Engine/Core/Log.h"
 
@@ -16,9 +17,11 @@ constexpr unsigned kEveryType = 0;
 
 intptr_t keyOf(const Object* object) { return object ? static_cast<intptr_t>(object->id()) : kAnySender; }
 
-// A receiver's first lists get room for this many places at once: a piece's components register for about
-// a dozen types on it.
-constexpr size_t kPlacesAtFirst = 16;
+// A place in a receiver's record: its type, then its sender key (object ids are 32 bits).
+uint64_t placeKey(unsigned type, intptr_t sender) {
+  return static_cast<uint64_t>(type) << 32 | static_cast<uint32_t>(sender);
+}
+
 // A receiver's gone places are tidied away once they outnumber its live ones by this many.
 constexpr size_t kGonePlacesKept = 8;
 
@@ -26,15 +29,6 @@ constexpr size_t kGonePlacesKept = 8;
 // walk of the chain, this many.
 constexpr size_t kDeadPerLiveKept = 3;
 constexpr size_t kDeadPerLiveAfterWalk = 0;
-
-// The game's message types are small numbers: their tables are found by number.
-constexpr unsigned kTypesByNumber = 1024;
-
-// A receiver's places are sorted by type, then sender key.
-constexpr auto kPlacedBefore = [](const auto& place, const std::pair<unsigned, intptr_t>& key) {
-  return place.type < key.first ||
-         (place.type == key.first && static_cast<intptr_t>(place.sender) < key.second);
-};
 
 bool checkRemovalReceiver(const Object* receiver) {
   return ENGINE_ASSERT(receiver, "CCMessageManager:removeReceiver:receiver can't be null!");
@@ -101,9 +95,12 @@ CCMessageManager::CCMessageManager() {
 CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy begin");
   const size_t from = dropped_.size();
-  for (const List& list : listStore_) {
-    for (const Entry& entry : list) dropped_.push_back(entry.handlerObject);
-  }
+  receivers_.forEach([this](Receiver& receiver) {
+    const List* lists = receiver.lists;
+    for (uint32_t at = 0; at < receiver.used; ++at) {
+      for (const Entry& entry : lists[at]) dropped_.push_back(entry.handlerObject);
+    }
+  });
   receivers_.clear();
   tablesByType_.clear();
   otherTables_.clear();
@@ -115,13 +112,80 @@ CCMessageManager::~CCMessageManager() {
   engine::log("CCMessageManager destroy end");
 }
 
-inline const CCMessageManager::Place* CCMessageManager::findPlace(intptr_t receiver, unsigned type,
-                                                                  intptr_t sender) const {
-  const Receiver* noted = receivers_.find(receiver);
-  if (!noted) return nullptr;
-  const auto& places = noted->places;
-  const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
-  return at != places.end() && at->type == type && at->sender == sender && at->live(noted) ? &*at : nullptr;
+// A receiver's record
+
+CCMessageManager::Receiver::~Receiver() {
+  List* const all = lists;
+  for (uint32_t at = 0; at < capacity; ++at) delete all[at].more;
+}
+
+inline uint32_t CCMessageManager::Receiver::lowerBound(uint64_t key) {
+  // Halving without branches on the keys: a piece has a dozen or two.
+  if (used == 0) return 0;
+  const uint64_t* first = keys;
+  for (uint32_t length = used; length > 1;) {
+    const uint32_t half = length / 2;
+    first = first[half] < key ? first + half : first;
+    length -= half;
+  }
+  return static_cast<uint32_t>(first - keys) + (*first < key ? 1 : 0);
+}
+
+inline CCMessageManager::List* CCMessageManager::Receiver::find(uint64_t key) {
+  const uint32_t at = lowerBound(key);
+  if (at == used || keys[at] != key) return nullptr;
+  List* const list = &lists[at];
+  return list->empty() ? nullptr : list;
+}
+
+void CCMessageManager::Receiver::insertAt(uint32_t at, uint64_t key) {
+  if (used == capacity) {
+    // Everything moves to a block twice the size; the block's room stays with the record.
+    const uint32_t grown = capacity * 2;
+    auto keysNow = std::make_unique<uint64_t[]>(grown);
+    auto listsNow = std::make_unique<List[]>(grown);
+    std::copy(keys, keys + capacity, keysNow.get());
+    std::copy(lists, lists + capacity, listsNow.get());
+    // What stays behind in the record is never read as a list again: its numbers name no list, and its
+    // room went with the lists.
+    for (List& left : listsInRecord) left = List{};
+    moreKeys = std::move(keysNow);
+    moreLists = std::move(listsNow);
+    keys = moreKeys.get();
+    lists = moreLists.get();
+    capacity = grown;
+  }
+  uint64_t* const all = keys;
+  std::copy_backward(all + at, all + used, all + used + 1);
+  all[at] = key;
+  // The spare place past the end lends its room to the place at `at`.
+  static_assert(std::is_trivially_copyable_v<List>);
+  std::vector<Entry>* const room = lists[used].more;
+  std::copy_backward(lists + at, lists + used, lists + used + 1);
+  lists[at] = List{};
+  lists[at].more = room;
+  ++used;
+}
+
+void CCMessageManager::Receiver::tidy() {
+  uint64_t* const all = keys;
+  uint32_t to = 0;
+  for (uint32_t at = 0; at < used; ++at) {
+    if (lists[at].empty()) continue;
+    if (to != at) {
+      all[to] = all[at];
+      std::swap(lists[to], lists[at]);  // the gone list's room stays in the record
+    }
+    ++to;
+  }
+  used = to;
+}
+
+// Tables and chains
+
+inline CCMessageManager::List* CCMessageManager::findList(intptr_t receiver, unsigned type, intptr_t sender) {
+  Receiver* const noted = receivers_.find(receiver);
+  return noted ? noted->find(placeKey(type, sender)) : nullptr;
 }
 
 CCMessageManager::Table& CCMessageManager::makeTable(unsigned type) {
@@ -146,6 +210,12 @@ inline CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
   return table ? *table : makeTable(type);
 }
 
+inline CCMessageManager::Chain* CCMessageManager::keptChain(unsigned type) const {
+  if (type < kTypesByNumber && !keptByType_[type]) return nullptr;
+  Table* const table = findTable(type);
+  return table && table->anySender.kept ? &table->anySender : nullptr;
+}
+
 [[gnu::always_inline]] inline void CCMessageManager::List::add(const Entry& entry) {
   // A removal of a list's one registration reads and writes this line of the record alone.
   static_assert(offsetof(List, first) + sizeof(Entry) <= 64);
@@ -153,10 +223,11 @@ inline CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
     first = entry;
   } else {
     if (count == 1) {
-      more.clear();
-      more.push_back(first);
+      if (!more) more = new std::vector<Entry>();
+      more->clear();
+      more->push_back(first);
     }
-    more.push_back(entry);
+    more->push_back(entry);
   }
   ++count;
 }
@@ -164,17 +235,27 @@ inline CCMessageManager::Table& CCMessageManager::tableOf(unsigned type) {
 void CCMessageManager::List::eraseAt(size_t at) {
   --count;
   if (count == 0) return;
-  more.erase(more.begin() + static_cast<std::ptrdiff_t>(at));
-  if (count == 1) first = more.front();
+  more->erase(more->begin() + static_cast<std::ptrdiff_t>(at));
+  if (count == 1) first = more->front();
 }
 
-void CCMessageManager::compact(Chain& chain, size_t deadPerLive) {
+CCMessageManager::List& CCMessageManager::listOf(Slot& slot, uint64_t key) {
+  Receiver& receiver = *slot.receiver;
+  List* const lists = receiver.lists;
+  if (slot.at < receiver.used && lists[slot.at].number == slot.number) return lists[slot.at];
+  // Moved inside its record since: a receiver has one place for each key.
+  slot.at = receiver.lowerBound(key);
+  ENGINE_ASSERT(lists[slot.at].number == slot.number, "CCMessageManager: a chain's list left its record");
+  return lists[slot.at];
+}
+
+void CCMessageManager::compact(Chain& chain, size_t deadPerLive, uint64_t key) {
   if (chain.dead <= (chain.slots.size() - chain.dead) * deadPerLive) return;
   // The live lists move up, and learn where they are now.
   size_t to = 0;
-  for (const Slot& slot : chain.slots) {
+  for (Slot& slot : chain.slots) {
     if (slot.number == 0) continue;
-    slot.list->slot = static_cast<uint32_t>(to) & 0x7fffffffu;
+    listOf(slot, key).slot = static_cast<uint32_t>(to) & 0x7fffffffu;
     chain.slots[to++] = slot;
   }
   chain.slots.resize(to);
@@ -183,76 +264,67 @@ void CCMessageManager::compact(Chain& chain, size_t deadPerLive) {
 
 void CCMessageManager::keep(Chain& chain, unsigned type) {
   chain.kept = true;
-  for (List& list : listStore_) {
-    if (list.type == type && !list.forSender && !list.empty())
-      chain.slots.push_back(Slot{&list, list.number});
-  }
+  if (type < kTypesByNumber) keptByType_.set(type);
+  const uint64_t key = placeKey(type, kAnySender);
+  receivers_.forEach([&chain, key](Receiver& receiver) {
+    const uint32_t at = receiver.lowerBound(key);
+    if (at == receiver.used || receiver.keys[at] != key) return;
+    const List& list = receiver.lists[at];
+    if (!list.empty()) chain.slots.push_back(Slot{&receiver, list.number, at});
+  });
   std::sort(chain.slots.begin(), chain.slots.end(),
             [](const Slot& a, const Slot& b) { return a.number < b.number; });
   for (size_t at = 0; at < chain.slots.size(); ++at) {
-    chain.slots[at].list->slot = static_cast<uint32_t>(at) & 0x7fffffffu;
+    chain.slots[at].receiver->lists[chain.slots[at].at].slot = static_cast<uint32_t>(at) & 0x7fffffffu;
   }
 }
 
-inline CCMessageManager::List* CCMessageManager::makeList(Receiver& receiver, unsigned type,
-                                                          intptr_t sender) {
-  List* list = nullptr;
-  if (spareLists_.empty()) {
-    list = &listStore_.emplace_back();
-  } else {
-    list = spareLists_.back();
-    spareLists_.pop_back();
-  }
-  Table& table = tableOf(type);
-  Chain* chain = &table.anySender;
-  list->number = ++lists_;
-  list->receiver = &receiver;
-  list->type = type;
-  list->sender = static_cast<uint32_t>(sender);
-  list->forSender = sender != kAnySender;
-  if (list->forSender) {
-    chain = &table.senders[sender];
-    chain->kept = true;
-    list->table = &table;
-    list->chain = chain;
-    ++chain->live;
-  }
-  if (chain->kept) {
-    list->slot = static_cast<uint32_t>(chain->slots.size()) & 0x7fffffffu;
-    chain->slots.push_back(Slot{list, list->number});
-  }
-  return list;
-}
-
-inline CCMessageManager::Chain& CCMessageManager::chainOf(const List& list) const {
-  return list.forSender ? *list.chain : findTable(list.type)->anySender;
-}
-
-[[gnu::always_inline]] inline void CCMessageManager::retire(List& list) {
-  --list.receiver->live;
-  spareLists_.push_back(&list);
-  Chain& chain = chainOf(list);
-  if (!chain.kept) return;
-  chain.slots[list.slot].number = 0;
-  ++chain.dead;
+inline void CCMessageManager::makeList(Receiver& receiver, uint32_t at, unsigned type, intptr_t sender) {
+  List& list = receiver.lists[at];
+  list.number = ++lists_;
+  list.forSender = sender != kAnySender;
+  list.chain = nullptr;
+  Chain* chain = nullptr;
   if (list.forSender) {
-    --list.receiver->forSender;
-    if (--chain.live == 0 && chain.walks == 0) {
-      list.table->senders.erase(static_cast<intptr_t>(list.sender));
-      return;
-    }
+    chain = &tableOf(type).senders[sender];
+    chain->kept = true;
+    list.chain = chain;
+    ++chain->live;
+  } else {
+    chain = keptChain(type);
+  }
+  if (chain) {
+    list.slot = static_cast<uint32_t>(chain->slots.size()) & 0x7fffffffu;
+    chain->slots.push_back(Slot{&receiver, list.number, at});
+  }
+}
+
+[[gnu::always_inline]] inline void CCMessageManager::retire(Receiver& receiver, uint32_t at) {
+  --receiver.live;
+  List& list = receiver.lists[at];
+  if (list.forSender) --receiver.forSender;
+  const uint64_t key = receiver.keys[at];
+  const unsigned type = static_cast<unsigned>(key >> 32);
+  Chain* const chain = list.forSender ? list.chain : keptChain(type);
+  if (!chain) return;
+  chain->slots[list.slot].number = 0;
+  ++chain->dead;
+  if (list.forSender && --chain->live == 0 && chain->walks == 0) {
+    findTable(type)->senders.erase(static_cast<intptr_t>(static_cast<uint32_t>(key)));
+    return;
   }
   // Moving the slots up writes to every live list: seldom, away from a walk.
-  if (chain.walks == 0) compact(chain, kDeadPerLiveKept);
+  if (chain->walks == 0) compact(*chain, kDeadPerLiveKept, key);
 }
 
 void CCMessageManager::tidy(Receiver& receiver) {
   if (receiver.live == 0) {
-    receiver.places.clear();
+    receiver.used = 0;
     receiver.forSender = 0;
     receivers_.erase(receiver.key);
-  } else if (receiver.places.size() > 2 * receiver.live + kGonePlacesKept) {
-    std::erase_if(receiver.places, [&receiver](const Place& place) { return !place.live(&receiver); });
+    receiver.key = 0;  // a registration's note names this record no more
+  } else if (receiver.used > 2 * receiver.live + kGonePlacesKept) {
+    receiver.tidy();
   }
 }
 
@@ -273,19 +345,17 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
 [[gnu::always_inline]] inline CCMessageManager::Receiver& CCMessageManager::receiverOf(intptr_t key) {
   Receiver& receiver = receivers_.findOrAdd(key);
   receiver.key = key;
-  if (receiver.places.empty()) receiver.places.reserve(kPlacesAtFirst);
   return receiver;
 }
 
 [[gnu::always_inline]] inline bool CCMessageManager::place(Receiver& receiver, Registration& registration,
                                                            intptr_t sender, Object* handlerObject) {
-  auto& places = receiver.places;
   const unsigned type = registration.type;
-  const auto at = std::lower_bound(places.begin(), places.end(), std::pair(type, sender), kPlacedBefore);
-  const bool placed = at != places.end() && at->type == type && at->sender == sender;
-  List* list = nullptr;
-  if (placed && at->live(&receiver)) {
-    list = at->list;
+  const uint64_t key = placeKey(type, sender);
+  uint32_t at = receiver.lowerBound(key);
+  const bool placed = at != receiver.used && receiver.keys[at] == key;
+  List* list = placed ? &receiver.lists[at] : nullptr;
+  if (list && !list->empty()) {
     for (const Entry& existing : *list) {
       if (existing.handler == registration.handler && existing.handlerObject == handlerObject) {
         ENGINE_ASSERT(false, "Handle has register");
@@ -293,23 +363,16 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
       }
     }
   } else {
-    list = makeList(receiver, type, sender);
+    // A gone place of the same type and sender is taken again; otherwise one is made in order.
+    if (!placed) receiver.insertAt(at, key);
+    makeList(receiver, at, type, sender);
+    list = &receiver.lists[at];
     ++receiver.live;
     if (sender != kAnySender) ++receiver.forSender;
-    const Place place{type, static_cast<uint32_t>(sender), list};
-    if (placed) {
-      *at = place;  // the gone place of the same type and sender
-    } else {
-      // Moved up by hand: a receiver has a few dozen places at most.
-      const size_t index = static_cast<size_t>(at - places.begin());
-      places.push_back(place);
-      for (size_t to = places.size() - 1; to > index; --to) places[to] = places[to - 1];
-      places[index] = place;
-    }
   }
   list->add(Entry{registration.handler, handlerObject});
   handlerObject->retain();
-  registration.list = list;
+  registration.list = &receiver;
   return true;
 }
 
@@ -341,9 +404,9 @@ bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Objec
   if (!ENGINE_ASSERT(receiver, "MessageManage:registerReceiver:receiver can't be null")) return false;
   if (!ENGINE_ASSERT(handler, "MessageManage:registerReceiver:handle")) return false;
   if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
-  const Place* place = findPlace(keyOf(receiver), type, keyOf(sender));
-  if (!place) return false;
-  return std::any_of(place->list->begin(), place->list->end(), [&](const Entry& entry) {
+  const List* list = findList(keyOf(receiver), type, keyOf(sender));
+  if (!list) return false;
+  return std::any_of(list->begin(), list->end(), [&](const Entry& entry) {
     return entry.handler == handler && entry.handlerObject == handlerObject;
   });
 }
@@ -390,21 +453,17 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
                               MessageSelector handler, const Object* handlerObject) {
   Receiver* noted = receivers_.find(keyOf(receiver));
   if (!noted) return;
-  auto& places = noted->places;
   const size_t from = dropped_.size();
+  // Nothing here moves the record's lists: they are tidied once the removal is done.
+  const uint64_t* const keys = noted->keys;
+  List* const lists = noted->lists;
   // One type: its places looked up, not walked to (a piece's components register for dozens of types).
-  size_t index = 0;
-  if (type) {
-    index = static_cast<size_t>(std::lower_bound(places.begin(), places.end(),
-                                                 std::pair(*type, std::numeric_limits<intptr_t>::min()),
-                                                 kPlacedBefore) -
-                                places.begin());
-  }
-  for (; index < places.size(); ++index) {
-    const Place& place = places[index];
-    if (type && place.type != *type) break;
-    if ((sender && static_cast<intptr_t>(place.sender) != *sender) || !place.live(noted)) continue;
-    List& list = *place.list;
+  uint32_t index = type ? noted->lowerBound(placeKey(*type, kAnySender)) : 0;
+  for (; index < noted->used; ++index) {
+    if (type && keys[index] >> 32 != *type) break;
+    List& list = lists[index];
+    if ((sender && static_cast<intptr_t>(static_cast<uint32_t>(keys[index])) != *sender) || list.empty())
+      continue;
     if (handlerObject) {
       // Exactly one registration, the first with both.
       const Entry* found = std::find_if(list.begin(), list.end(), [&](const Entry& entry) {
@@ -417,35 +476,33 @@ void CCMessageManager::remove(Object* receiver, std::optional<unsigned> type, st
     } else {
       takeFromList(list, handler);
     }
-    if (list.empty()) retire(list);
+    if (list.empty()) retire(*noted, index);
   }
   tidy(*noted);
   releaseDropped(from);
 }
 
 void CCMessageManager::removeUnder(Object* receiver, std::span<const Registration> registrations) {
-  Receiver* noted = nullptr;
+  // As registered through `registerOwned`, the registration names the receiver's record: still the
+  // receiver's unless every list of the receiver went since.
+  const intptr_t key = keyOf(receiver);
+  Receiver* const noted = registrations.front().list && registrations.front().list->key == key
+                              ? registrations.front().list
+                              : receivers_.find(key);
+  if (!noted) return;
+  const uint64_t* const keys = noted->keys;
+  List* const lists = noted->lists;
+  const uint32_t used = noted->used;  // nothing here moves the lists
   for (const Registration& registration : registrations) {
-    // As registered through `registerOwned`, and the receiver has only any-sender lists: the list noted is
-    // the one place the registration can be, if it is still the receiver's list of that type from any
-    // sender (the same list, or the one made again in its record).
-    List* const list = registration.list;
-    if (list && !list->empty() && list->type == registration.type && !list->forSender &&
-        list->receiver->forSender == 0 && list->receiver->key == keyOf(receiver)) {
-      noted = list->receiver;
-      if (takeFromList(*list, registration.handler)) retire(*list);
-      continue;
-    }
-    if (!noted && !(noted = receivers_.find(keyOf(receiver)))) return;
-    auto& places = noted->places;
-    auto at =
-        std::lower_bound(places.begin(), places.end(),
-                         std::pair(registration.type, std::numeric_limits<intptr_t>::min()), kPlacedBefore);
-    for (; at != places.end() && at->type == registration.type; ++at) {
-      if (at->live(noted) && takeFromList(*at->list, registration.handler)) retire(*at->list);
+    // Every sender key of the type: only the first place, any sender's, while the receiver has no lists for
+    // one sender.
+    uint32_t at = noted->lowerBound(placeKey(registration.type, kAnySender));
+    const uint32_t end = noted->forSender == 0 ? std::min(at + 1, used) : used;
+    for (; at < end && keys[at] >> 32 == registration.type; ++at) {
+      if (!lists[at].empty() && takeFromList(lists[at], registration.handler)) retire(*noted, at);
     }
   }
-  if (noted) tidy(*noted);
+  tidy(*noted);
 }
 
 void CCMessageManager::removeReceivers(std::span<const Registration> registrations) {
@@ -505,15 +562,20 @@ void CCMessageManager::removeReceiver(Object* receiver, Object* sender, MessageS
 void CCMessageManager::reset() {
   const size_t from = dropped_.size();
   receivers_.forEach([this](Receiver& receiver) {
-    for (const Place& place : receiver.places) {
-      if (!place.live(&receiver)) continue;
-      for (const Entry& entry : *place.list) drop(entry, place.list->number);
-      place.list->clear();
-      retire(*place.list);
+    List* const lists = receiver.lists;
+    for (uint32_t at = 0; at < receiver.used; ++at) {
+      List& list = lists[at];
+      if (list.empty()) continue;
+      for (const Entry& entry : list) drop(entry, list.number);
+      list.clear();
+      retire(receiver, at);
     }
-    receiver.places.clear();
+    receiver.used = 0;
+    receiver.forSender = 0;
+    receiver.key = 0;
   });
-  receivers_.clear();
+  // The records stay, for the registrations' notes that still name them.
+  receivers_.eraseAll();
   releaseDropped(from);
 }
 
@@ -553,21 +615,32 @@ void CCMessageManager::dispatchMessage(CCMessage* message, Object* receiver) {
 }
 
 void CCMessageManager::deliver(unsigned type, CCMessage* message, Object* receiver, uint64_t newest) {
+  const Object* const sender = message->getSender();
+  if (receiver) {
+    // The receiver's own lists, found in its record: no chain is walked. The record is looked up again
+    // after a run, whose handlers may have changed it.
+    const intptr_t key = keyOf(receiver);
+    Receiver* noted = receivers_.find(key);
+    if (!noted) return;
+    if (sender && noted->forSender != 0) {
+      const List* list = noted->find(placeKey(type, keyOf(sender)));
+      if (list && list->number <= newest) {
+        runList(*list, message);
+        if (!(noted = receivers_.find(key))) return;
+      }
+    }
+    const List* list = noted->find(placeKey(type, kAnySender));
+    if (list && list->number <= newest) runList(*list, message);
+    return;
+  }
   // The table stays where it is while handlers add types.
-  Table* const found = findTable(type);
-  if (!found) return;
-  Table& table = *found;
-  if (Object* sender = message->getSender()) runSender(table, type, keyOf(sender), message, receiver, newest);
-  runSender(table, type, kAnySender, message, receiver, newest);
+  Table& table = tableOf(type);
+  if (sender) runSender(table, type, keyOf(sender), message, newest);
+  runSender(table, type, kAnySender, message, newest);
 }
 
 void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, CCMessage* message,
-                                 Object* receiver, uint64_t newest) {
-  if (receiver) {
-    const Place* place = findPlace(keyOf(receiver), type, sender);
-    if (place && place->list->number <= newest) runList(*place->list, message);
-    return;
-  }
+                                 uint64_t newest) {
   Chain* chain = &table.anySender;
   if (sender != kAnySender) {
     const auto found = table.senders.find(sender);
@@ -575,21 +648,23 @@ void CCMessageManager::runSender(Table& table, unsigned type, intptr_t sender, C
     chain = &found->second;
   }
   // Handlers add and remove registrations while this goes on: the slots stay where they are while a walk is
-  // on the chain, new lists join at the end, and the lists after this one are as the handlers left them.
+  // on the chain, new lists join at the end, and the lists after this one are as the handlers left them,
+  // wherever in their records they moved.
   if (!chain->kept) keep(*chain, type);
+  const uint64_t key = placeKey(type, sender);
   ++chain->walks;
   for (size_t at = 0; at < chain->slots.size(); ++at) {
-    const Slot slot = chain->slots[at];
+    Slot& slot = chain->slots[at];
     if (slot.number == 0) continue;
     if (slot.number > newest) break;
-    runList(*slot.list, message);
+    runList(listOf(slot, key), message);  // the slot is not read again once the list runs
   }
   if (--chain->walks != 0) return;
   if (sender != kAnySender && chain->live == 0) {
     table.senders.erase(sender);
   } else {
     // The walk has just read the live lists.
-    compact(*chain, kDeadPerLiveAfterWalk);
+    compact(*chain, kDeadPerLiveAfterWalk, key);
   }
 }
 

@@ -8,12 +8,15 @@
 // cleaned up, never in their destructor. `CCMessageManager` is a singleton that lives as long as the process.
 //
 // Pieces register and remove dozens of handlers each as they come and go, and a big clear posts hundreds of
-// messages in one frame: a registration is a plain record in a pooled list that its receiver finds directly,
-// and neither a registration, a removal nor a dispatch makes an object or, once the pools have grown,
-// allocates.
+// messages in one frame, most of them to one receiver: a registration is a plain record kept with the
+// receiver's others in the receiver's own record, so that a piece's registrations, their removal and a post
+// to it touch a few lines side by side, and neither a registration, a removal nor a dispatch makes an object
+// or, once the records have grown, allocates.
 
+#include <bitset>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -78,7 +81,7 @@ class CCMessageHandler : public engine::Object {
 };
 
 class CCMessageManager : public engine::Object {
-  struct List;
+  struct Receiver;
 
  public:
   static CCMessageManager* defaultManager();
@@ -120,9 +123,9 @@ class CCMessageManager : public engine::Object {
     engine::Object* receiver;
     unsigned type;
     MessageSelector handler;
-    // The list the registration joined: a removal that finds it still the receiver's list of that type
-    // from any sender takes the registration from it without a search.
-    List* list = nullptr;
+    // The record of the receiver whose list the registration joined (null: refused): a removal that finds
+    // it still the receiver's looks for the list there, without looking the receiver up.
+    Receiver* list = nullptr;
   };
   // The five-argument `registerReceiver` for the registration's receiver, type and handler, from any sender,
   // noting in it where the registration went.
@@ -159,54 +162,48 @@ class CCMessageManager : public engine::Object {
   };
   struct Chain;
   struct Table;
-  struct Receiver;
   // The registrations of one receiver under one type and sender key, in registration order. Lists are
   // numbered as they are made, and a chain runs them in that order; a list emptied and made again is a new
-  // one. Lists stay where they are made and are reused once emptied, so that a registration finds its list,
-  // and a removal takes it out, without searching a table: pieces make and remove dozens of registrations
-  // each. What a registration, a removal and a run read sits in the record's first cache line, which also
-  // says whose list it is, so that a place or a registration's note is checked against the list alone: most
-  // lists hold one registration, kept in the record itself; a second one moves them all to `more`. A list
-  // with no registration is emptied, and waits to be taken again.
+  // one. A list lives in its receiver's record, among the receiver's other lists, and moves inside it as
+  // lists are made and tidied away: what names a list from outside the record names the record and the
+  // list's number. Most lists hold one registration, kept in the record itself; a second one moves them all
+  // to `more`, which stays with the record's place when the list is emptied. A list with no registration is
+  // gone, and its place waits to be tidied away or taken again.
   struct alignas(64) List {
     uint64_t number = 0;
-    Receiver* receiver = nullptr;
-    unsigned type = 0;
-    uint32_t sender = 0;  // the sender key: object ids are 32 bits
     uint32_t count = 0;
     uint32_t slot : 31 = 0;      // where the chain has it, when it keeps slots
     uint32_t forSender : 1 = 0;  // made under a sender key other than any sender's
     Entry first{};
-    std::vector<Entry> more;  // all of them, while there are more than one
+    // All of them, while there are more than one. Owned by the place in the record, whichever list is there:
+    // a list is a plain record that moves as bytes.
+    std::vector<Entry>* more = nullptr;
     // Set for a list made for one sender only, whose chain goes with its last list; an any-sender list's
     // chain is its type's table's.
     Chain* chain = nullptr;
-    Table* table = nullptr;  // its type's, which stays where it is: tables are never erased
 
-    const Entry* begin() const { return count <= 1 ? &first : more.data(); }
+    const Entry* begin() const { return count <= 1 ? &first : more->data(); }
     const Entry* end() const { return begin() + count; }
     bool empty() const { return count == 0; }
-    // Whether this is the receiver's list of the type and sender key now.
-    bool isOf(const Receiver* owner, unsigned ofType, intptr_t ofSender) const {
-      return count != 0 && receiver == owner && type == ofType && static_cast<intptr_t>(sender) == ofSender;
-    }
     void add(const Entry& entry);
     void eraseAt(size_t at);
     void clear() {
       count = 0;
-      more.clear();
+      if (more) more->clear();
     }
   };
-  // A list as its chain has it, with the list's number; an emptied list's slot is marked dead (number 0)
-  // rather than taken out, so that neither the list's neighbours nor the lists after it are touched.
+  // A list as its chain has it: its receiver's record, its number and where in the record it was last seen.
+  // An emptied list's slot is marked dead (number 0) rather than taken out, so that neither the list's
+  // neighbours nor the lists after it are touched; a live slot's record therefore holds its list.
   struct Slot {
-    List* list;
+    Receiver* receiver;
     uint64_t number;
+    uint32_t at;
   };
   // A type's lists under one sender key (0: any sender), oldest first. The dead slots are cleared away once
   // they far outnumber the live ones and no walk is on the chain. A sender's chain goes with its last list.
-  // Most types are only ever posted to one receiver, which finds its list through its places: a type's
-  // any-sender chain keeps no slots until the first post to every receiver, which gathers its lists.
+  // Most types are only ever posted to one receiver, which finds its list in its record: a type's any-sender
+  // chain keeps no slots until the first post to every receiver, which gathers its lists.
   struct Chain {
     std::vector<Slot> slots;
     size_t dead = 0;
@@ -214,31 +211,49 @@ class CCMessageManager : public engine::Object {
     bool kept = false;   // whether the chain keeps slots for its lists
     size_t live = 0;     // kept for a sender's chain only
   };
-  // The lists of one type. Tables stay where they are for the bus's life.
+  // The chains of one type, made on the first post of the type to every receiver or the first list for one
+  // sender. Tables stay where they are for the bus's life.
   struct Table {
     explicit Table(std::pmr::memory_resource* pool) : senders(pool) {}
     Chain anySender;
     // The chains of the registrations made for one sender, by its key; a chain goes with its last list.
     std::pmr::unordered_map<intptr_t, Chain> senders;
   };
-  // Where a receiver has a list. The place is gone once its list is emptied (or made again for another
-  // place), and then only waits to be tidied away or taken by the next list of its type and sender. A
-  // receiver has one place for each type and sender key, so a list that is the receiver's of the place's
-  // type and sender is the place's.
-  struct Place {
-    unsigned type;
-    uint32_t sender;
-    List* list;
-    bool live(const Receiver* owner) const { return list->isOf(owner, type, sender); }
-  };
-  // What the bus keeps for one receiver: its places, sorted by type and sender, and how many are live, so
-  // that a removal finds out at once whether it was the receiver's last, and whether the receiver has any
-  // registration made for one sender.
-  struct Receiver {
+  // A receiver's first lists are kept in its record, the rest with them in a block of the record's own.
+  static constexpr uint32_t kListsInRecord = 16;
+  // What the bus keeps for one receiver: its lists, live or gone, sorted by type and then sender key, each
+  // list's key beside the others, so that a look-up reads the record's first lines and then the list's own;
+  // how many are live, so that a removal finds out at once whether it was the receiver's last, and whether
+  // the receiver has any list made for one sender. The record is reused, with the room it grew, by the next
+  // receiver to come.
+  struct alignas(64) Receiver {
+    Receiver() = default;
+    Receiver(const Receiver&) = delete;
+    Receiver& operator=(const Receiver&) = delete;
+    ~Receiver();
+
     intptr_t key = 0;
-    std::vector<Place> places;
-    size_t live = 0;
-    size_t forSender = 0;  // live places under a sender key other than any sender's
+    uint32_t used = 0;  // lists in the record, live or gone
+    uint32_t capacity = kListsInRecord;
+    uint32_t live = 0;
+    uint32_t forSender = 0;  // live lists under a sender key other than any sender's
+    // The lists' keys and the lists: in the record, or in the block it grew.
+    uint64_t* keys = keysInRecord;
+    List* lists = listsInRecord;
+    uint64_t keysInRecord[kListsInRecord];
+    List listsInRecord[kListsInRecord];
+    std::unique_ptr<uint64_t[]> moreKeys;
+    std::unique_ptr<List[]> moreLists;
+
+    // The first place at or after the key.
+    uint32_t lowerBound(uint64_t key);
+    // The live list of the key, or null.
+    List* find(uint64_t key);
+    // A place for the key at `at` (its lower bound), the places after it moved up; the record grows when
+    // full. The new place's list is gone, with whatever room its `more` kept.
+    void insertAt(uint32_t at, uint64_t key);
+    // The gone places taken out, the live lists moved up in their order.
+    void tidy();
   };
   // A registration as a running list saw it when its turn came. It holds its handler object only once the
   // registration is removed while the list runs (`owned`), until the whole list has run.
@@ -255,9 +270,12 @@ class CCMessageManager : public engine::Object {
   Table& tableOf(unsigned type);
   Table* findTable(unsigned type) const;
   Table& makeTable(unsigned type);
-  const Place* findPlace(intptr_t receiver, unsigned type, intptr_t sender) const;
-  // A new list for the receiver, the last of the type's chain for the sender key.
-  List* makeList(Receiver& receiver, unsigned type, intptr_t sender);
+  // The type's any-sender chain, when it keeps slots.
+  Chain* keptChain(unsigned type) const;
+  // The receiver's live list of the type and sender key, or null.
+  List* findList(intptr_t receiver, unsigned type, intptr_t sender);
+  // The list at `at` in the receiver's record made anew, the last of the type's chain for the sender key.
+  void makeList(Receiver& receiver, uint32_t at, unsigned type, intptr_t sender);
   // Every registration: into the receiver's list of the type and sender key, made when there is none, noted
   // in the registration.
   bool registerAs(Registration& registration, intptr_t sender, engine::Object* handlerObject);
@@ -269,20 +287,20 @@ class CCMessageManager : public engine::Object {
   bool place(Receiver& receiver, Registration& registration, intptr_t sender, engine::Object* handlerObject);
   // After a removal: a receiver left without registrations goes, and one with many gone places is tidied.
   void tidy(Receiver& receiver);
-  // The list has no registrations left: back to the spares, its slot left dead, and a sender's chain gone
-  // with its last list unless a walk is on it.
-  void retire(List& list);
+  // The receiver's list at `at` has no registrations left: gone, its slot left dead, and a sender's chain
+  // gone with its last list unless a walk is on it.
+  void retire(Receiver& receiver, uint32_t at);
+  // The list that a live slot names, wherever in its record it is now; the slot learns where.
+  static List& listOf(Slot& slot, uint64_t key);
   // Clears a chain's dead slots once there are more than `deadPerLive` for each live one; no walk may be on
-  // it.
-  static void compact(Chain& chain, size_t deadPerLive);
+  // it. `key` is the chain's type and sender key.
+  static void compact(Chain& chain, size_t deadPerLive, uint64_t key);
   // The any-sender chain's slots for the type's lists, gathered the first time it is walked.
   void keep(Chain& chain, unsigned type);
-  Chain& chainOf(const List& list) const;
-  // Runs the message through one type's table: the sender's lists, then the any-sender ones. `newest` is the
+  // Runs the message through one type's lists: the sender's, then the any-sender ones. `newest` is the
   // last list that existed when the dispatch began: lists made during the dispatch are not reached by it.
   void deliver(unsigned type, CCMessage* message, engine::Object* receiver, uint64_t newest);
-  void runSender(Table& table, unsigned type, intptr_t sender, CCMessage* message, engine::Object* receiver,
-                 uint64_t newest);
+  void runSender(Table& table, unsigned type, intptr_t sender, CCMessage* message, uint64_t newest);
   void runList(const List& list, CCMessage* message);
   // Removes the receiver's registrations of one type (or all), under one sender key (or all), with one
   // handler (or any); with a handler object, only the first that has both.
@@ -297,18 +315,21 @@ class CCMessageManager : public engine::Object {
   void drop(const Entry& entry, uint64_t list);
   void releaseDropped(size_t from);
 
+  // The game's message types are small numbers: their tables are found by number.
+  static constexpr unsigned kTypesByNumber = 1024;
   // Chains come and go with the senders that registrations name: recycled through a pool of their own.
   std::pmr::unsynchronized_pool_resource chainPool_;
   // The tables, found by the type's number for the usual small types and through a map for the others.
   std::deque<Table> tableStore_;
   std::vector<Table*> tablesByType_;
   std::unordered_map<unsigned, Table*> otherTables_;
+  // The small types whose any-sender chain keeps slots: a list made or emptied for any other looks at no
+  // table.
+  std::bitset<kTypesByNumber> keptByType_;
   engine::Ref<engine::Object> busObject_;
   uint64_t lists_ = 0;
-  // Every list made, in place for the bus's life, and the emptied ones ready to be taken again.
-  std::deque<List> listStore_;
-  std::vector<List*> spareLists_;
-  // Each receiver's places. Receivers come and go with every piece: their records are reused.
+  // Each receiver's lists. Receivers come and go with every piece: their records are reused, and stay where
+  // they are for the bus's life.
   ReceiverTable<Receiver> receivers_;
   // The lists running now, outermost first, one stretch of entries each.
   std::vector<Held> running_;

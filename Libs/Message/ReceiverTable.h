@@ -3,7 +3,8 @@
 // open-addressing table over a power-of-two array of buckets, so that the look-up that every registration,
 // addressed post and removal makes is a multiplication and a probe or two, and a receiver that goes leaves no
 // tombstone behind. The values live in slots of their own that stay where they are; a slot that its key
-// left is taken, with whatever capacity it grew, by the next new key: pieces come and go by the hundred.
+// left is taken, with whatever capacity it grew, by the next new key (the newest left first): pieces come and
+// go by the hundred. A slot stays where it is until `clear`.
 //
 // Owned by the bus, by value. Main thread only.
 
@@ -69,6 +70,15 @@ class ReceiverTable {
     for (const Bucket& bucket : buckets_) {
       if (bucket.key != kEmpty) function(*bucket.value);
     }
+  }
+
+  // Every key leaves the table; the values, which the caller leaves empty, wait in their slots.
+  void eraseAll() {
+    for (Bucket& bucket : buckets_) {
+      if (bucket.key != kEmpty) spare_.push_back(bucket.value);
+      bucket = Bucket{};
+    }
+    count_ = 0;
   }
 
   void clear() {
