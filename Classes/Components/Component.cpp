@@ -89,7 +89,7 @@ void Component::registerOwnerMessages(std::initializer_list<OwnerHandler> handle
   CCMessageManager::defaultManager()->registerOwnedRun(std::span(run, handlers.size()), this);
   size_t kept = 0;
   for (size_t from = 0; from < handlers.size(); ++from) {
-    if (!run[from].list) continue;
+    if (!run[from].record) continue;
     if (kept != from) run[kept] = run[from];
     ++kept;
   }

@@ -22,35 +22,29 @@ struct ActionEntry {
   }
 };
 
-namespace {
-
-using Target = ActionEntry;
-
-}  // namespace
-
 struct ActionManager::State {
   // In the order they got their first action, so runs repeat. A step walks the entries there were when it
   // began by index: entries that go meanwhile stay dead in their place until it ends, and new ones come
   // after.
-  std::vector<std::unique_ptr<Target>> targets;
+  std::vector<std::unique_ptr<ActionEntry>> targets;
   // How many entries the innermost running step walks (0: none runs); a step inside a step walks its own.
   size_t walked = 0;
   size_t dead = 0;  // entries left dead in their place
   // The multi-action nodes' copies of their actions and the swept entries, kept between frames for their
   // memory.
   std::vector<Ref<Action>> spareActions;
-  std::vector<std::unique_ptr<Target>> spareDead;
+  std::vector<std::unique_ptr<ActionEntry>> spareDead;
 
-  static Target* find(const Node* node) { return node ? node->actionEntry_ : nullptr; }
+  static ActionEntry* find(const Node* node) { return node ? node->actionEntry_ : nullptr; }
 
   // Takes the action out and stops it. Letting go of the returned handles may free the action and the node,
   // so the caller keeps them until the tables are consistent again.
   struct Removed {
     Ref<Action> action;
-    std::unique_ptr<Target> target;
+    std::unique_ptr<ActionEntry> target;
   };
 
-  Removed remove(Target& target, Action* action) {
+  Removed remove(ActionEntry& target, Action* action) {
     Removed removed{action, nullptr};
     std::erase_if(target.actions, [&](const Ref<Action>& own) { return own == action; });
     if (target.actions.empty()) removed.target = drop(target);
@@ -59,7 +53,7 @@ struct ActionManager::State {
   }
 
   // Out of the tables: handed back at once where no running step walks it, else left dead in its place.
-  std::unique_ptr<Target> drop(Target& target) {
+  std::unique_ptr<ActionEntry> drop(ActionEntry& target) {
     target.alive = false;
     target.node->actionEntry_ = nullptr;
     size_t index = targets.size();
@@ -69,7 +63,7 @@ struct ActionManager::State {
       ++dead;
       return nullptr;
     }
-    std::unique_ptr<Target> handle = std::move(targets[index]);
+    std::unique_ptr<ActionEntry> handle = std::move(targets[index]);
     targets.erase(targets.begin() + ptrdiff_t(index));
     return handle;
   }
@@ -77,7 +71,7 @@ struct ActionManager::State {
   // The dead entries from `from` on, taken out in order and let go of in order once the table is whole.
   void sweep(size_t from) {
     if (dead == 0) return;
-    std::vector<std::unique_ptr<Target>> swept = std::move(spareDead);
+    std::vector<std::unique_ptr<ActionEntry>> swept = std::move(spareDead);
     size_t kept = from;
     for (size_t index = from; index < targets.size(); ++index) {
       if (!targets[index]->alive) {
@@ -97,16 +91,16 @@ ActionManager::ActionManager() : state_(std::make_unique<State>()) {}
 
 ActionManager::~ActionManager() {
   // Nodes that outlive the manager no longer point to their entries.
-  for (const std::unique_ptr<Target>& target : state_->targets) {
+  for (const std::unique_ptr<ActionEntry>& target : state_->targets) {
     if (target->alive) target->node->actionEntry_ = nullptr;
   }
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!ENGINE_ASSERT(action && target, "ActionManager::addAction needs an action and a node")) return;
-  Target* entry = state_->find(target);
+  ActionEntry* entry = state_->find(target);
   if (!entry) {
-    auto created = std::make_unique<Target>();
+    auto created = std::make_unique<ActionEntry>();
     created->node = target;
     created->paused = paused;
     entry = created.get();
@@ -126,7 +120,7 @@ void ActionManager::removeAction(Action* action, const Node* living) {
   // The node the action started on may be gone: its entry is looked for without reading the node, unless
   // the caller holds that node.
   const Node* node = action->getOriginalTarget();
-  Target* entry = nullptr;
+  ActionEntry* entry = nullptr;
   if (node && node == living) {
     entry = state_->find(node);
   } else {
@@ -144,23 +138,23 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  Target* entry = state_->find(target);
+  ActionEntry* entry = state_->find(target);
   if (!entry) return;
   const std::vector<Ref<Action>> actions = std::move(entry->actions);
-  const std::unique_ptr<Target> dropped = state_->drop(*entry);
+  const std::unique_ptr<ActionEntry> dropped = state_->drop(*entry);
   for (const Ref<Action>& action : actions) action->stop();
 }
 
 void ActionManager::removeAllActions() {
   std::vector<Ref<Node>> nodes;
-  for (const std::unique_ptr<Target>& target : state_->targets) {
+  for (const std::unique_ptr<ActionEntry>& target : state_->targets) {
     if (target->alive) nodes.push_back(target->node);
   }
   for (const Ref<Node>& node : nodes) removeAllActionsFromTarget(node);
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
-  const Target* entry = state_->find(target);
+  const ActionEntry* entry = state_->find(target);
   if (!entry || tag == Action::kInvalidTag) return nullptr;
   const auto found = std::find_if(entry->actions.begin(), entry->actions.end(),
                                   [&](const Ref<Action>& action) { return action->getTag() == tag; });
@@ -168,16 +162,16 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
 }
 
 size_t ActionManager::numberOfRunningActionsInTarget(Node* target) const {
-  const Target* entry = state_->find(target);
+  const ActionEntry* entry = state_->find(target);
   return entry ? entry->actions.size() : 0;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-  if (Target* entry = state_->find(target)) entry->paused = true;
+  if (ActionEntry* entry = state_->find(target)) entry->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-  if (Target* entry = state_->find(target)) entry->paused = false;
+  if (ActionEntry* entry = state_->find(target)) entry->paused = false;
 }
 
 // Walks the nodes there were when it began: an action may stop, add or remove any action and node, its own
@@ -188,7 +182,7 @@ void ActionManager::update(float dt) {
   const size_t count = state.targets.size();
   state.walked = count;
   std::vector<Ref<Action>> actions = std::move(state.spareActions);
-  const auto stepAction = [&](Target& target, Action* action) {
+  const auto stepAction = [&](ActionEntry& target, Action* action) {
     if (!target.alive || target.paused || !target.holds(action)) return;
     action->step(dt);
     if (target.alive && target.holds(action) && action->isDone()) {
@@ -196,7 +190,7 @@ void ActionManager::update(float dt) {
     }
   };
   for (size_t index = 0; index < count; ++index) {
-    Target& target = *state.targets[index];
+    ActionEntry& target = *state.targets[index];
     if (!target.alive || target.paused) continue;
     if (target.actions.size() == 1) {
       // Most nodes run one action: held for its step as the copy below holds each, without the copy.

@@ -30,6 +30,7 @@ void count(long change) {
     aliveElsewhere.fetch_add(change, std::memory_order_relaxed);
   }
 }
+
 std::atomic<bool> listing{false};
 
 // Objects are made on the network threads too.

@@ -372,7 +372,7 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
   }
   list->add(Entry{registration.handler, handlerObject});
   handlerObject->retain();
-  registration.list = &receiver;
+  registration.record = &receiver;
   return true;
 }
 
@@ -386,7 +386,7 @@ void CCMessageManager::registerOwnedRun(std::span<Registration> registrations, O
   // record stays where it is while registrations are added.
   Receiver* receiver = nullptr;
   for (Registration& registration : registrations) {
-    registration.list = nullptr;
+    registration.record = nullptr;
     if (!acceptable(registration, handlerObject)) continue;
     const intptr_t key = keyOf(registration.receiver);
     if (!receiver || receiver->key != key) receiver = &receiverOf(key);
@@ -401,9 +401,7 @@ bool CCMessageManager::registerReceiver(Object* receiver, unsigned type, Object*
 
 bool CCMessageManager::isRegisterReceiver(Object* receiver, unsigned type, Object* sender,
                                           MessageSelector handler, Object* handlerObject) {
-  if (!ENGINE_ASSERT(receiver, "MessageManage:registerReceiver:receiver can't be null")) return false;
-  if (!ENGINE_ASSERT(handler, "MessageManage:registerReceiver:handle")) return false;
-  if (!ENGINE_ASSERT(handlerObject, "MessageManage:registerReceiver:handleObject")) return false;
+  if (!acceptable(Registration{receiver, type, handler}, handlerObject)) return false;
   const List* list = findList(keyOf(receiver), type, keyOf(sender));
   if (!list) return false;
   return std::any_of(list->begin(), list->end(), [&](const Entry& entry) {
@@ -486,8 +484,8 @@ void CCMessageManager::removeUnder(Object* receiver, std::span<const Registratio
   // As registered through `registerOwned`, the registration names the receiver's record: still the
   // receiver's unless every list of the receiver went since.
   const intptr_t key = keyOf(receiver);
-  Receiver* const noted = registrations.front().list && registrations.front().list->key == key
-                              ? registrations.front().list
+  Receiver* const noted = registrations.front().record && registrations.front().record->key == key
+                              ? registrations.front().record
                               : receivers_.find(key);
   if (!noted) return;
   const uint64_t* const keys = noted->keys;

@@ -125,7 +125,7 @@ class CCMessageManager : public engine::Object {
     MessageSelector handler;
     // The record of the receiver whose list the registration joined (null: refused): a removal that finds
     // it still the receiver's looks for the list there, without looking the receiver up.
-    Receiver* list = nullptr;
+    Receiver* record = nullptr;
   };
   // The five-argument `registerReceiver` for the registration's receiver, type and handler, from any sender,
   // noting in it where the registration went.
@@ -134,7 +134,7 @@ class CCMessageManager : public engine::Object {
   }
   // `registerOwned` for each registration in turn, with one handler object, in one pass: how a component
   // lays down its handlers on its owner. A registration made is noted as `registerOwned` notes it; one
-  // refused is left with a null `list`.
+  // refused is left with a null `record`.
   void registerOwnedRun(std::span<Registration> registrations, engine::Object* handlerObject);
   // `removeReceiver` (receiver, type, handler) for each in turn, a run of them under one receiver looked up
   // once: how a component takes back everything it registered. The handler objects are let go of, in the

@@ -778,7 +778,7 @@ TEST_F(MessageManagerTest, ARunOfRegistrationsIsEachRegistrationInTurn) {
   EXPECT_NE(assertions_[1].find("MessageManage:registerReceiver:handle"), std::string::npos);
   EXPECT_NE(assertions_[2].find("receiver can't be null"), std::string::npos);
   const bool made[] = {true, true, false, false, true, true, false};
-  for (size_t at = 0; at < run.size(); ++at) EXPECT_EQ(run[at].list != nullptr, made[at]) << at;
+  for (size_t at = 0; at < run.size(); ++at) EXPECT_EQ(run[at].record != nullptr, made[at]) << at;
   EXPECT_EQ(handler->retainCount(), 5u);  // ours and the four made
 
   // In the order they were made, after the registration that came before, on the same list.
@@ -792,7 +792,7 @@ TEST_F(MessageManagerTest, ARunOfRegistrationsIsEachRegistrationInTurn) {
   // with the same handler goes with them.
   std::vector<Registration> kept;
   std::copy_if(run.begin(), run.end(), std::back_inserter(kept),
-               [](const Registration& r) { return r.list; });
+               [](const Registration& r) { return r.record; });
   bus()->removeReceivers(kept);
   EXPECT_EQ(handler->retainCount(), 1u);
   EXPECT_EQ(before->retainCount(), 1u);
@@ -803,8 +803,8 @@ TEST_F(MessageManagerTest, ARunOfRegistrationsIsEachRegistrationInTurn) {
   std::vector<Registration> orphans = {{entity, kTypeB, &Listener::onA}, {mirror, kTypeB, &Listener::onA}};
   bus()->registerOwnedRun(orphans, nullptr);
   EXPECT_EQ(assertions_.size(), 2u);
-  EXPECT_EQ(orphans[0].list, nullptr);
-  EXPECT_EQ(orphans[1].list, nullptr);
+  EXPECT_EQ(orphans[0].record, nullptr);
+  EXPECT_EQ(orphans[1].record, nullptr);
 }
 
 TEST_F(MessageManagerTest, MessagesForTheBusObjectAndForAnotherReceiver) {
